@@ -1,0 +1,148 @@
+// VYR Fan: opens the window (or runs headless with a script) on the embedded defaults.
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "app/AppScenes.h"
+#include "core/AppServices.h"
+#include "runtime/core/Engine.h"
+#include "runtime/core/Localization.h"
+#include "runtime/core/Log.h"
+#include "runtime/core/Random.h"
+#include "runtime/storage/DataFolder.h"
+#include "runtime/storage/PrefStore.h"
+#include "runtime/storage/Settings.h"
+#include "tools/driver/ScriptDriver.h"
+#include "tools/showcase/Showcase.h"
+
+extern char** environ;
+
+namespace {
+void Usage() {
+    std::puts(
+        "usage: vyr [--headless] [--script FILE] [--data-dir DIR] [--content DIR] [--lang N]\n"
+        "           [--seed N] [--step SECONDS] [--size WxH] [--showcase] [--dev]\n"
+        "           [--set KEY=VALUE]...");
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::map<std::string, std::string> flags;
+    std::string script, dataDir, sizeArg;
+    bool headless = false, showcase = false, dev = false;
+    float step = 1.0f / 90;
+    long long seed = -1;
+    int lang = -1;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto next = [&]() -> std::string {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "missing value after %s\n", a.c_str());
+                std::exit(2);
+            }
+            return argv[++i];
+        };
+        if (a == "--headless")
+            headless = true;
+        else if (a == "--script")
+            script = next();
+        else if (a == "--data-dir")
+            dataDir = next();
+        else if (a == "--content")
+            flags["content.root"] = next();
+        else if (a == "--lang")
+            lang = std::atoi(next().c_str());
+        else if (a == "--seed")
+            seed = std::atoll(next().c_str());
+        else if (a == "--step")
+            step = float(std::atof(next().c_str()));
+        else if (a == "--size")
+            sizeArg = next();
+        else if (a == "--showcase")
+            showcase = true;
+        else if (a == "--dev")
+            dev = true;
+        else if (a == "--set") {
+            std::string kv = next();
+            size_t eq = kv.find('=');
+            if (eq == std::string::npos) return Usage(), 2;
+            flags[kv.substr(0, eq)] = kv.substr(eq + 1);
+        } else if (a == "--help" || a == "-h") {
+            Usage();
+            return 0;
+        } else {
+            std::fprintf(stderr, "unknown option %s\n", a.c_str());
+            Usage();
+            return 2;
+        }
+    }
+    if (!script.empty()) headless = true;
+    rt::SetDebugLog(dev);
+
+    rt::DataFolder data("vyr-fan");
+    if (!dataDir.empty()) data.SetRoot(dataDir);
+    rt::Settings settings;
+    settings.SetDefault("content.root", VYR_DEFAULT_CONTENT_DIR);
+    settings.SetDefault("tables.dir", VYR_DEFAULT_TABLES_DIR);
+    RegisterAppSettings(settings);
+    std::string err;
+    settings.LoadFile(data.Root() + "/settings.json", &err);
+    if (!err.empty()) rt::LogWarning("settings.json: " + err);
+    settings.LoadEnvironment(environ);
+    settings.Override(flags);
+
+    std::string message;
+    std::unique_ptr<rt::PrefStore> prefs =
+        rt::PrefStore::Open(data.Root() + "/prefs.sqlite", &message);
+    if (!prefs) {
+        std::fprintf(stderr, "cannot open the preference store: %s\n", message.c_str());
+        return 1;
+    }
+
+    AppServices& app = App();
+    app.prefs = prefs.get();
+    app.settings = &settings;
+    app.data = &data;
+    app.contentRoot = settings.Get("content.root");
+    app.tablesDir = settings.Get("tables.dir");
+    app.dev = dev;
+    if (seed >= 0) rt::Random::Global().Seed(uint64_t(seed));
+    rt::Localization::Global().LoadFolder(app.tablesDir + "/lang");
+
+    rt::EngineConfig cfg;
+    cfg.headless = headless;
+    if (headless) cfg.width = 720, cfg.height = 1280;
+    if (!sizeArg.empty()) std::sscanf(sizeArg.c_str(), "%dx%d", &cfg.width, &cfg.height);
+    cfg.rasterize = true;
+    rt::Engine engine(cfg);
+    if (!headless && !engine.HasRenderer()) {
+        std::fprintf(
+            stderr,
+            "VYR Fan needs a display to open its window and none is available.\n"
+            "Run it in a desktop session, under Xvfb, or with --headless --script FILE.\n");
+        return 3;
+    }
+
+    rt::RegisterShowcase(engine);
+    RegisterAppScenes(engine, lang);
+    std::string first = showcase || !engine.HasScene("_INIT") ? "Showcase" : "_INIT";
+    engine.LoadSceneNow(first);
+
+    if (headless) {
+        if (script.empty()) {
+            engine.Step(step);
+            std::puts("headless: no script given; one frame run");
+            return 0;
+        }
+        rt::ScriptDriver driver(engine, prefs.get(), step, std::cout);
+        int rc = driver.RunFile(script);
+        prefs->Save();
+        return rc;
+    }
+    int rc = engine.Run();
+    prefs->Save();
+    return rc;
+}

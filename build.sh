@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Set-up for a fresh Debian 12 machine: installs what is missing, builds, then either starts
+# the app (./build.sh run [vyr options]) or runs the whole test suite (./build.sh test).
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(build-essential cmake ninja-build pkg-config clang-format
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libbox2d-dev libcurl4-openssl-dev
+  libsqlite3-dev nlohmann-json3-dev libpugixml-dev libsndfile1-dev libgtest-dev libgmock-dev
+  libbenchmark-dev libcpp-httplib-dev fonts-dejavu-core ca-certificates xvfb xauth)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  echo "installing: ${missing[*]}"
+  $SUDO apt-get update
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y "${missing[@]}"
+fi
+
+mode="${1:-run}"
+[ $# -gt 0 ] && shift
+BUILD_DIR="${VYR_BUILD_DIR:-build}"
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${VYR_BUILD_TYPE:-RelWithDebInfo}" \
+  -DVYR_WERROR="${VYR_WERROR:-OFF}" -DVYR_SANITIZE="${VYR_SANITIZE:-OFF}" -DVYR_BENCH="${VYR_BENCH:-ON}"
+cmake --build "$BUILD_DIR" -j "$(nproc)"
+
+case "$mode" in
+  run) exec "$BUILD_DIR/vyr" "$@" ;;
+  test) ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$(nproc)" "$@" ;;
+  build) ;;
+  *) echo "usage: ./build.sh [run|test|build] [args]" >&2; exit 2 ;;
+esac

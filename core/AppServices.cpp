@@ -1,0 +1,6 @@
+#include "core/AppServices.h"
+
+AppServices& App() {
+    static AppServices services;
+    return services;
+}

@@ -1,0 +1,251 @@
+#include "runtime/render/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "runtime/core/Log.h"
+
+namespace rt {
+
+Texture::~Texture() {
+    if (sdl_) SDL_DestroyTexture(sdl_);
+}
+
+Sprite Sprite::Whole(std::shared_ptr<Texture> t, float pixelsPerUnit) {
+    Sprite s;
+    if (t) s.pixels = {0, 0, float(t->Width()), float(t->Height())};
+    s.texture = std::move(t);
+    s.pixelsPerUnit = pixelsPerUnit;
+    return s;
+}
+
+Sprite Sprite::FromLowerLeft(std::shared_ptr<Texture> t, Rect r, float pixelsPerUnit) {
+    Sprite s;
+    float h = t ? float(t->Height()) : 0;
+    s.pixels = {r.x, h - r.y - r.h, r.w, r.h};
+    s.texture = std::move(t);
+    s.pixelsPerUnit = pixelsPerUnit;
+    return s;
+}
+
+std::unique_ptr<Renderer> Renderer::CreateWindow(const std::string& title, int w, int h,
+                                                 std::string* error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (error) *error = std::string("no display available: ") + SDL_GetError();
+        return nullptr;
+    }
+    std::unique_ptr<Renderer> r(new Renderer());
+    r->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
+                                  h, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+    if (!r->window_) {
+        if (error) *error = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;
+    }
+    r->sdl_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!r->sdl_) r->sdl_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!r->sdl_) {
+        if (error) *error = std::string("cannot create a renderer: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_GetRendererOutputSize(r->sdl_, &r->w_, &r->h_);
+    SDL_SetRenderDrawBlendMode(r->sdl_, SDL_BLENDMODE_BLEND);
+    return r;
+}
+
+std::unique_ptr<Renderer> Renderer::CreateOffscreen(int w, int h, std::string* error) {
+    std::unique_ptr<Renderer> r(new Renderer());
+    r->target_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!r->target_) {
+        if (error) *error = SDL_GetError();
+        return nullptr;
+    }
+    r->sdl_ = SDL_CreateSoftwareRenderer(r->target_);
+    if (!r->sdl_) {
+        if (error) *error = SDL_GetError();
+        return nullptr;
+    }
+    r->w_ = w;
+    r->h_ = h;
+    SDL_SetRenderDrawBlendMode(r->sdl_, SDL_BLENDMODE_BLEND);
+    return r;
+}
+
+Renderer::~Renderer() {
+    cache_.clear();
+    white_.reset();
+    if (sdl_) SDL_DestroyRenderer(sdl_);
+    if (target_) SDL_FreeSurface(target_);
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+void Renderer::Resize(int w, int h) {
+    if (window_) {
+        SDL_GetRendererOutputSize(sdl_, &w_, &h_);
+        return;
+    }
+    if (w == w_ && h == h_) return;
+    // Offscreen: a new surface and renderer; textures must be recreated, so drop the cache.
+    cache_.clear();
+    white_.reset();
+    SDL_DestroyRenderer(sdl_);
+    SDL_FreeSurface(target_);
+    target_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    sdl_ = SDL_CreateSoftwareRenderer(target_);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    w_ = w;
+    h_ = h;
+}
+
+void Renderer::BeginFrame(Color c) {
+    drawCalls_ = 0;
+    clips_.clear();
+    if (window_) SDL_GetRendererOutputSize(sdl_, &w_, &h_);
+    SDL_SetRenderDrawColor(sdl_, Uint8(c.r * 255), Uint8(c.g * 255), Uint8(c.b * 255),
+                           Uint8(c.a * 255));
+    SDL_RenderClear(sdl_);
+}
+
+void Renderer::Present() {
+    if (window_) SDL_RenderPresent(sdl_);
+}
+
+namespace {
+// Clips a polygon against one edge (a -> b); keeps the side where the clip polygon lies.
+void ClipEdge(const std::vector<DrawVertex>& in, std::vector<DrawVertex>& out, Vec2 a, Vec2 b,
+              float orientation) {
+    out.clear();
+    auto side = [&](Vec2 p) {
+        return orientation * ((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x));
+    };
+    for (size_t i = 0; i < in.size(); ++i) {
+        const DrawVertex& cur = in[i];
+        const DrawVertex& prev = in[(i + in.size() - 1) % in.size()];
+        float sc = side(cur.pos), sp = side(prev.pos);
+        if (sc >= 0) {
+            if (sp < 0) {
+                float t = sp / (sp - sc);
+                out.push_back({Vec2::Lerp(prev.pos, cur.pos, t), Vec2::Lerp(prev.uv, cur.uv, t)});
+            }
+            out.push_back(cur);
+        } else if (sp >= 0) {
+            float t = sp / (sp - sc);
+            out.push_back({Vec2::Lerp(prev.pos, cur.pos, t), Vec2::Lerp(prev.uv, cur.uv, t)});
+        }
+    }
+}
+
+float SignedArea(const std::vector<Vec2>& p) {
+    float a = 0;
+    for (size_t i = 0; i < p.size(); ++i) {
+        const Vec2& u = p[i];
+        const Vec2& v = p[(i + 1) % p.size()];
+        a += u.x * v.y - v.x * u.y;
+    }
+    return a * 0.5f;
+}
+}  // namespace
+
+void Renderer::Submit(const Texture* tex, std::vector<DrawVertex>& poly, Color color) {
+    std::vector<DrawVertex> tmp;
+    for (const auto& clip : clips_) {
+        float orient = SignedArea(clip) >= 0 ? 1.0f : -1.0f;
+        for (size_t i = 0; i < clip.size() && poly.size() >= 3; ++i) {
+            ClipEdge(poly, tmp, clip[i], clip[(i + 1) % clip.size()], orient);
+            poly.swap(tmp);
+        }
+        if (poly.size() < 3) return;
+    }
+    if (poly.size() < 3) return;
+    SDL_Color c{Uint8(Clamp01(color.r) * 255), Uint8(Clamp01(color.g) * 255),
+                Uint8(Clamp01(color.b) * 255), Uint8(Clamp01(color.a) * 255)};
+    std::vector<SDL_Vertex> verts(poly.size());
+    for (size_t i = 0; i < poly.size(); ++i)
+        verts[i] = SDL_Vertex{{poly[i].pos.x, poly[i].pos.y}, c, {poly[i].uv.x, poly[i].uv.y}};
+    std::vector<int> idx;
+    idx.reserve((poly.size() - 2) * 3);
+    for (size_t i = 1; i + 1 < poly.size(); ++i) {
+        idx.push_back(0);
+        idx.push_back(int(i));
+        idx.push_back(int(i + 1));
+    }
+    const Texture* t = tex ? tex : White().get();
+    SDL_RenderGeometry(sdl_, t->Sdl(), verts.data(), int(verts.size()), idx.data(),
+                       int(idx.size()));
+    ++drawCalls_;
+}
+
+void Renderer::DrawQuad(const Texture* tex, const Vec2 screen[4], const Vec2 uv[4], Color color) {
+    if (color.a <= 0.001f) return;
+    std::vector<DrawVertex> poly{
+        {screen[0], uv[0]}, {screen[1], uv[1]}, {screen[2], uv[2]}, {screen[3], uv[3]}};
+    Submit(tex, poly, color);
+}
+
+void Renderer::DrawPolygon(const Texture* tex, const std::vector<DrawVertex>& poly, Color color) {
+    if (color.a <= 0.001f || poly.size() < 3) return;
+    std::vector<DrawVertex> p = poly;
+    Submit(tex, p, color);
+}
+
+void Renderer::PushClip(const Vec2 quad[4]) {
+    clips_.push_back({quad[0], quad[1], quad[2], quad[3]});
+}
+
+void Renderer::PopClip() {
+    if (!clips_.empty()) clips_.pop_back();
+}
+
+bool Renderer::SavePNG(const std::string& path) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w_, h_, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return false;
+    bool ok =
+        SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
+        IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    if (!ok) LogError("screenshot failed: " + path + ": " + SDL_GetError());
+    return ok;
+}
+
+std::shared_ptr<Texture> Renderer::FromSurface(SDL_Surface* surface) {
+    if (!surface) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(sdl_, surface);
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return std::make_shared<Texture>(t, surface->w, surface->h);
+}
+
+std::shared_ptr<Texture> Renderer::LoadTexture(const std::string& path) {
+    auto it = cache_.find(path);
+    if (it != cache_.end()) return it->second;
+    SDL_Surface* s = IMG_Load(path.c_str());
+    if (!s) {
+        LogWarning("cannot load picture " + path + ": " + IMG_GetError());
+        return nullptr;
+    }
+    auto t = FromSurface(s);
+    SDL_FreeSurface(s);
+    if (t) cache_[path] = t;
+    return t;
+}
+
+std::shared_ptr<Texture> Renderer::White() {
+    if (!white_) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(s, nullptr, 0xFFFFFFFF);
+        white_ = FromSurface(s);
+        SDL_FreeSurface(s);
+    }
+    return white_;
+}
+
+void Renderer::UnloadUnused() {
+    for (auto it = cache_.begin(); it != cache_.end();) {
+        if (it->second.use_count() == 1)
+            it = cache_.erase(it);
+        else
+            ++it;
+    }
+}
+
+}  // namespace rt

@@ -1,0 +1,159 @@
+#include "runtime/ui/EventSystem.h"
+
+#include <algorithm>
+
+#include "runtime/core/Component.h"
+#include "runtime/core/Engine.h"
+#include "runtime/core/Node.h"
+#include "runtime/render/Graphic.h"
+#include "runtime/ui/Canvas.h"
+#include "runtime/ui/FadeGroup.h"
+#include "runtime/ui/Mask.h"
+
+namespace rt {
+
+namespace {
+void CollectCanvases(Node& n, std::vector<Node*>& out) {
+    if (!n.ActiveSelf() || n.IsDestroyed()) return;
+    if (n.IsCanvasRoot()) {
+        out.push_back(&n);
+        return;
+    }
+    for (auto& c : n.Children()) CollectCanvases(*c, out);
+}
+
+int SortOrderOf(const Node& n) {
+    auto* c = n.Get<Canvas>();
+    return c ? c->sortOrder : 0;
+}
+
+template <class Want>
+Component* HandlerUp(Node* n, Want want) {
+    for (; n; n = n->Parent())
+        for (auto& c : n->Components()) {
+            auto* h = dynamic_cast<PointerHandler*>(c.get());
+            if (h && c->ActiveAndEnabled() && want(*h)) return c.get();
+        }
+    return nullptr;
+}
+
+PointerHandler* AsHandler(Component* c) {
+    return dynamic_cast<PointerHandler*>(c);
+}
+
+void HitWalk(Node& n, Vec2 p, std::vector<Node*>& masks, Node*& best) {
+    if (!n.ActiveSelf() || n.IsDestroyed()) return;
+    if (auto* g = n.Get<FadeGroup>(); g && (!g->interactable || !g->blocksRaycasts)) return;
+    bool inside = n.IsUI() && n.ContainsPoint(p);
+    bool masked = n.Get<Mask>() != nullptr;
+    if (masked && !inside) return;  // nothing under a mask is reachable outside it
+    for (auto& c : n.Components()) {
+        auto* gr = dynamic_cast<Graphic*>(c.get());
+        if (gr && gr->raycastTarget && gr->Enabled() && inside) {
+            best = &n;
+            break;
+        }
+    }
+    for (auto& ch : n.Children()) HitWalk(*ch, p, masks, best);
+}
+}  // namespace
+
+void EventSystem::ForEachCanvas(Engine& e, const std::function<void(Node&)>& fn) {
+    std::vector<Node*> scene, persistent;
+    CollectCanvases(e.SceneRoot(), scene);
+    CollectCanvases(e.PersistentRoot(), persistent);
+    scene.insert(scene.end(), persistent.begin(), persistent.end());
+    std::stable_sort(scene.begin(), scene.end(),
+                     [](Node* a, Node* b) { return SortOrderOf(*a) < SortOrderOf(*b); });
+    for (Node* c : scene) fn(*c);
+}
+
+Node* EventSystem::HitTest(Vec2 canvas) const {
+    Node* best = nullptr;
+    std::vector<Node*> masks;
+    ForEachCanvas(engine_, [&](Node& root) { HitWalk(root, canvas, masks, best); });
+    return best;
+}
+
+EventSystem::Track* EventSystem::TrackOf(int id) {
+    for (auto& t : tracks_)
+        if (t.id == id) return &t;
+    return nullptr;
+}
+
+void EventSystem::Route(const std::vector<PointerRawEvent>& events) {
+    for (auto& ev : events) {
+        Vec2 pos = engine_.PixelToCanvas(ev.pixel);
+        Track* t = TrackOf(ev.id);
+        if (ev.phase == PointerPhase::Down) {
+            if (t) Up(*t, pos);  // a lost release: finish the old gesture first
+            tracks_.push_back(Track{ev.id});
+            Down(tracks_.back(), pos);
+        } else if (t && ev.phase == PointerPhase::Move) {
+            Move(*t, pos);
+        } else if (t && ev.phase == PointerPhase::Up) {
+            Up(*t, pos);
+            int id = ev.id;
+            tracks_.erase(std::remove_if(tracks_.begin(), tracks_.end(),
+                                         [id](auto& x) { return x.id == id; }),
+                          tracks_.end());
+        }
+    }
+}
+
+void EventSystem::Down(Track& t, Vec2 pos) {
+    t.pressPos = t.lastPos = pos;
+    Node* hit = HitTest(pos);
+    t.pressNode = hit;
+    if (!hit) return;
+    t.press = HandlerUp(hit, [](PointerHandler& h) { return h.WantsPress() || h.WantsClick(); });
+    t.click = HandlerUp(hit, [](PointerHandler& h) { return h.WantsClick(); });
+    t.drag = HandlerUp(hit, [](PointerHandler& h) { return h.WantsDrag(); });
+    PointerEvent e{t.id, pos, {}, pos, hit};
+    if (t.press) AsHandler(t.press)->OnPointerDown(e);
+}
+
+void EventSystem::Move(Track& t, Vec2 pos) {
+    PointerEvent e{t.id, pos, pos - t.lastPos, t.pressPos, t.pressNode};
+    t.lastPos = pos;
+    if (!t.dragging && t.drag && Vec2::Distance(pos, t.pressPos) >= dragThreshold) {
+        t.dragging = true;
+        // A drag cancels the press of a button inside a scrolling list.
+        if (t.press && t.press != t.drag) {
+            AsHandler(t.press)->OnPointerUp(e);
+            t.press = nullptr;
+            t.click = nullptr;
+        }
+        AsHandler(t.drag)->OnBeginDrag(e);
+    }
+    if (t.dragging && t.drag) AsHandler(t.drag)->OnDrag(e);
+}
+
+void EventSystem::Up(Track& t, Vec2 pos) {
+    PointerEvent e{t.id, pos, pos - t.lastPos, t.pressPos, t.pressNode};
+    if (pos != t.lastPos && !t.dragging) Move(t, pos);
+    if (t.dragging && t.drag) AsHandler(t.drag)->OnEndDrag(e);
+    if (t.press) AsHandler(t.press)->OnPointerUp(e);
+    if (!t.dragging && t.click) {
+        Node* hit = HitTest(pos);
+        Node* target = &t.click->node();
+        if (hit && (hit == target || hit->IsDescendantOf(*target)))
+            AsHandler(t.click)->OnPointerClick(e);
+    }
+    t.press = t.click = t.drag = nullptr;
+}
+
+void EventSystem::Forget(const Component& c) {
+    for (auto& t : tracks_) {
+        if (t.press == &c) t.press = nullptr;
+        if (t.click == &c) t.click = nullptr;
+        if (t.drag == &c) t.drag = nullptr;
+        if (t.pressNode == &c.node()) t.pressNode = nullptr;
+    }
+}
+
+void EventSystem::CancelAll() {
+    tracks_.clear();
+}
+
+}  // namespace rt
