@@ -1,0 +1,344 @@
+#include "runtime/net/HttpClient.h"
+
+#include <curl/curl.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdio>
+#include <mutex>
+#include <random>
+
+#include "runtime/net/TaskSource.h"
+#include "runtime/net/UrlCoding.h"
+#include "runtime/net/WorkQueue.h"
+
+namespace rt {
+namespace {
+
+void GlobalInit() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+// One easy handle per worker thread, reset between requests so that its connection cache is
+// kept and reused.
+CURL* ThreadHandle() {
+    struct Holder {
+        CURL* handle = curl_easy_init();
+        ~Holder() {
+            if (handle) curl_easy_cleanup(handle);
+        }
+    };
+    thread_local Holder holder;
+    if (holder.handle) curl_easy_reset(holder.handle);
+    return holder.handle;
+}
+
+struct Transfer {
+    const RequestContext* context = nullptr;
+    const std::atomic<bool>* stopping = nullptr;
+    HttpResponse* response = nullptr;
+    std::FILE* file = nullptr;
+    bool writeFailed = false;
+};
+
+size_t OnBody(char* data, size_t size, size_t count, void* user) {
+    auto* t = static_cast<Transfer*>(user);
+    size_t length = size * count;
+    if (t->file) {
+        if (std::fwrite(data, 1, length, t->file) != length) {
+            t->writeFailed = true;
+            return 0;
+        }
+        return length;
+    }
+    t->response->body.append(data, length);
+    return length;
+}
+
+size_t OnHeader(char* data, size_t size, size_t count, void* user) {
+    auto* t = static_cast<Transfer*>(user);
+    size_t length = size * count;
+    std::string_view line(data, length);
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
+    if (line.starts_with("HTTP/")) {
+        t->response->headers.clear();  // a new answer after a redirect or a 100 Continue
+        return length;
+    }
+    std::size_t colon = line.find(':');
+    if (colon == std::string_view::npos) return length;
+    std::string name(line.substr(0, colon));
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::string_view value = line.substr(colon + 1);
+    while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) {
+        value.remove_prefix(1);
+    }
+    while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.remove_suffix(1);
+    t->response->headers.emplace_back(std::move(name), std::string(value));
+    return length;
+}
+
+int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    auto* t = static_cast<Transfer*>(user);
+    return (t->stopping->load(std::memory_order_relaxed) || t->context->ShouldAbort()) ? 1 : 0;
+}
+
+std::string RandomSuffix() {
+    static const char kHex[] = "0123456789abcdef";
+    std::random_device device;
+    std::uint64_t bits = (static_cast<std::uint64_t>(device()) << 32) ^ device();
+    std::string out;
+    for (int i = 0; i < 16; ++i, bits >>= 4) out += kHex[bits & 15];
+    return out;
+}
+
+HttpOutcome Failure(TaskKind kind, std::string error) {
+    HttpOutcome outcome;
+    outcome.kind = kind;
+    outcome.error = std::move(error);
+    return outcome;
+}
+
+HttpOutcome Classify(CURLcode code, const char* detail, const Transfer& transfer, bool isFile,
+                     HttpResponse&& response) {
+    HttpOutcome outcome;
+    outcome.response = std::move(response);
+    std::string why = detail && *detail ? detail : curl_easy_strerror(code);
+    switch (code) {
+        case CURLE_OK:
+            if (isFile || (outcome.response.status >= 200 && outcome.response.status < 300)) {
+                outcome.kind = TaskKind::Success;
+            } else {
+                outcome.kind = TaskKind::HttpStatus;
+                outcome.error = "HTTP status " + std::to_string(outcome.response.status);
+            }
+            return outcome;
+        case CURLE_ABORTED_BY_CALLBACK:
+            outcome.kind = TaskKind::Cancelled;
+            outcome.error = "Cancelled";
+            return outcome;
+        case CURLE_WRITE_ERROR:
+            if (transfer.writeFailed) {
+                outcome.kind = TaskKind::LocalError;
+                outcome.error = "Could not write the downloaded file";
+                return outcome;
+            }
+            break;
+        case CURLE_FILE_COULDNT_READ_FILE:
+            outcome.kind = TaskKind::ConnectionError;
+            outcome.error = "File not found: " + why;
+            return outcome;
+        case CURLE_URL_MALFORMAT:
+            outcome.kind = TaskKind::Rejected;
+            outcome.error = "Malformed address: " + why;
+            return outcome;
+        case CURLE_OPERATION_TIMEDOUT:
+            outcome.kind = TaskKind::ConnectionError;
+            outcome.error = "Timed out: " + why;
+            return outcome;
+        default:
+            break;
+    }
+    outcome.kind = TaskKind::ConnectionError;
+    outcome.error = "Connection error: " + why;
+    return outcome;
+}
+
+// Moves the finished part file over the target, or removes it.
+bool CommitPartFile(std::FILE* file, const std::string& part, const std::string& target,
+                    bool keep) {
+    bool ok = std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
+    ok = (std::fclose(file) == 0) && ok;
+    if (keep && ok && std::rename(part.c_str(), target.c_str()) == 0) return true;
+    std::remove(part.c_str());
+    return false;
+}
+
+}  // namespace
+
+HttpClient::HttpClient() : HttpClient(Settings{}) {}
+
+HttpClient::HttpClient(Settings settings)
+    : settings_(std::move(settings)), queue_(std::make_unique<WorkQueue>(settings_.workers)) {
+    GlobalInit();
+}
+
+HttpClient::~HttpClient() {
+    stopping_.store(true);
+    queue_.reset();
+}
+
+void HttpClient::Start(HttpRequest request, RequestContext context,
+                       std::function<void(HttpOutcome&&)> onDone) {
+    queue_->Post([this, request = std::move(request), context = std::move(context),
+                  onDone = std::move(onDone)] { onDone(Perform(request, context)); });
+}
+
+HttpOutcome HttpClient::Perform(const HttpRequest& request, const RequestContext& context) const {
+    if (stopping_.load() || context.ShouldAbort()) return Failure(TaskKind::Cancelled, "Cancelled");
+    if (!HasScheme(request.url, "http") && !HasScheme(request.url, "https") &&
+        !HasScheme(request.url, "file")) {
+        return Failure(TaskKind::Rejected, "Unsupported address: only http, https and file");
+    }
+    CURL* curl = ThreadHandle();
+    if (!curl) return Failure(TaskKind::LocalError, "Could not start a transfer");
+
+    const bool isFile = HasScheme(request.url, "file");
+    HttpResponse response;
+    Transfer transfer;
+    transfer.context = &context;
+    transfer.stopping = &stopping_;
+    transfer.response = &response;
+
+    std::string partPath;
+    if (!request.outputFile.empty()) {
+        partPath = request.outputFile + ".part-" + RandomSuffix();
+        transfer.file = std::fopen(partPath.c_str(), "wbx");
+        if (!transfer.file) {
+            return Failure(TaskKind::LocalError, "Could not create " + request.outputFile);
+        }
+    }
+
+    char detail[CURL_ERROR_SIZE] = {};
+    curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, detail);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    // file:// only when asked for directly: a server must never redirect us onto local files.
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https,file");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(curl, CURLOPT_USERAGENT, settings_.userAgent.c_str());
+    curl_easy_setopt(
+        curl, CURLOPT_CONNECTTIMEOUT_MS,
+        request.connectTimeoutMs > 0 ? request.connectTimeoutMs : settings_.connectTimeoutMs);
+    curl_easy_setopt(
+        curl, CURLOPT_TIMEOUT_MS,
+        request.totalTimeoutMs > 0 ? request.totalTimeoutMs : settings_.totalTimeoutMs);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, OnHeader);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &transfer);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
+
+    if (request.method == "HEAD") {
+        curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+    } else if (request.method == "POST" || request.method == "PUT" || request.method == "PATCH") {
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE,
+                         static_cast<curl_off_t>(request.body.size()));
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.c_str());
+        if (request.method != "POST") {
+            curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+        }
+    } else if (request.method != "GET") {
+        curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+    }
+
+    curl_slist* headers = curl_slist_append(nullptr, "Expect:");
+    for (const auto& [name, value] : request.headers) {
+        headers = curl_slist_append(headers, (name + ": " + value).c_str());
+    }
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+
+    CURLcode code = curl_easy_perform(curl);
+    long status = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    response.status = static_cast<int>(status);
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, nullptr);
+    curl_slist_free_all(headers);
+
+    HttpOutcome outcome = Classify(code, detail, transfer, isFile, std::move(response));
+    if (transfer.file) {
+        bool wanted = outcome.kind == TaskKind::Success;
+        bool committed = CommitPartFile(transfer.file, partPath, request.outputFile, wanted);
+        if (wanted && !committed) {
+            outcome.kind = TaskKind::LocalError;
+            outcome.error = "Could not write " + request.outputFile;
+        }
+    }
+    return outcome;
+}
+
+namespace {
+
+template <class T, class Convert>
+Task<T> Run(HttpClient& client, HttpRequest request, const NetOptions& options, Convert convert) {
+    TaskSource<T> source(RequestContext::Begin(options));
+    Task<T> task = source.GetTask();
+    client.Start(
+        std::move(request), source.Context(), [source, convert](HttpOutcome&& outcome) mutable {
+            int status = outcome.response.status;
+            if (outcome.kind == TaskKind::Success) {
+                source.Succeed(convert(outcome), status);
+            } else {
+                source.Fail(outcome.kind, std::move(outcome.error), status, convert(outcome));
+            }
+        });
+    return task;
+}
+
+HttpRequest Get(std::string url) {
+    HttpRequest request;
+    request.url = std::move(url);
+    return request;
+}
+
+}  // namespace
+
+Task<std::string> HttpClient::GetText(std::string url, NetOptions options) {
+    return Run<std::string>(*this, Get(std::move(url)), options,
+                            [](HttpOutcome& o) { return std::move(o.response.body); });
+}
+
+Task<std::vector<std::uint8_t>> HttpClient::GetBytes(std::string url, NetOptions options) {
+    return Run<std::vector<std::uint8_t>>(*this, Get(std::move(url)), options, [](HttpOutcome& o) {
+        const std::string& b = o.response.body;
+        return std::vector<std::uint8_t>(b.begin(), b.end());
+    });
+}
+
+Task<std::string> HttpClient::Download(std::string url, std::string filePath, NetOptions options) {
+    if (filePath.empty()) {
+        return TaskSource<std::string>::Failed(options, TaskKind::Rejected, "No file to write");
+    }
+    HttpRequest request = Get(std::move(url));
+    request.outputFile = filePath;
+    return Run<std::string>(*this, std::move(request), options, [filePath](HttpOutcome& o) {
+        return o.kind == TaskKind::Success ? filePath : std::string();
+    });
+}
+
+Task<HttpResponse> HttpClient::PostJson(std::string url, std::string json, NetOptions options) {
+    HttpRequest request;
+    request.method = "POST";
+    request.url = std::move(url);
+    request.body = std::move(json);
+    request.headers.emplace_back("Content-Type", "application/json");
+    return Send(std::move(request), std::move(options));
+}
+
+Task<HttpResponse> HttpClient::PostForm(
+    std::string url, const std::vector<std::pair<std::string, std::string>>& fields,
+    NetOptions options) {
+    HttpRequest request;
+    request.method = "POST";
+    request.url = std::move(url);
+    for (const auto& [name, value] : fields) {
+        if (!request.body.empty()) request.body += '&';
+        request.body += PercentEncode(name) + '=' + PercentEncode(value);
+    }
+    request.headers.emplace_back("Content-Type", "application/x-www-form-urlencoded");
+    return Send(std::move(request), std::move(options));
+}
+
+Task<HttpResponse> HttpClient::Send(HttpRequest request, NetOptions options) {
+    return Run<HttpResponse>(*this, std::move(request), options,
+                             [](HttpOutcome& o) { return std::move(o.response); });
+}
+
+}  // namespace rt

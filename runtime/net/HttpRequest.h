@@ -1,0 +1,19 @@
+#pragma once
+// One HTTP (or file://) request as the client sends it.
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace rt {
+
+struct HttpRequest {
+    std::string method = "GET";  // GET, HEAD, POST, PUT, PATCH, DELETE
+    std::string url;
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::string body;           // sent for POST, PUT and PATCH
+    std::string outputFile;     // when set, a 2xx body replaces this file instead of being kept
+    long connectTimeoutMs = 0;  // 0: the client's setting
+    long totalTimeoutMs = 0;    // 0: the client's setting
+};
+
+}  // namespace rt

@@ -1,0 +1,29 @@
+#pragma once
+// Rules of the JSON tree shared by every database back end: paths, keys, normal form and the
+// order of children by value.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/net/TreeDatabase.h"
+
+namespace rt {
+
+bool IsValidTreeKey(std::string_view key);
+// Splits a path into keys; leading, trailing and doubled slashes are ignored, so "" and "/"
+// are the root. Returns an error text, empty when every key is valid.
+std::string SplitTreePath(std::string_view path, std::vector<std::string>& keys);
+// An error text when some key inside the value is not a valid tree key.
+std::string CheckTreeValue(const nlohmann::json& value);
+// Arrays become objects with decimal keys, null members and empty objects vanish; a value that
+// vanishes entirely becomes null (the node does not exist).
+nlohmann::json NormaliseTreeValue(const nlohmann::json& value);
+// Ordering by value: null, false, true, numbers, strings, objects; equal values by key, with
+// integer keys first in numeric order.
+bool TreeChildLess(const TreeChildren::value_type& a, const TreeChildren::value_type& b);
+// The children of a normalised node, sorted by TreeChildLess, the last n kept.
+TreeChildren LastChildrenByValue(const nlohmann::json& node, int n);
+// A version tag of a normalised value: equal values give equal tags.
+std::string TreeValueVersion(const nlohmann::json& value);
+
+}  // namespace rt
