@@ -124,12 +124,10 @@ Task<std::string> CloudStorage::GetDownloadUrl(std::string_view folder, std::str
                     if (outcome.kind == TaskKind::Success) {
                         source.Succeed(url, status);
                     } else if (outcome.kind == TaskKind::HttpStatus) {
-                        source.Fail(TaskKind::HttpStatus,
-                                    (status == 404
-                                         ? "File not found: "
-                                         : "Storage answered " + std::to_string(status) + " for ") +
-                                        relative,
-                                    status);
+                        std::string why = status == 404 ? "File not found: "
+                                                        : "Storage answered HTTP " +
+                                                              std::to_string(status) + " for ";
+                        source.Fail(TaskKind::HttpStatus, why + relative, status);
                     } else {
                         source.Fail(outcome.kind, std::move(outcome.error), status);
                     }
