@@ -1,0 +1,231 @@
+#include "core/MyUtilities.h"
+
+#include <charconv>
+#include <cstdio>
+
+#include "core/AppServices.h"
+#include "core/MyConstant.h"
+#include "core/MyVari.h"
+#include "core/SystemWallClock.h"
+#include "runtime/core/Engine.h"
+#include "runtime/core/Localization.h"
+#include "runtime/core/Log.h"
+#include "runtime/storage/DataFolder.h"
+#include "runtime/storage/PrefStore.h"
+
+namespace {
+
+constexpr uint64_t kLocalKindBit = uint64_t(1) << 63;
+constexpr uint64_t kUtcKindBit = uint64_t(1) << 62;
+constexpr uint64_t kTicksMask = kUtcKindBit - 1;
+
+std::unique_ptr<WallClock>& ClockSlot() {
+    static std::unique_ptr<WallClock> clock = std::make_unique<SystemWallClock>();
+    return clock;
+}
+
+std::string Pad(int v, int width) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%0*d", width, v);
+    return buf;
+}
+
+struct Thresholds {
+    int one, two, three;
+};
+
+Thresholds StarThresholds(int type, int id) {
+    static constexpr Thresholds kAction[10] = {
+        {2, 7, 14},    {5, 20, 40}, {2, 6, 15},  {1, 6, 12},   {1, 6, 12},
+        {10, 40, 100}, {5, 30, 80}, {5, 25, 50}, {10, 30, 80}, {5, 30, 70}};
+    static constexpr Thresholds kArt[7] = {{5, 100, 300},  {10, 120, 300},   {10, 80, 200},
+                                           {2, 10, 30},    {400, 800, 1500}, {2, 5, 10},
+                                           {10, 200, 1000}};
+    if (type == 0 && id >= 0 && id < 10) return kAction[id];
+    if (type == 1 && id >= 0 && id < 7) return kArt[id];
+    return {4, 8, 20};
+}
+
+}  // namespace
+
+// --- preference store -------------------------------------------------------------------------
+
+int MyUtilities::GetSaveInt(const std::string& theKey, int defValue) {
+    rt::PrefStore* p = App().prefs;
+    return p ? p->GetInt(theKey, defValue) : defValue;
+}
+
+bool MyUtilities::UpdateSaveInt(const std::string& theKey, int theVal) {
+    rt::PrefStore* p = App().prefs;
+    if (!p || !p->SetInt(theKey, theVal)) return false;
+    return p->Save();
+}
+
+std::string MyUtilities::GetSaveString(const std::string& theKey, const std::string& defValue) {
+    rt::PrefStore* p = App().prefs;
+    return p ? p->GetString(theKey, defValue) : defValue;
+}
+
+bool MyUtilities::UpdateSaveString(const std::string& theKey, const std::string& theVal) {
+    rt::PrefStore* p = App().prefs;
+    if (!p || !p->SetString(theKey, theVal)) return false;
+    return p->Save();
+}
+
+bool MyUtilities::SetBool(const std::string& name, bool value) {
+    rt::PrefStore* p = App().prefs;
+    return p && p->SetInt(name, value ? 1 : 0);
+}
+
+bool MyUtilities::AllFeatureOfTheGameAreUnlocked() {
+    return GetSaveInt(MyConstant::_AllFeaturesUnlock, 0) == 1;
+}
+
+// --- dates and times -----------------------------------------------------------------------------
+
+void MyUtilities::SetClockForTests(std::unique_ptr<WallClock> clock) {
+    ClockSlot() = clock ? std::move(clock) : std::make_unique<SystemWallClock>();
+}
+
+const WallClock& MyUtilities::Clock() {
+    return *ClockSlot();
+}
+
+MyDateTime MyUtilities::Now() {
+    MyDateTime t;
+    t.utcTicks = Clock().UtcTicksNow();
+    t.offsetSeconds = Clock().UtcOffsetSecondsAt(t.utcTicks);
+    return t;
+}
+
+std::string MyUtilities::GetStringDate(int dType) {
+    static const char* const kMonths[12] = {"January",   "February", "March",    "April",
+                                            "May",       "June",     "July",     "August",
+                                            "September", "October",  "November", "December"};
+    MyDateTime now = Now();
+    switch (dType) {
+        case 0:
+            return Pad(now.Year(), 4) + Pad(now.Month(), 2) + Pad(now.Day(), 2);
+        case 1:
+            return Pad(now.Year(), 4);
+        case 2:
+            return Pad(now.Month(), 2);
+        case 3:
+            return Pad(now.Day(), 2);
+        case 4:
+            return std::string(kMonths[now.Month() - 1]) + " " + Pad(now.Year(), 4);
+        case 5:
+            return Pad(now.Month(), 2) + Pad(now.Day(), 2);
+        default:
+            return "2020";
+    }
+}
+
+int64_t MyUtilities::ToBinary(const MyDateTime& t) {
+    return int64_t(kLocalKindBit | (uint64_t(t.utcTicks) & kTicksMask));
+}
+
+std::optional<MyDateTime> MyUtilities::FromBinary(int64_t value) {
+    uint64_t bits = uint64_t(value);
+    int64_t ticks = int64_t(bits & kTicksMask);
+    MyDateTime t;
+    if (bits & (kLocalKindBit | kUtcKindBit)) {
+        t.utcTicks = ticks;
+    } else {
+        // A time of no stated zone: taken as local wall time.
+        int offset = Clock().UtcOffsetSecondsAt(ticks);
+        t.utcTicks = ticks - int64_t(offset) * MyTimeSpan::kTicksPerSecond;
+    }
+    t.offsetSeconds = Clock().UtcOffsetSecondsAt(t.utcTicks);
+    return t;
+}
+
+std::optional<MyDateTime> MyUtilities::FromBinaryText(std::string_view text) {
+    int64_t value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return FromBinary(value);
+}
+
+bool MyUtilities::SaveBinaryTime(const std::string& sKEY) {
+    return UpdateSaveString(sKEY, std::to_string(ToBinary(Now())));
+}
+
+MyDateTime MyUtilities::GetDateTimeFormBinary(const std::string& sKey) {
+    std::string text = GetSaveString(sKey, "");
+    if (auto t = FromBinaryText(text)) return *t;
+    rt::LogWarning("'" + sKey + "' holds no binary time ('" + text + "')");
+    MyDateTime t;
+    t.offsetSeconds = Clock().UtcOffsetSecondsAt(0);
+    return t;
+}
+
+MyTimeSpan MyUtilities::TimeDistance(const std::string& keyLastTime) {
+    return Now() - GetDateTimeFormBinary(keyLastTime);
+}
+
+int MyUtilities::GetDayOfWeekInt() {
+    return Now().DayOfWeek();
+}
+
+// --- star rating ---------------------------------------------------------------------------------
+
+int MyUtilities::CalculateBestStar(int theSCORE) {
+    Thresholds t = StarThresholds(MyVari::_PlayingGameType, MyVari::_PlayingGameID);
+    if (theSCORE < t.one) return 0;
+    if (theSCORE < t.two) return 1;
+    if (theSCORE < t.three) return 2;
+    return 3;
+}
+
+// --- localisation -------------------------------------------------------------------------------
+
+std::string MyUtilities::TranslatedString(const std::string& termName) {
+    return rt::Localization::Global().Get(termName);
+}
+
+void MyUtilities::ChangeTheGameLanguage(int langID) {
+    if (langID < 0 || langID >= MyConstant::kLanguageCount) {
+        rt::LogWarning("no language with id " + std::to_string(langID));
+        return;
+    }
+    rt::Localization::Global().SetLanguage(MyConstant::_LANG_Names[langID]);
+}
+
+// --- scenes
+// ---------------------------------------------------------------------------------------
+
+void MyUtilities::ToAScene(const std::string& scn) {
+    if (rt::Engine* e = rt::Engine::Current()) e->LoadScene(scn);
+}
+
+void MyUtilities::BackToHome() {
+    rt::Engine* e = rt::Engine::Current();
+    if (!e) return;
+    e->UnloadUnusedResources();
+    e->LoadScene("Home");
+}
+
+void MyUtilities::ReplayCurrentScene() {
+    if (rt::Engine* e = rt::Engine::Current()) e->LoadScene(e->ActiveSceneName());
+}
+
+// --- files --------------------------------------------------------------------------------------
+
+std::string MyUtilities::DataSaveFolder(const std::string& subFolderName) {
+    rt::DataFolder* d = App().data;
+    if (!d) return "";
+    std::string path = d->Sub(subFolderName);
+    if (path.empty()) rt::LogError("no data folder for '" + subFolderName + "'");
+    return path;
+}
+
+// --- development environment ------------------------------------------------------------------
+
+bool MyUtilities::RunningOnWindowsEditor() {
+    return App().dev;
+}
+
+void MyUtilities::_DebugOnEditor(std::string_view notes) {
+    if (RunningOnWindowsEditor()) rt::LogInfo(notes);
+}

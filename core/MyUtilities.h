@@ -1,0 +1,76 @@
+#pragma once
+// Shared helpers of every scene: typed preference access, dates and stored times, the star
+// rating of a finished game, localisation, scene navigation, the data folder, song resources,
+// the development log, and the text, number and option helpers of the games.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/MyDateTime.h"
+#include "core/MyTimeSpan.h"
+
+class WallClock;
+
+class MyUtilities {
+  public:
+    // --- preference store -------------------------------------------------------------------
+    static int GetSaveInt(const std::string& theKey, int defValue);
+    // Stores and flushes; false when the store refused the write or the flush.
+    static bool UpdateSaveInt(const std::string& theKey, int theVal);
+    static std::string GetSaveString(const std::string& theKey, const std::string& defValue);
+    static bool UpdateSaveString(const std::string& theKey, const std::string& theVal);
+    // Stores 1 or 0 without flushing; false (store unchanged) when the write was refused.
+    static bool SetBool(const std::string& name, bool value);
+    static bool AllFeatureOfTheGameAreUnlocked();
+
+    // --- dates and times (local time of the device) -------------------------------------------
+    // 0 "yyyyMMdd", 1 "yyyy", 2 "MM", 3 "dd", 4 month name and year ("March 2024"),
+    // 5 "MMdd"; any other number gives "2020".
+    static std::string GetStringDate(int dType);
+    // Stores now as binary time text under the key, then flushes.
+    static bool SaveBinaryTime(const std::string& sKEY);
+    // The moment stored under the key, in the current time zone. A value that is not a
+    // binary time reads as 0001-01-01 (so it is always long past) and is logged.
+    static MyDateTime GetDateTimeFormBinary(const std::string& sKey);
+    // From the stored moment to now; positive when it lies in the past.
+    static MyTimeSpan TimeDistance(const std::string& keyLastTime);
+    // 0 Sunday, 1 Monday ... 6 Saturday.
+    static int GetDayOfWeekInt();
+    static MyDateTime Now();
+
+    // Binary time: bit 63 set (a local time) and the low 62 bits the UTC ticks of the moment,
+    // written as signed decimal text.
+    static int64_t ToBinary(const MyDateTime& t);
+    static std::optional<MyDateTime> FromBinary(int64_t value);
+    static std::optional<MyDateTime> FromBinaryText(std::string_view text);
+
+    // The clock behind every date; null restores the device clock.
+    static void SetClockForTests(std::unique_ptr<WallClock> clock);
+    static const WallClock& Clock();
+
+    // --- star rating of the current game ------------------------------------------------------
+    // How many of the current game's three thresholds the score reaches, from the first on.
+    static int CalculateBestStar(int theSCORE);
+
+    // --- localisation ---------------------------------------------------------------------
+    static std::string TranslatedString(const std::string& termName);
+    // Ids outside the language table are ignored (and logged).
+    static void ChangeTheGameLanguage(int langID);
+
+    // --- scenes (the long-lived global objects survive) -------------------------------------
+    static void ToAScene(const std::string& scn);
+    // Releases unused loaded resources, then loads "Home".
+    static void BackToHome();
+    static void ReplayCurrentScene();
+
+    // --- files ------------------------------------------------------------------------------
+    // The data folder + "/" + subFolderName, created when missing; empty when the name is
+    // not a plain relative path inside the data folder or the folder cannot be created.
+    static std::string DataSaveFolder(const std::string& subFolderName);
+
+    // --- development environment ------------------------------------------------------------
+    // True only when the app runs with --dev: shortcuts and the development log.
+    static bool RunningOnWindowsEditor();
+    static void _DebugOnEditor(std::string_view notes);
+};

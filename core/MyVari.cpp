@@ -1,0 +1,58 @@
+#include "core/MyVari.h"
+
+#include "core/MyConstant.h"
+#include "core/MyUtilities.h"
+
+namespace {
+std::string Suffix(int a, int b) {
+    return std::to_string(a) + "_" + std::to_string(b);
+}
+}  // namespace
+
+std::string MyVari::MiniGameSceneByID(int gtd, int gid) {
+    return _MiniGameScenePrefix + Suffix(gtd, gid);
+}
+
+std::string MyVari::GetLeaderboardID(int gtd, int gid) {
+    return _PrefixLeaderBoard + Suffix(gtd, gid);
+}
+
+std::string MyVari::GetKeyForBestStarOfAGame(int gtd, int gid) {
+    return _PrefixBestStar + Suffix(gtd, gid);
+}
+
+std::string MyVari::GetKeyForPuzzleProgress(int gID) {
+    return _PrefixPuzzleProgress + std::to_string(gID);
+}
+
+std::string MyVari::GetPlayingLeaderboardID() {
+    return GetLeaderboardID(_PlayingGameType, _PlayingGameID);
+}
+
+std::string MyVari::GetKeyForBestStarOfPlayingGame() {
+    return GetKeyForBestStarOfAGame(_PlayingGameType, _PlayingGameID);
+}
+
+int MyVari::GetBestStarOfAGame(int gtd, int gid) {
+    return MyUtilities::GetSaveInt(GetKeyForBestStarOfAGame(gtd, gid), 0);
+}
+
+int MyVari::GetBestStarOfPlayingGame() {
+    return GetBestStarOfAGame(_PlayingGameType, _PlayingGameID);
+}
+
+int MyVari::GetProgressOfPuzzle(int gID) {
+    return MyUtilities::GetSaveInt(GetKeyForPuzzleProgress(gID), 0);
+}
+
+int MyVari::GetPercentageOfPuzzleCompletion(int gID) {
+    if (gID < 0 || gID >= int(MyConstant::_PuzzleLevelAmount.size())) return 0;
+    int amount = MyConstant::_PuzzleLevelAmount[gID];
+    if (amount == 0) return 0;
+    return GetProgressOfPuzzle(gID) * 100 / amount;
+}
+
+std::string MyVari::NameOfWeekDayLocalized() {
+    return MyUtilities::TranslatedString("Common/WeekDay" +
+                                         std::to_string(MyUtilities::GetDayOfWeekInt()));
+}
