@@ -34,6 +34,15 @@ std::unique_ptr<Renderer> Renderer::CreateWindow(const std::string& title, int w
         if (error) *error = std::string("no display available: ") + SDL_GetError();
         return nullptr;
     }
+    // SDL falls back to its offscreen driver when there is no display: that is no window.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
+        !(asked && SDL_strcmp(asked, driver) == 0)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (error) *error = "no display available (set DISPLAY or WAYLAND_DISPLAY)";
+        return nullptr;
+    }
     std::unique_ptr<Renderer> r(new Renderer());
     r->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
                                   h, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
