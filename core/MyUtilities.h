@@ -6,11 +6,19 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/MyDateTime.h"
 #include "core/MyTimeSpan.h"
 
 class WallClock;
+struct FXTemplate;
+namespace rt {
+class Node;
+class Texture;
+struct Sprite;
+struct Vec2;
+}  // namespace rt
 
 class MyUtilities {
   public:
@@ -73,4 +81,43 @@ class MyUtilities {
     // True only when the app runs with --dev: shortcuts and the development log.
     static bool RunningOnWindowsEditor();
     static void _DebugOnEditor(std::string_view notes);
+
+    // --- quiz options -----------------------------------------------------------------------
+    // The correct answer first, then oAMOUNT - 1 distractors: library entries that differ from
+    // it in upper case (so case variants are out), shuffled, taken from position 1 on.
+    // Callers shuffle the result before showing it.
+    static std::vector<std::string> MakeQuizOptionsFromList(const std::string& theCORRECT,
+                                                            const std::vector<std::string>& theLIB,
+                                                            int oAMOUNT);
+    static std::vector<std::string> MakeQuizOptionsFromArrayString(
+        const std::string& theCORRECT, const std::vector<std::string>& theLIB, int oAMOUNT);
+
+    // True with _Possibility percent: a draw from 0..99 below it.
+    static bool ChanceByPercentage(int _Possibility);
+
+    // --- text and numbers -------------------------------------------------------------------
+    // The lines of a text file; a relative path is taken under the built-in tables folder.
+    // A missing file gives no lines (and is logged).
+    static std::vector<std::string> ExtractListFromTxt(const std::string& theNoteFile);
+    // Lines end at "\n", "\r" or "\r\n"; a final break adds no empty line; inner empty lines stay.
+    static std::vector<std::string> ExtractStringArrayFromString(const std::string& nSTRING);
+    // Pieces between every occurrence of splChars, empty pieces kept.
+    static std::vector<std::string> GetStringArrayBySplitAString(const std::string& theSTRING,
+                                                                 const std::string& splChars);
+    // Decimal text left-padded with '0' to thePad characters: (-5, 3) gives "0-5".
+    static std::string StringFromANumber(int theNumber, int thePad);
+    // Point as decimal separator; a leading '-' drops every '-' and negates. Not a number: 0,
+    // logged.
+    static float GetFloatFromAString(const std::string& theSTRING);
+    // ceil(aValue * 10^aDigits) / 10^aDigits in single precision.
+    static float AFloatToCeil(float aValue, int aDigits);
+
+    // --- presentation -----------------------------------------------------------------------
+    // The canvas in reference units when scaled to match the screen height.
+    static rt::Vec2 GetUIScreenSize();
+    static rt::Vec2 GetUIScreenSize(rt::Vec2 screenPixels, float referenceHeight);
+    // The whole texture, pivot at the centre.
+    static rt::Sprite SpriteFromATexture2D(std::shared_ptr<rt::Texture> theTexture);
+    // Shows the next free instance of the effect from the scene's pool at _TF's position.
+    static rt::Node& SpawnAFXAtPosi(const FXTemplate& theFX, const rt::Node& _TF);
 };

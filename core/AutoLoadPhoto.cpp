@@ -1,0 +1,121 @@
+#include "core/AutoLoadPhoto.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "core/AutoRatioPhoto.h"
+#include "core/MyUtilities.h"
+#include "runtime/core/Engine.h"
+#include "runtime/core/Node.h"
+#include "runtime/net/HttpClient.h"
+#include "runtime/render/Renderer.h"
+#include "runtime/routine/Routine.h"
+#include "runtime/ui/Image.h"
+
+namespace {
+rt::HttpClient* client = nullptr;
+}
+
+void AutoLoadPhoto::UseClient(rt::HttpClient* http) {
+    client = http;
+}
+
+std::shared_ptr<rt::Texture> AutoLoadPhoto::DecodePicture(const std::vector<std::uint8_t>& bytes) {
+    rt::Engine* e = rt::Engine::Current();
+    rt::Renderer* r = e ? e->GetRenderer() : nullptr;
+    if (!r || bytes.empty()) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    if (!s) return nullptr;
+    auto tex = r->FromSurface(s);
+    SDL_FreeSurface(s);
+    return tex;
+}
+
+void AutoLoadPhoto::OnEnable() {
+    if (_RunOnEnable) CallToLoadPhoto(theURL, false);
+}
+
+void AutoLoadPhoto::CallToLoadPhoto(const std::string& theLink, bool andReshapeRatio) {
+    theURL = theLink;
+    reRatioAfterLoad = andReshapeRatio;
+    if (_CTNFail) _CTNFail->SetActive(false);
+    if (_CTNLoading) _CTNLoading->SetActive(true);
+    _ReloadWhenTap = false;
+    StartLoad();
+}
+
+void AutoLoadPhoto::StartLoad() {
+    // A newer address replaces the download in flight: its late answer must not win.
+    if (load_) StopRoutine(load_);
+    load_ = StartRoutine(RunLoadPhoto());
+}
+
+rt::Routine AutoLoadPhoto::RunLoadPhoto() {
+    if (_EVWhenStart) _EVWhenStart();
+    loading_ = true;
+    std::shared_ptr<rt::Task<std::vector<std::uint8_t>>> task;
+    if (client) {
+        rt::NetOptions options;
+        // A widget of the persistent overlay outlives scene changes; its request must too.
+        options.keepAcrossScenes = node().Root() == &engine().PersistentRoot();
+        task = std::make_shared<rt::Task<std::vector<std::uint8_t>>>(
+            client->GetBytes(theURL, options));
+        co_await rt::WaitFor(task);
+    }
+    loading_ = false;
+    if (_CTNLoading) _CTNLoading->SetActive(false);
+    // Only a lost connection counts as a failure of the request itself; an answer that is no
+    // picture (an error page, a stale address) is shown as a failure too rather than as an
+    // empty success.
+    std::shared_ptr<rt::Texture> tex;
+    if (task && !task->IsConnectionError() && !task->IsCancelled())
+        tex = DecodePicture(task->Result());
+    if (!tex) {
+        MyUtilities::_DebugOnEditor("photo failed: " + theURL);
+        if (_EVWhenLoadFail) _EVWhenLoadFail();
+        _ReloadWhenTap = true;
+        if (_CTNFail) _CTNFail->SetActive(true);
+        co_return;
+    }
+    SetTheTexture2D(tex);
+    if (_EVWhenSuccess) _EVWhenSuccess();
+    if (_CTNFail) _CTNFail->SetActive(false);
+}
+
+void AutoLoadPhoto::SetTheTexture2D(std::shared_ptr<rt::Texture> nTXT) {
+    theTexture2D = std::move(nTXT);
+    if (!theTexture2D) return;
+    _LoadSprite = rt::Sprite::Whole(theTexture2D);
+    if (thePhoto) {
+        thePhoto->SetSprite(_LoadSprite);
+        thePhoto->color = rt::Color::White();
+        thePhoto->node().SetActive(true);
+    }
+    if (reRatioAfterLoad)
+        if (auto* ratio = node().Get<AutoRatioPhoto>()) ratio->ReshapeRatio(theTexture2D.get());
+}
+
+void AutoLoadPhoto::CallToShowSprite(std::shared_ptr<rt::Texture> nTXT, bool andReshapeRatio) {
+    reRatioAfterLoad = andReshapeRatio;
+    SetTheTexture2D(std::move(nTXT));
+    if (_EVWhenSuccess) _EVWhenSuccess();
+    if (_CTNLoading) _CTNLoading->SetActive(false);
+    if (_CTNFail) _CTNFail->SetActive(false);
+}
+
+void AutoLoadPhoto::TapOnReload() {
+    // One retry per tap; taps while a retry is still running are not queued up.
+    if (!_ReloadWhenTap || loading_) return;
+    StartLoad();
+}
+
+void AutoLoadPhoto::ClickCallViewFull() {
+    rt::SendMessage(_FullTargetOBJ, viewFullMSG, &node());
+}
+
+void AutoLoadPhoto::ScaleToWidth(float wForFullPhoto) {
+    if (!theTexture2D || !thePhoto || theTexture2D->Width() <= 0) return;
+    float h = float(theTexture2D->Height()) * wForFullPhoto / float(theTexture2D->Width());
+    thePhoto->node().SetSize({wForFullPhoto, h});
+}
