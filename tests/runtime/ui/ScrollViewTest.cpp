@@ -110,3 +110,28 @@ TEST_F(ScrollViewTest, ATapClicksARowAndADragDoesNot) {
     Tap({360, 450});  // below the viewport the rows are masked out
     EXPECT_EQ(clicked, (std::vector<int>{0, 9}));
 }
+
+TEST_F(ScrollViewTest, HorizontalScrollingClampsAtTheLeftAndRightEdges) {
+    Build(0);
+    scroll->vertical = false;
+    scroll->horizontal = true;
+    scroll->inertia = false;
+    content->Layout().anchorMin = {0, 0};
+    content->Layout().anchorMax = {0, 1};
+    content->Layout().pivot = {0, 0.5f};
+    content->Layout().anchoredPosition = {0, 0};
+    content->Layout().sizeDelta = {1000, 0};
+    content->Get<VerticalLayout>()->SetEnabled(false);
+    Frames(1);
+    auto left = [&] { return TopLeft(*content).x; };
+    EXPECT_FLOAT_EQ(left(), 160);
+    Drag({200, 650}, {500, 650});  // pulling at the left edge
+    EXPECT_FLOAT_EQ(left(), 160);
+    EXPECT_FLOAT_EQ(scroll->NormalizedPosition().x, 0);
+    Drag({500, 650}, {250, 600});  // only the horizontal part counts
+    EXPECT_FLOAT_EQ(left(), 160 - 250);
+    EXPECT_FLOAT_EQ(TopLeft(*content).y, 800);
+    for (int i = 0; i < 3; ++i) Drag({500, 650}, {250, 650});
+    EXPECT_FLOAT_EQ(left() + 1000, 560);  // right edge on the viewport's right edge
+    EXPECT_FLOAT_EQ(scroll->NormalizedPosition().x, 1);
+}
