@@ -1,0 +1,161 @@
+#include "runtime/audio/AudioClip.h"
+
+#include <sndfile.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace rt {
+
+namespace {
+
+// Reads a whole file through libsndfile into interleaved floats of at most two channels.
+bool ReadAll(SNDFILE* file, const SF_INFO& info, std::vector<float>& out, int& channels) {
+    const int src = info.channels;
+    if (src <= 0 || info.samplerate <= 0) return false;
+    channels = src == 1 ? 1 : 2;
+    out.clear();
+    if (info.frames > 0 && info.frames < (int64_t(1) << 31))
+        out.reserve(size_t(info.frames) * channels);
+    constexpr sf_count_t kChunk = 4096;
+    std::vector<float> chunk(size_t(kChunk) * src);
+    for (;;) {
+        sf_count_t got = sf_readf_float(file, chunk.data(), kChunk);
+        if (got <= 0) break;
+        if (src <= 2) {
+            out.insert(out.end(), chunk.begin(), chunk.begin() + got * src);
+            continue;
+        }
+        // Surround: left takes the even channels, right the odd ones.
+        for (sf_count_t f = 0; f < got; ++f) {
+            float l = 0, r = 0;
+            const float* frame = &chunk[size_t(f) * src];
+            for (int c = 0; c < src; ++c) (c % 2 == 0 ? l : r) += frame[c];
+            int half = (src + 1) / 2;
+            out.push_back(l / half);
+            out.push_back(r / float(src - half));
+        }
+    }
+    return !out.empty();
+}
+
+// Cubic (Catmull-Rom) resampling of interleaved frames from one rate to another.
+std::vector<float> Resample(const std::vector<float>& in, int channels, int from, int to) {
+    const int64_t inFrames = int64_t(in.size()) / channels;
+    const int64_t outFrames = std::max<int64_t>(1, (inFrames * to + from / 2) / from);
+    std::vector<float> out(size_t(outFrames) * channels);
+    const double step = double(from) / to;
+    auto at = [&](int64_t i, int c) {
+        i = std::clamp<int64_t>(i, 0, inFrames - 1);
+        return in[size_t(i) * channels + c];
+    };
+    for (int64_t o = 0; o < outFrames; ++o) {
+        double x = o * step;
+        int64_t i = int64_t(x);
+        float t = float(x - double(i));
+        for (int c = 0; c < channels; ++c) {
+            float p0 = at(i - 1, c), p1 = at(i, c), p2 = at(i + 1, c), p3 = at(i + 2, c);
+            float a = -0.5f * p0 + 1.5f * p1 - 1.5f * p2 + 0.5f * p3;
+            float b = p0 - 2.5f * p1 + 2.0f * p2 - 0.5f * p3;
+            float cc = -0.5f * p0 + 0.5f * p2;
+            out[size_t(o) * channels + c] = ((a * t + b) * t + cc) * t + p1;
+        }
+    }
+    return out;
+}
+
+std::shared_ptr<AudioClip> FromFile(SNDFILE* file, const SF_INFO& info, std::string name,
+                                    std::string* error) {
+    std::vector<float> samples;
+    int channels = 0;
+    bool ok = ReadAll(file, info, samples, channels);
+    sf_close(file);
+    if (!ok) {
+        if (error) *error = "no audio samples in " + name;
+        return nullptr;
+    }
+    return AudioClip::FromSamples(samples, channels, info.samplerate, std::move(name));
+}
+
+// libsndfile's virtual I/O over a block of memory.
+struct MemoryFile {
+    const unsigned char* data;
+    sf_count_t size;
+    sf_count_t pos;
+};
+
+sf_count_t MemLength(void* user) {
+    return static_cast<MemoryFile*>(user)->size;
+}
+sf_count_t MemSeek(sf_count_t offset, int whence, void* user) {
+    auto* m = static_cast<MemoryFile*>(user);
+    sf_count_t base = whence == SEEK_CUR ? m->pos : whence == SEEK_END ? m->size : 0;
+    m->pos = std::clamp<sf_count_t>(base + offset, 0, m->size);
+    return m->pos;
+}
+sf_count_t MemRead(void* ptr, sf_count_t count, void* user) {
+    auto* m = static_cast<MemoryFile*>(user);
+    sf_count_t n = std::clamp<sf_count_t>(m->size - m->pos, 0, count);
+    std::memcpy(ptr, m->data + m->pos, size_t(n));
+    m->pos += n;
+    return n;
+}
+sf_count_t MemWrite(const void*, sf_count_t, void*) {
+    return 0;
+}
+sf_count_t MemTell(void* user) {
+    return static_cast<MemoryFile*>(user)->pos;
+}
+
+}  // namespace
+
+AudioClip::AudioClip(Key, std::vector<float> samples, int channels, int sourceRate,
+                     std::string name)
+    : samples_(std::move(samples)),
+      channels_(channels),
+      sourceRate_(sourceRate),
+      frames_(int64_t(samples_.size()) / channels),
+      name_(std::move(name)) {
+    samples_.resize(size_t(frames_ + kGuardFrames) * channels_, 0.0f);
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromSamples(const std::vector<float>& interleaved,
+                                                  int channels, int sampleRate, std::string name) {
+    if (channels < 1 || channels > 2 || sampleRate <= 0 || interleaved.size() < size_t(channels))
+        return nullptr;
+    std::vector<float> samples =
+        sampleRate == kRate ? interleaved : Resample(interleaved, channels, sampleRate, kRate);
+    samples.resize(samples.size() / channels * channels);
+    return std::make_shared<AudioClip>(Key{}, std::move(samples), channels, sampleRate,
+                                       std::move(name));
+}
+
+std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path, std::string* error) {
+    SF_INFO info{};
+    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+    if (!file) {
+        if (error) *error = path + ": " + sf_strerror(nullptr);
+        return nullptr;
+    }
+    return FromFile(file, info, path, error);
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromBytes(const void* data, size_t size, std::string name,
+                                                std::string* error) {
+    if (!data || size == 0) {
+        if (error) *error = "no bytes for clip " + name;
+        return nullptr;
+    }
+    MemoryFile mem{static_cast<const unsigned char*>(data), sf_count_t(size), 0};
+    SF_VIRTUAL_IO io{MemLength, MemSeek, MemRead, MemWrite, MemTell};
+    SF_INFO info{};
+    SNDFILE* file = sf_open_virtual(&io, SFM_READ, &info, &mem);
+    if (!file) {
+        if (error) *error = name + ": " + sf_strerror(nullptr);
+        return nullptr;
+    }
+    // mem lives until FromFile has read everything and closed the file.
+    return FromFile(file, info, std::move(name), error);
+}
+
+}  // namespace rt

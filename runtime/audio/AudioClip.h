@@ -1,0 +1,54 @@
+#pragma once
+// A sound decoded once into float PCM at the mixer's rate. Mono stays mono and stereo stays
+// stereo; more channels are folded into two. Clips are shared (players hold shared_ptrs).
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace rt {
+
+class AudioClip {
+    struct Key {};
+
+  public:
+    // Every clip is resampled to this rate, which is also the rate the mixer runs at.
+    static constexpr int kRate = 48000;
+    // Silent frames kept after the last one so that interpolation may read past the end.
+    static constexpr int kGuardFrames = 2;
+
+    // A WAV, OGG or MP3 file; nullptr (with the reason in error) when the file is missing,
+    // is not audio or holds no samples.
+    static std::shared_ptr<AudioClip> Load(const std::string& path, std::string* error = nullptr);
+    // The same from bytes in memory (a downloaded clip). name is for diagnostics.
+    static std::shared_ptr<AudioClip> FromBytes(const void* data, size_t size,
+                                                std::string name = {},
+                                                std::string* error = nullptr);
+    // Interleaved samples at any rate (generated sounds, tests); nullptr when empty.
+    static std::shared_ptr<AudioClip> FromSamples(const std::vector<float>& interleaved,
+                                                  int channels, int sampleRate,
+                                                  std::string name = {});
+
+    AudioClip(Key, std::vector<float> samples, int channels, int sourceRate, std::string name);
+
+    const std::string& Name() const { return name_; }
+    int Channels() const { return channels_; }
+    int SourceRate() const { return sourceRate_; }
+    // Frames at kRate, guard frames excluded.
+    int64_t Frames() const { return frames_; }
+    // Seconds.
+    double Length() const { return double(frames_) / kRate; }
+    // Interleaved samples: Frames() frames, then kGuardFrames of silence.
+    const float* Data() const { return samples_.data(); }
+    size_t Bytes() const { return samples_.size() * sizeof(float); }
+
+  private:
+    std::vector<float> samples_;
+    int channels_;
+    int sourceRate_;
+    int64_t frames_;
+    std::string name_;
+};
+
+}  // namespace rt

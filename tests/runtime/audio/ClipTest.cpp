@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+#include <sndfile.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "runtime/audio/AudioClip.h"
+#include "runtime/audio/AudioClipCache.h"
+
+namespace fs = std::filesystem;
+using rt::AudioClip;
+
+namespace {
+
+std::vector<float> Sine(double hz, int rate, int channels, double seconds) {
+    std::vector<float> s;
+    int64_t frames = int64_t(seconds * rate);
+    for (int64_t i = 0; i < frames; ++i)
+        for (int c = 0; c < channels; ++c)
+            s.push_back(float(0.5 * std::sin(2 * M_PI * hz * double(i) / rate)) * (c ? -1.f : 1.f));
+    return s;
+}
+
+// Writes samples with libsndfile; false when this build of libsndfile cannot write the format.
+bool Write(const fs::path& path, const std::vector<float>& s, int channels, int rate, int format) {
+    SF_INFO info{};
+    info.channels = channels;
+    info.samplerate = rate;
+    info.format = format;
+    if (!sf_format_check(&info)) return false;
+    SNDFILE* f = sf_open(path.c_str(), SFM_WRITE, &info);
+    if (!f) return false;
+    sf_writef_float(f, s.data(), sf_count_t(s.size() / channels));
+    sf_close(f);
+    return true;
+}
+
+class ClipFiles : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("vyr_clip_" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        rt::AudioClipCache::Global().Clear();
+    }
+    void TearDown() override {
+        rt::AudioClipCache::Global().Clear();
+        fs::remove_all(dir);
+    }
+    fs::path dir;
+};
+
+}  // namespace
+
+TEST_F(ClipFiles, DecodesEveryFormatToTheMixerRateWithTheRightLength) {
+    struct Case {
+        const char* file;
+        int format;
+        int rate;
+        int channels;
+        double seconds;
+    };
+    const Case cases[] = {
+        {"a.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 48000, 2, 2.5},
+        {"b.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 1, 3.0},
+        {"c.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 22050, 2, 1.25},
+        {"d.mp3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, 44100, 2, 2.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        fs::path p = dir / c.file;
+        if (!Write(p, Sine(440, c.rate, c.channels, c.seconds), c.channels, c.rate, c.format)) {
+            ADD_FAILURE() << "libsndfile cannot write " << c.file;
+            continue;
+        }
+        auto clip = AudioClip::Load(p.string());
+        ASSERT_NE(clip, nullptr);
+        EXPECT_EQ(clip->Channels(), c.channels);
+        EXPECT_EQ(clip->SourceRate(), c.rate);
+        // Compressed formats may pad a few milliseconds (encoder delay).
+        double tolerance = c.format & SF_FORMAT_WAV ? 1.0 / c.rate : 0.06;
+        EXPECT_NEAR(clip->Length(), c.seconds, tolerance);
+
+        std::ifstream in(p, std::ios::binary);
+        std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
+        auto fromBytes = AudioClip::FromBytes(bytes.data(), bytes.size(), c.file);
+        ASSERT_NE(fromBytes, nullptr);
+        EXPECT_EQ(fromBytes->Frames(), clip->Frames());
+    }
+}
+
+TEST(Clip, ResamplingKeepsTheWaveform) {
+    // A 1 kHz sine at 44.1 kHz must still be that sine at 48 kHz.
+    auto clip = AudioClip::FromSamples(Sine(1000, 44100, 1, 1.0), 1, 44100);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->Frames(), 48000);
+    double worst = 0;
+    for (int64_t i = 100; i < clip->Frames() - 100; ++i) {
+        double want = 0.5 * std::sin(2 * M_PI * 1000 * double(i) / 48000);
+        worst = std::max(worst, std::fabs(clip->Data()[i] - want));
+    }
+    EXPECT_LT(worst, 0.005);
+    // Silent guard frames after the end.
+    EXPECT_EQ(clip->Data()[clip->Frames()], 0.0f);
+}
+
+TEST_F(ClipFiles, WhatIsNotAudioIsNothing) {
+    std::ofstream(dir / "notes.ogg") << "this is a text file, not a song";
+    EXPECT_EQ(AudioClip::Load((dir / "notes.ogg").string()), nullptr);
+    EXPECT_EQ(AudioClip::Load((dir / "absent.wav").string()), nullptr);
+    const char junk[] = "RIFF....WAVEjunk";
+    std::string error;
+    EXPECT_EQ(AudioClip::FromBytes(junk, sizeof junk, "junk", &error), nullptr);
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(AudioClip::FromBytes(nullptr, 0), nullptr);
+}
+
+TEST_F(ClipFiles, ResourcesAreFoundByNameAndCachedUntilUnused) {
+    fs::create_directories(dir / "SONGS");
+    ASSERT_TRUE(Write(dir / "SONGS/m12.wav", Sine(220, 48000, 1, 0.5), 1, 48000,
+                      SF_FORMAT_WAV | SF_FORMAT_PCM_16));
+    std::ofstream(dir / "SONGS/m13.ogg") << "not audio";
+
+    EXPECT_EQ(rt::LoadClip(dir.string(), "SONGS/m99"), nullptr);  // missing
+    EXPECT_EQ(rt::LoadClip(dir.string(), "SONGS/m13"), nullptr);  // not audio
+    auto clip = rt::LoadClip(dir.string(), "SONGS/m12");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_NEAR(clip->Length(), 0.5, 1e-4);
+    EXPECT_EQ(rt::LoadClip(dir.string(), "SONGS/m12"), clip);  // decoded once
+    EXPECT_EQ(rt::LoadClip(dir.string(), "SONGS/m12.wav"), clip);
+
+    auto& cache = rt::AudioClipCache::Global();
+    EXPECT_EQ(cache.UnloadUnused(), 0u);  // still held here
+    clip.reset();
+    EXPECT_EQ(cache.UnloadUnused(), 1u);
+    EXPECT_EQ(cache.Size(), 0u);
+}
