@@ -7,11 +7,17 @@
 #include "core/MyConstant.h"
 #include "core/MyVari.h"
 #include "core/SystemWallClock.h"
+#include "runtime/audio/AudioClipCache.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/Localization.h"
 #include "runtime/core/Log.h"
+#include "runtime/core/Random.h"
+#include "runtime/platform/BrowserService.h"
+#include "runtime/platform/Platform.h"
+#include "runtime/platform/ShareService.h"
 #include "runtime/storage/DataFolder.h"
 #include "runtime/storage/PrefStore.h"
+#include "runtime/storage/Settings.h"
 
 namespace {
 
@@ -203,6 +209,7 @@ void MyUtilities::BackToHome() {
     rt::Engine* e = rt::Engine::Current();
     if (!e) return;
     e->UnloadUnusedResources();
+    rt::AudioClipCache::Global().UnloadUnused();
     e->LoadScene("Home");
 }
 
@@ -218,6 +225,45 @@ std::string MyUtilities::DataSaveFolder(const std::string& subFolderName) {
     std::string path = d->Sub(subFolderName);
     if (path.empty()) rt::LogError("no data folder for '" + subFolderName + "'");
     return path;
+}
+
+std::shared_ptr<rt::AudioClip> MyUtilities::ASongFromResource(int theID) {
+    if (theID < 0) return nullptr;
+    auto clip = rt::LoadClip(App().contentRoot, "SONGS/m" + std::to_string(theID));
+    if (!clip) _DebugOnEditor("no song resource SONGS/m" + std::to_string(theID));
+    return clip;
+}
+
+std::shared_ptr<rt::AudioClip> MyUtilities::ARandomSongFromResource() {
+    return ASongFromResource(rt::Random::Global().Range(0, MyConstant::kSongCount));
+}
+
+// --- outside the app ------------------------------------------------------------------------
+
+bool MyUtilities::GoToURL(const std::string& theURL) {
+    rt::BrowserResult r = rt::Platform::Get().Browser().Open(theURL);
+    if (!r.ok) rt::LogWarning("not opened: " + theURL + " (" + r.error + ")");
+    return r.ok;
+}
+
+bool MyUtilities::OpenInAppLink(const std::string& theLink) {
+    rt::BrowserResult r = rt::Platform::Get().Browser().OpenInApp(theLink);
+    if (!r.ok) rt::LogWarning("not opened: " + theLink + " (" + r.error + ")");
+    return r.ok;
+}
+
+bool MyUtilities::ShareTheApp() {
+#if defined(__ANDROID__)
+    const char* key = "store.android";
+#else
+    const char* key = "store.ios";
+#endif
+    std::string page = App().settings ? App().settings->Get(key) : "";
+    if (page.empty()) {
+        rt::LogWarning(std::string("no store page to share (setting ") + key + ")");
+        return false;
+    }
+    return rt::Platform::Get().Share().Share("", page);
 }
 
 // --- development environment ------------------------------------------------------------------

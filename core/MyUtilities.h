@@ -14,6 +14,7 @@
 class WallClock;
 struct FXTemplate;
 namespace rt {
+class AudioClip;
 class Node;
 class Texture;
 struct Sprite;
@@ -76,6 +77,18 @@ class MyUtilities {
     // The data folder + "/" + subFolderName, created when missing; empty when the name is
     // not a plain relative path inside the data folder or the folder cannot be created.
     static std::string DataSaveFolder(const std::string& subFolderName);
+    // The clip of song theID ("SONGS/m" + id under the content root); null when there is none
+    // or it is not audio.
+    static std::shared_ptr<rt::AudioClip> ASongFromResource(int theID);
+    static std::shared_ptr<rt::AudioClip> ARandomSongFromResource();
+
+    // --- outside the app --------------------------------------------------------------------
+    // The system browser; false (logged) when the address was refused or nothing opened.
+    static bool GoToURL(const std::string& theURL);
+    static bool OpenInAppLink(const std::string& theLink);
+    // The share sheet with the store page of this platform (the "store.ios" setting on
+    // every platform but Android) and an empty message.
+    static bool ShareTheApp();
 
     // --- development environment ------------------------------------------------------------
     // True only when the app runs with --dev: shortcuts and the development log.
