@@ -7,13 +7,16 @@ namespace rt {
 
 void LayoutGroup::Rebuild() {
     if (!Enabled() || IsDestroyed()) return;
-    rebuiltFrame_ = engine().Clock().frameCount;
     Arrange();
 }
 
+void LayoutGroup::RebuildNested() {
+    Rebuild();
+    nestedFrame_ = engine().Clock().frameCount;
+}
+
 void LayoutGroup::LateUpdate() {
-    // An enclosing layout may already have rebuilt this one this frame to measure it.
-    if (rebuiltFrame_ == engine().Clock().frameCount) return;
+    if (nestedFrame_ == engine().Clock().frameCount) return;
     Rebuild();
 }
 

@@ -26,6 +26,9 @@ class LayoutGroup : public Component {
     // Does nothing while the layout is disabled.
     void Rebuild();
     void LateUpdate() override;
+    // Rebuild by an enclosing layout that measures this one during its own LateUpdate; this
+    // layout's LateUpdate then skips the same work.
+    void RebuildNested();
 
   protected:
     virtual void Arrange() = 0;
@@ -39,7 +42,7 @@ class LayoutGroup : public Component {
     float AlignY() const;
 
   private:
-    int64_t rebuiltFrame_ = -1;
+    int64_t nestedFrame_ = -1;
 };
 
 }  // namespace rt

@@ -35,7 +35,7 @@ void VerticalLayout::Arrange() {
             if (auto* t = c.Get<Text>()) size.y = TextHeight(i, *t, size.x);
         c.Layout().sizeDelta = size;
         if (auto* nested = c.Get<LayoutGroup>()) {
-            nested->Rebuild();
+            nested->RebuildNested();
             size.y = c.Size().y;
         }
         total += size.y;

@@ -122,3 +122,23 @@ TEST_F(UiFixture, VerticalLayoutStacksTextHeightsAndFitsItsOwnHeight) {
     Frames(1);
     EXPECT_NEAR(longText.Size().y, hShort, 1e-3);
 }
+
+TEST_F(UiFixture, NestedFittingLayoutsSettleInOneFrame) {
+    Node& outer = canvas->AddUIChild("Outer");
+    outer.Place({0, 1}, {0, 0}, {400, 10}, {0, 1});
+    outer.Add<VerticalLayout>().fitHeight = true;
+    std::vector<Node*> sections;
+    for (int s = 0; s < 2; ++s) {
+        Node& section = outer.AddUIChild("Section" + std::to_string(s));
+        auto& v = section.Add<VerticalLayout>();
+        v.fitHeight = true;
+        v.spacing = 4;
+        for (int i = 0; i < 2 + s; ++i) section.AddUIChild("Row").Layout().sizeDelta = {0, 30};
+        sections.push_back(&section);
+    }
+    Frames(1);
+    EXPECT_EQ(sections[0]->Size(), Vec2(400, 64));
+    EXPECT_EQ(sections[1]->Size(), Vec2(400, 98));
+    EXPECT_EQ(TopLeft(*sections[1]).y, 1280 - 64);
+    EXPECT_EQ(outer.Size().y, 64 + 98);
+}
