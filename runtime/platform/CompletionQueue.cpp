@@ -10,6 +10,7 @@ namespace rt {
 
 namespace {
 std::deque<std::function<void()>> gQueue;
+std::uint64_t gEpoch = 0;
 
 class PlatformPump : public System {
   public:
@@ -47,6 +48,11 @@ void CompletionQueue::Clear() {
     // Swapped out first: a dropped callback's destructor may post again.
     std::deque<std::function<void()>> dropped;
     dropped.swap(gQueue);
+    ++gEpoch;
+}
+
+std::uint64_t CompletionQueue::Epoch() {
+    return gEpoch;
 }
 
 }  // namespace rt

@@ -4,6 +4,7 @@
 // current engine pumps the queue; it is installed on first use. Callbacks posted while the
 // queue is being pumped run in the next frame. The queue is dropped with its engine.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 
 namespace rt {
@@ -18,7 +19,11 @@ class CompletionQueue {
     // Runs what was posted before this call; returns how many ran.
     static std::size_t Pump();
     static std::size_t Pending();
+    // Drops everything pending (the engine went away, or a test starts afresh).
     static void Clear();
+    // Changes on every Clear(): a service that waits for one of its own callbacks can tell
+    // that it will never come.
+    static std::uint64_t Epoch();
 };
 
 }  // namespace rt

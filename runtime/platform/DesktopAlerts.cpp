@@ -32,11 +32,13 @@ const Color kPrimary = Color::Hex(0x2F6FED);
 const Color kSecondary = Color::Hex(0x6B7488);
 }  // namespace
 
-DesktopAlerts::DesktopAlerts() {
+DesktopAlerts::DesktopAlerts() : epoch_(CompletionQueue::Epoch()) {
     panel_.onGone = [this] {
-        // Freed without a press (the engine is shutting down): nothing was chosen.
+        // Freed without a press: the engine is shutting down, and the alerts waiting behind
+        // belong to the world that goes with it.
         current_ = nullptr;
-        PostAdvance();
+        queue_.clear();
+        advancePosted_ = false;
     };
 }
 
@@ -44,9 +46,23 @@ void DesktopAlerts::Show(const std::string& title, const std::string& message,
                          std::vector<std::string> buttons, Completion done) {
     if (buttons.empty()) buttons.push_back("OK");
     if (buttons.size() > 2) buttons.resize(2);
+    DropStale();
     queue_.push_back({title, message, std::move(buttons), std::move(done)});
     // While a closed alert's completion is pending, the advance after it shows this one.
     if (!panel_.IsOpen() && !advancePosted_) ShowNext();
+}
+
+int DesktopAlerts::QueuedCount() const {
+    return epoch_ == CompletionQueue::Epoch() ? int(queue_.size()) : 0;
+}
+
+void DesktopAlerts::DropStale() {
+    // The queue was cleared (the engine went away): the waiting alerts and the pending
+    // advance belonged to that world.
+    if (epoch_ == CompletionQueue::Epoch()) return;
+    epoch_ = CompletionQueue::Epoch();
+    queue_.clear();
+    advancePosted_ = false;
 }
 
 void DesktopAlerts::ShowNext() {

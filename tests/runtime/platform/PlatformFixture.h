@@ -45,7 +45,9 @@ class PlatformTest : public ::testing::Test {
         driver.reset();
         engine.reset();
     }
-    void StartEngine(int w, int h, bool rasterize) {
+    // keepServices: the platform services carry over from the previous engine, as they
+    // would in an app that restarts its engine.
+    void StartEngine(int w, int h, bool rasterize, bool keepServices = false) {
         driver.reset();
         engine.reset();
         rt::EngineConfig cfg;
@@ -56,7 +58,7 @@ class PlatformTest : public ::testing::Test {
         engine = std::make_unique<rt::Engine>(cfg);
         engine->RegisterScene("Empty", [](rt::Node&) {});
         engine->LoadSceneNow("Empty");
-        rt::Platform::Get().Reset();
+        if (!keepServices) rt::Platform::Get().Reset();
         driver = std::make_unique<rt::ScriptDriver>(*engine, nullptr, kStep, log);
     }
     void Frames(int n) {
