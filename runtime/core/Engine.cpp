@@ -151,7 +151,7 @@ void Engine::ReplaceScene(std::string name) {
     sceneRoot_ = std::make_unique<Node>(name);
     old->DestroyNow();
     old.reset();
-    for (auto& s : systems_) s->OnSceneReplaced();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnSceneReplaced();
     camera_->position = {0, 0};
     fixedAccumulator_ = 0;
     sceneName_ = name;
@@ -214,13 +214,13 @@ void Engine::QueueAwake(Component& c) {
 void Engine::NotifyComponentDestroyed(Component& c) {
     routines_->StopAllOf(&c);
     events_->Forget(c);
-    for (auto& s : systems_) s->OnComponentDestroyed(c);
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnComponentDestroyed(c);
     awakeQueue_.erase(std::remove(awakeQueue_.begin(), awakeQueue_.end(), &c), awakeQueue_.end());
 }
 
 void Engine::NotifyNodeDestroyed(Node& n) {
     if (tweens_) tweens_->OnNodeDestroyed(n);
-    for (auto& s : systems_) s->OnNodeDestroyed(n);
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnNodeDestroyed(n);
 }
 
 void Engine::FlushAwake() {
@@ -297,7 +297,7 @@ void Engine::Step(float unscaledDelta) {
     camera_->SetScreen(ScreenSize());
 
     events_->Route(input_->BeginFrame());
-    for (auto& s : systems_) s->BeginFrame();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeginFrame();
     FlushAwake();
     RunUpdates(0);
 
@@ -306,20 +306,20 @@ void Engine::Step(float unscaledDelta) {
     const float eps = 1e-5f;
     while (fixedAccumulator_ + eps >= clock_.fixedDeltaTime && steps < 8) {
         RunUpdates(1);
-        for (auto& s : systems_) s->FixedStep(clock_.fixedDeltaTime);
+        for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(clock_.fixedDeltaTime);
         fixedAccumulator_ -= clock_.fixedDeltaTime;
         ++steps;
     }
     if (steps == 8) fixedAccumulator_ = 0;  // far behind: drop the backlog, do not spiral
     if (steps > 0)
-        for (auto& s : systems_) s->AfterFixedSteps();
+        for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterFixedSteps();
 
     routines_->SetClocks(clock_.time, clock_.unscaledTime, clock_.frameCount);
     routines_->ResumeFramePhase();
     RunUpdates(2);
     tweens_->Advance(clock_.deltaTime, unscaledDelta);
-    for (auto& s : systems_) s->EndFrame(clock_.deltaTime);
-    for (auto& h : frameHooks_) h();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->EndFrame(clock_.deltaTime);
+    for (size_t i = 0; i < frameHooks_.size(); ++i) frameHooks_[i]();
 
     if (renderer_) RenderFrame();
     routines_->ResumeEndOfFramePhase();
