@@ -13,8 +13,7 @@ class CompletionQueue {
   public:
     // Main thread only (the desktop services never post from elsewhere).
     static void Post(std::function<void()> fn);
-    // Installs the pump on the current engine (call once at start-up, outside the frame's
-    // system loop; later calls are cheap no-ops).
+    // Installs the pump on the current engine (done on first use; later calls are cheap).
     static void Attach();
     // Runs what was posted before this call; returns how many ran.
     static std::size_t Pump();

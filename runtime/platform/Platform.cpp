@@ -18,7 +18,7 @@ Platform::~Platform() = default;
 
 Platform& Platform::Get() {
     static Platform instance;
-    // Early and outside the systems' loop in practice: the first use installs the pump.
+    // The first use on an engine installs the pump that delivers the completions.
     CompletionQueue::Attach();
     return instance;
 }
