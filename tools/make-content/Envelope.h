@@ -1,0 +1,68 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+
+namespace makecontent {
+
+// Attack-decay-sustain-release amplitude curve of one note. Attack rises linearly; decay and
+// release fall exponentially with the given time constants, as struck and plucked sounds do.
+struct Envelope {
+    float attack = 0.005f;
+    float decay = 0.2f;
+    float sustain = 0.7f;
+    float release = 0.15f;
+
+    // Level at time t (s) of a note held for `held` seconds.
+    float Level(float t, float held) const {
+        if (t < 0) return 0;
+        auto holding = [&](float at) {
+            if (at < attack) return at / attack;
+            const float d = at - attack;
+            return sustain + (1.0f - sustain) * std::exp(-d / std::max(decay, 1e-4f));
+        };
+        if (t < held) return holding(t);
+        return holding(held) * std::exp(-(t - held) / std::max(release, 1e-4f));
+    }
+
+    // Steps through Level() sample by sample with multiplications only.
+    class Runner {
+      public:
+        Runner(const Envelope& e, float held, float dt)
+            : e_(e),
+              held_(held),
+              dt_(dt),
+              decayStep_(std::exp(-dt / std::max(e.decay, 1e-4f))),
+              releaseStep_(std::exp(-dt / std::max(e.release, 1e-4f))) {}
+
+        float Next() {
+            float level;
+            if (t_ < held_) {
+                if (t_ < e_.attack) {
+                    level = t_ / e_.attack;
+                } else {
+                    level = e_.sustain + (1.0f - e_.sustain) * decay_;
+                    decay_ *= decayStep_;
+                }
+                last_ = level;
+            } else {
+                level = last_ * release_;
+                release_ *= releaseStep_;
+            }
+            t_ += dt_;
+            return level;
+        }
+        bool Released() const { return t_ > held_; }
+
+      private:
+        const Envelope& e_;
+        float held_, dt_, decayStep_, releaseStep_;
+        float t_ = 0, decay_ = 1, release_ = 1, last_ = 0;
+    };
+
+    // Seconds after the release after which the note is inaudible under the rest of the mix
+    // (-43 dB).
+    float Tail() const { return release * 5.0f; }
+};
+
+}  // namespace makecontent

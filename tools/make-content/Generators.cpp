@@ -1,0 +1,14 @@
+#include "tools/make-content/Generators.h"
+
+namespace makecontent {
+
+const std::vector<AssetKind>& AllAssetKinds() {
+    static const std::vector<AssetKind> kinds = {
+        {"songs", AddSongJobs}, {"sounds", AddSoundJobs},   {"avatars", AddAvatarJobs},
+        {"icons", AddIconJobs}, {"rewards", AddRewardJobs}, {"mv", AddMvThumbnailJobs},
+        {"feeds", AddFeedJobs},
+    };
+    return kinds;
+}
+
+}  // namespace makecontent

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "tools/make-content/Job.h"
+
+namespace makecontent {
+
+struct ContentTables;
+
+// One entry per asset kind; the name is what --only selects. A new kind of media gets its own
+// source file with an Add...Jobs function and one line in Generators.cpp.
+struct AssetKind {
+    const char* name;
+    void (*addJobs)(const ContentTables&, JobList&);
+};
+
+const std::vector<AssetKind>& AllAssetKinds();
+
+void AddSongJobs(const ContentTables& tables, JobList& jobs);
+void AddSoundJobs(const ContentTables& tables, JobList& jobs);
+void AddAvatarJobs(const ContentTables& tables, JobList& jobs);
+void AddIconJobs(const ContentTables& tables, JobList& jobs);
+void AddRewardJobs(const ContentTables& tables, JobList& jobs);
+void AddMvThumbnailJobs(const ContentTables& tables, JobList& jobs);
+void AddFeedJobs(const ContentTables& tables, JobList& jobs);
+
+}  // namespace makecontent
