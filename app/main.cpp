@@ -6,12 +6,18 @@
 #include <memory>
 #include <string>
 
+#include "app/AppNet.h"
 #include "app/AppScenes.h"
+#include "app/NodeRef.h"
 #include "core/AppServices.h"
+#include "core/MyConstant.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/Localization.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Random.h"
+#include "runtime/platform/CompletionQueue.h"
+#include "runtime/platform/LocalLeaderboards.h"
+#include "runtime/platform/Platform.h"
 #include "runtime/storage/DataFolder.h"
 #include "runtime/storage/PrefStore.h"
 #include "runtime/storage/Settings.h"
@@ -111,6 +117,9 @@ int main(int argc, char** argv) {
     app.dev = dev;
     if (seed >= 0) rt::Random::Global().Seed(uint64_t(seed));
     rt::Localization::Global().LoadFolder(app.tablesDir + "/lang");
+    std::string tablesError;
+    if (!MyConstant::LoadTables(app.tablesDir, &tablesError))
+        rt::LogWarning("content tables: " + tablesError);
 
     rt::EngineConfig cfg;
     cfg.headless = headless;
@@ -126,6 +135,10 @@ int main(int argc, char** argv) {
         return 3;
     }
 
+    AppNet net(engine, app.contentRoot);
+    NodeRef::Attach(engine);
+    rt::CompletionQueue::Attach();
+    rt::Platform::Get().SetLeaderboards(std::make_unique<rt::LocalLeaderboards>(data.Root()));
     rt::RegisterShowcase(engine);
     RegisterAppScenes(engine, lang);
     std::string first = showcase || !engine.HasScene("_INIT") ? "Showcase" : "_INIT";

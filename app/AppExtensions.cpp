@@ -1,0 +1,6 @@
+#include "app/AppExtensions.h"
+
+AppExtensions& AppExtensions::Get() {
+    static AppExtensions extensions;
+    return extensions;
+}

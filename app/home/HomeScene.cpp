@@ -1,0 +1,239 @@
+#include "app/home/HomeScene.h"
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/AppExtensions.h"
+#include "app/FeatureScenes.h"
+#include "app/ads/AdsNetwork.h"
+#include "app/home/HOME.h"
+#include "app/home/HomeGameItem.h"
+#include "app/overlay/GlobaCanvasLayout.h"
+#include "app/sound/GoodiesManagerLayout.h"
+#include "app/ui/AppWidgets.h"
+#include "core/AppServices.h"
+#include "core/MyConstant.h"
+#include "core/MyUtilities.h"
+#include "runtime/core/Node.h"
+#include "runtime/render/Renderer.h"
+#include "runtime/ui/Button.h"
+#include "runtime/ui/Canvas.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/Text.h"
+
+namespace {
+
+constexpr rt::Vec2 kTop{0.5f, 1}, kCentre{0.5f, 0.5f}, kBottom{0.5f, 0};
+constexpr float kTopBarHeight = 170;
+constexpr float kTabBarHeight = 150;
+constexpr std::array<int, 4> kGamesPerType = {10, 7, 7, 3};
+const std::array<std::string, 4> kTypeTabTerm = {"App/TabAction", "App/TabArt", "App/TabPuzzle",
+                                                 "App/TabMulti"};
+struct Tab {
+    const char* term;
+    const char* icon;  // PICTURES/TabIcon_<icon>.png
+};
+const std::array<Tab, 6> kTabs = {{{"App/TabMissions", "Missions"},
+                                   {"App/TabAction", "Action"},
+                                   {"App/TabArt", "Art"},
+                                   {"App/TabPuzzle", "Puzzle"},
+                                   {"App/TabMulti", "Multi"},
+                                   {"App/TabFan", "Fan"}}};
+// Game cards: three columns, rows from the top of the tab under its heading.
+constexpr rt::Vec2 kCardSize{212, 206};
+constexpr float kCardColumnStep = 232, kCardRowStep = 218, kFirstRowY = -176;
+
+std::string TypeName(int type, int id) {
+    return std::to_string(type) + "_" + std::to_string(id);
+}
+
+rt::Sprite IconOf(int type, int id) {
+    return ContentSprite("PICTURES/GameIcon_" + TypeName(type, id) + ".png");
+}
+
+rt::Node& TabContainer(rt::Node& menu, int index) {
+    rt::Node& tab = menu.AddUIChild("_CTNFeatures" + std::to_string(index));
+    tab.Stretch(0, kTabBarHeight, 0, kTopBarHeight);
+    return tab;
+}
+
+void Heading(rt::Node& tab, const std::string& name, const std::string& term, float y) {
+    UITerm(tab, name, term, kTop, {0, y}, {640, 64}, look::kHeadingSize);
+}
+
+HomeGameItem& GameCard(rt::Node& tab, int type, int id) {
+    const std::string field[] = {"_GI_ACtion", "_GI_Art", "_GI_Puzzle", "_GI_Multi"};
+    int col = id % 3, row = id / 3;
+    rt::Node& card = UIPanel(tab, field[type] + std::to_string(id), kTop,
+                             {(col - 1) * kCardColumnStep, kFirstRowY - row * kCardRowStep},
+                             kCardSize, look::kCard);
+    auto& item = card.Add<HomeGameItem>();
+    card.Add<rt::Button>([&item] { item.PickMe(); });
+
+    rt::Node& icon = UIPanel(card, "_GIcon", kTop, {0, -66}, {118, 118}, look::kCardLight, 22);
+    icon.Get<rt::Image>()->raycastTarget = false;
+    item._GIcon = icon.Get<rt::Image>();
+    UITerm(card, "TxtGameName", "App/GameName_" + TypeName(type, id), kTop, {0, -144}, {200, 40},
+           look::kSmallSize);
+
+    rt::Node& stars = card.AddUIChild("_CTNStars");
+    stars.Place(kBottom, {0, 20}, {130, 34});
+    for (int k = 0; k < 3; ++k) {
+        rt::Node& star = UIPicture(stars, "_GStars" + std::to_string(k), "PICTURES/Star.png",
+                                   kCentre, {(k - 1) * 40.0f, 0}, {34, 34}, look::kStarOff);
+        item._GStars[k] = star.Get<rt::Image>();
+    }
+    item._CTNStars = &stars;
+    item._CLForStars = {look::kStarOff, look::kGold};
+    item._TxtPuzzleProgress =
+        UILabel(card, "_TxtPuzzleProgress", "0%", kBottom, {0, 20}, {160, 34}, look::kSmallSize + 2,
+                rt::TextAnchor::MiddleCenter, look::kGold)
+            .Get<rt::Text>();
+    return item;
+}
+
+void BuildGameTab(rt::Node& menu, HOME& home, int type) {
+    rt::Node& tab = TabContainer(menu, HOME::kFirstGamesTab + type);
+    home._CTNFeatures.push_back(&tab);
+    Heading(tab, "TxtCategory", kTypeTabTerm[type], -36);
+    std::vector<HomeGameItem*>* items[] = {&home._GI_ACtion, &home._GI_Art, &home._GI_Puzzle,
+                                           &home._GI_Multi};
+    std::vector<rt::Sprite>* icons[] = {&home._ICAction, &home._ICArt, &home._ICPuzzle,
+                                        &home._ICMulti};
+    for (int id = 0; id < kGamesPerType[type]; ++id) {
+        items[type]->push_back(&GameCard(tab, type, id));
+        icons[type]->push_back(IconOf(type, id));
+    }
+}
+
+void BuildMissionsTab(rt::Node& menu, HOME& home) {
+    rt::Node& tab = TabContainer(menu, HOME::kMissionsTab);
+    home._CTNFeatures.push_back(&tab);
+    // The daily missions build themselves in here; until then the tab says so.
+    rt::Node& missions = tab.AddUIChild("CTNDailyMissions");
+    missions.Stretch();
+    if (auto& build = AppExtensions::Get().buildMissionsTab)
+        home._MissionsManager = build(missions);
+    if (!home._MissionsManager) {
+        Heading(tab, "TxtDailyMissions", "App/DailyMissions", -36);
+        UIPicture(tab, "ImgMissions", "PICTURES/TabIcon_Missions.png", kCentre, {0, 80}, {180, 180},
+                  look::kCardLight);
+        UITerm(tab, "TxtMissionsComingSoon", "App/ComingSoon", kCentre, {0, -60}, {600, 60},
+               look::kHeadingSize, rt::TextAnchor::MiddleCenter, look::kTextDim);
+        UITerm(tab, "TxtMissionHint", "App/MissionHint", kCentre, {0, -150}, {600, 100},
+               look::kBodySize, rt::TextAnchor::MiddleCenter, look::kTextDim);
+    }
+}
+
+struct Webtoon {
+    std::string title;
+};
+
+std::vector<Webtoon> ReadWebtoons() {
+    std::vector<Webtoon> out;
+    std::ifstream in(App().tablesDir + "/webtoons.txt");
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        out.push_back({line.substr(0, line.find('\t'))});
+    }
+    return out;
+}
+
+void FeatureTile(rt::Node& tab, const std::string& scene, const std::string& term,
+                 const std::string& icon, float x, float y) {
+    rt::Node& tile = UIButton(tab, "ClickGoToAScene_" + scene, "", kTop, {x, y}, {212, 170},
+                              look::kCard, [scene] { MyUtilities::ToAScene(scene); });
+    UIPicture(tile, "ImgIcon", "PICTURES/TabIcon_" + icon + ".png", kTop, {0, -58}, {84, 84},
+              look::kCardLight)
+        .Get<rt::Image>()
+        ->color = look::kAccent;
+    UITerm(tile, "Text", term, kBottom, {0, 34}, {196, 44}, look::kSmallSize + 2);
+}
+
+void BuildFanTab(rt::Node& menu, HOME& home) {
+    rt::Node& tab = TabContainer(menu, 5);
+    home._CTNFeatures.push_back(&tab);
+    Heading(tab, "TxtFanZone", "App/TabFan", -36);
+    FeatureTile(tab, feature_scenes::kVoting, "App/Voting", "Voting", -kCardColumnStep, -170);
+    FeatureTile(tab, feature_scenes::kGallery, "App/Gallery", "Gallery", 0, -170);
+    FeatureTile(tab, feature_scenes::kHoroscope, "App/Horoscope", "Horoscope", kCardColumnStep,
+                -170);
+
+    Heading(tab, "TxtWebtoon", "App/Webtoon", -304);
+    std::vector<Webtoon> webtoons = ReadWebtoons();
+    for (int i = 0; i < 3; ++i) {
+        std::string title = i < int(webtoons.size()) ? webtoons[i].title : "Webtoon";
+        rt::Node& tile = UIButton(tab, "PickAWebtoon" + std::to_string(i), "", kTop,
+                                  {(i - 1) * kCardColumnStep, -420}, {212, 150}, look::kCard,
+                                  [&home, i] { home.PickAWebtoon(i); });
+        UIPicture(tile, "ImgLogo", "PICTURES/WebtoonLogo_" + std::to_string(i) + ".png", kTop,
+                  {0, -52}, {196, 90}, look::kCardLight);
+        rt::Node& name =
+            UILabel(tile, "Text", title, kBottom, {0, 28}, {196, 44}, look::kSmallSize - 2);
+        name.Get<rt::Text>()->rich = false;
+    }
+
+    Heading(tab, "TxtChooseLanguage", "App/ChooseLanguage", -554);
+    for (int id = 0; id < MyConstant::kLanguageCount; ++id) {
+        float x = (id % 4 - 1.5f) * 166, y = -640.0f - float(id / 4) * 86;
+        UIButton(
+            tab, "ChangeLanguage" + std::to_string(id), MyConstant::_LANG_NativeName[id], kTop,
+            {x, y}, {154, 72}, look::kCardLight, [&home, id] { home.ChangeLanguage(id); },
+            look::kSmallSize + 2);
+    }
+}
+
+void BuildTabBar(rt::Node& menu, HOME& home) {
+    rt::Node& bar = UIPanel(menu, "CTNTabBar", kBottom, {0, kTabBarHeight * 0.5f},
+                            {720, kTabBarHeight}, look::kPanel, 0);
+    float step = 720.0f / float(kTabs.size());
+    for (size_t i = 0; i < kTabs.size(); ++i) {
+        int fid = int(i);
+        rt::Node& tab = bar.AddUIChild("ShowTheFeatureMenu" + std::to_string(i));
+        tab.Place({0, 0.5f}, {step * (float(i) + 0.5f), 0}, {step, kTabBarHeight});
+        tab.Add<rt::Image>(rt::Color::Clear());
+        tab.Add<rt::Button>([&home, fid] { home.ShowTheFeatureMenu(fid); });
+        rt::Node& icon =
+            UIPicture(tab, "ImgTabIcon", std::string("PICTURES/TabIcon_") + kTabs[i].icon + ".png",
+                      kCentre, {0, 22}, {62, 62}, look::kTabOff);
+        home._FIcons.push_back(icon.Get<rt::Image>());
+        UITerm(tab, "Text", kTabs[i].term, kCentre, {0, -40}, {step - 6, 34}, 22);
+    }
+    home._CLForFeatureIcon = {look::kTabOff, look::kTabOn};
+}
+
+}  // namespace
+
+void BuildHomeScene(rt::Node& root) {
+    rt::Node& canvas = rt::MakeCanvas(root, "Canvas");
+    auto& home = canvas.Add<HOME>();
+    UIBackground(canvas);
+
+    rt::Node& menu = canvas.AddUIChild("_CTNMainMenu");
+    menu.Stretch();
+    home._CTNMainMenu = &menu;
+    UIPicture(menu, "ImgLogo", "PICTURES/Logo.png", {0, 1}, {90, -86}, {120, 120}, look::kAccent);
+    UITerm(menu, "TxtTitle", "App/Title", {0, 1}, {340, -86}, {360, 80}, look::kTitleSize,
+           rt::TextAnchor::MiddleLeft);
+
+    BuildMissionsTab(menu, home);
+    for (int type = 0; type < 4; ++type) BuildGameTab(menu, home, type);
+    BuildFanTab(menu, home);
+    BuildTabBar(menu, home);
+
+    rt::Node& loading = canvas.AddUIChild("_Loading");
+    loading.Stretch();
+    UISpinner(loading, "ImgSpinner", kCentre, {0, 0}, 120);
+    home._Loading = &loading;
+
+    home._PRFAds = [](rt::Node& parent) -> rt::Node& {
+        rt::Node& n = parent.AddChild("ADS_MANAGER");
+        n.Add<AdsNetwork>();
+        return n;
+    };
+    home._PRFGoodiesManager = [](rt::Node& parent) -> rt::Node& {
+        return BuildGoodiesManager(parent);
+    };
+    home._PRFGLobalUI = [](rt::Node& parent) -> rt::Node& { return BuildGlobalCanvas(parent); };
+}

@@ -1,0 +1,21 @@
+#pragma once
+// What the overlay asks of the coin manager; games reach it only through the overlay.
+#include <string>
+
+namespace rt {
+class Node;
+}
+
+class CoinBridge {
+  public:
+    virtual ~CoinBridge() = default;
+    // Show or hide the coin header.
+    virtual void CallTheCOINHelper(bool toEnable) = 0;
+    // Charges wPrice (asking first when showConfirmation); success is reported only by
+    // calling rMessage by name on theOrder.
+    virtual void SpendSomeCoin(int wPrice, bool showConfirmation, rt::Node* theOrder,
+                               const std::string& rMessage, const std::string& iTitle) = 0;
+    virtual void GainSomeCoin(int gAmount) = 0;
+    // Coins for a rewarded advert (the advert pop-up's button).
+    virtual void ClickAdCollect() = 0;
+};

@@ -1,0 +1,246 @@
+#include "app/overlay/GlobaCanvas.h"
+
+#include "app/AppExtensions.h"
+#include "app/PlatformCalls.h"
+#include "app/ads/AdsNetwork.h"
+#include "app/overlay/CoinBridge.h"
+#include "app/overlay/LifeBridge.h"
+#include "app/promotion/PromotionBanner.h"
+#include "core/MyUtilities.h"
+#include "core/MyVari.h"
+#include "runtime/core/Engine.h"
+#include "runtime/core/Node.h"
+#include "runtime/ui/Text.h"
+
+namespace {
+GlobaCanvas* instance = nullptr;
+
+void Show(rt::Node* n, bool on) {
+    if (n) n->SetActive(on);
+}
+}  // namespace
+
+GlobaCanvas::GlobaCanvas() {
+    instance = this;
+}
+
+GlobaCanvas::~GlobaCanvas() {
+    if (instance == this) instance = nullptr;
+}
+
+GlobaCanvas* GlobaCanvas::Instance() {
+    return instance;
+}
+
+void GlobaCanvas::CallInit() {
+    AllMyContainerToHide();
+    if (MyUtilities::AllFeatureOfTheGameAreUnlocked() && _Promotion) _Promotion->StartDownloads();
+}
+
+void GlobaCanvas::UIElementToShow(std::initializer_list<UIOBjects> _UE) {
+    UIElementToShow(std::vector<UIOBjects>(_UE));
+}
+
+void GlobaCanvas::UIElementToShow(const std::vector<UIOBjects>& _UE) {
+    AllMyContainerToHide();
+    for (UIOBjects e : _UE) {
+        switch (e) {
+            case UIOBjects::Loading:
+                Show(_Loading, true);
+                break;
+            case UIOBjects::BackHomeBTN:
+                Show(_BackHomeBTN, true);
+                break;
+            case UIOBjects::GameOver:
+                Show(_GameOverOBJ, true);
+                break;
+            case UIOBjects::ScoreTXT:
+                Show(_CTNScoreHeader, true);
+                break;
+            case UIOBjects::NoMoreLEvel:
+                Show(_NoMoreLevel, true);
+                break;
+            case UIOBjects::PauseGameButton:
+                Show(_PauseGameBTN, true);
+                break;
+        }
+    }
+}
+
+void GlobaCanvas::AllMyContainerToHide() {
+    for (rt::Node* n : {_Loading, _BackHomeBTN, _PauseGameBTN, _PauseGameDialog, _GameOverOBJ,
+                        _CTNPromotion, _CTNScoreHeader, _PopUp_Ads, _PopUp_Share, _NoMoreLevel})
+        Show(n, false);
+    WeNeedCoinManager(false);
+    WeNeedLifeManager(false);
+}
+
+void GlobaCanvas::ShowScoreHeaderValue(const std::string& sVAL) {
+    if (_TxtScoreHeader) _TxtScoreHeader->SetText(sVAL);
+}
+
+void GlobaCanvas::CallShowPopUp(int pType) {
+    if (pType == 0) Show(_PopUp_Ads, true);
+    if (pType == 1) Show(_PopUp_Share, true);
+}
+
+void GlobaCanvas::ClickClosePopUp() {
+    Show(_PopUp_Ads, false);
+    Show(_PopUp_Share, false);
+}
+
+void GlobaCanvas::ClickShareTheApp() {
+    Show(_PopUp_Share, false);
+    platform_calls::ShareTheApp();
+}
+
+void GlobaCanvas::ClickAdCollect() {
+    Show(_PopUp_Ads, false);
+    if (_COIN) _COIN->ClickAdCollect();
+}
+
+// --- game registration and game over --------------------------------------------------------
+
+void GlobaCanvas::SetGameOverUp(rt::Node* theGControl, const std::string& theMSG) {
+    _CurrentGameControl = theGControl;
+    _CtrlReplayGameMessage = theMSG;
+}
+
+void GlobaCanvas::SetPauseGameUp(rt::Node* ctrlOBJ, const std::string& pMS,
+                                 const std::string& rMS) {
+    _CurrentPauseControl = ctrlOBJ;
+    _MSGPauseGame = pMS;
+    _MSGResumeGame = rMS;
+}
+
+void GlobaCanvas::CallPauseGame() {
+    Show(_PauseGameDialog, true);
+    rt::Node* target =
+        _CurrentPauseControl ? _CurrentPauseControl.Get() : _CurrentGameControl.Get();
+    rt::SendMessage(target, _MSGPauseGame);
+}
+
+void GlobaCanvas::ClickResumeGame() {
+    Show(_PauseGameDialog, false);
+    rt::Node* target =
+        _CurrentPauseControl ? _CurrentPauseControl.Get() : _CurrentGameControl.Get();
+    rt::SendMessage(target, _MSGResumeGame);
+}
+
+void GlobaCanvas::CallToShowGameOver(int _SCORE) {
+    if (_GameOverOBJ && _GameOverOBJ->ActiveSelf()) {
+        MyUtilities::_DebugOnEditor("game over while the panel is open: ignored");
+        return;
+    }
+    _LeaderboardID = MyVari::GetPlayingLeaderboardID();
+    if (AdsNetwork* ads = AdsNetwork::Instance()) ads->ShowTheInterstial(0);
+    Show(_CTNCoinBonusGameOver, false);
+
+    int best = MyUtilities::GetSaveInt(_LeaderboardID, 0);
+    std::string bestLine =
+        MyUtilities::TranslatedString("Common/HighScore") + ": " + std::to_string(best);
+    std::string scoreLine =
+        _SCORE <= 0 ? MyUtilities::TranslatedString("Common/NoScore")
+                    : MyUtilities::TranslatedString("Common/Score") + ": " + std::to_string(_SCORE);
+
+    int stars = MyUtilities::CalculateBestStar(_SCORE);
+    if (stars > MyVari::GetBestStarOfPlayingGame())
+        MyUtilities::UpdateSaveInt(MyVari::GetKeyForBestStarOfPlayingGame(), stars);
+    for (int k = 0; k < 3; ++k) Show(_Stars[k], k < stars);
+
+    if (_SCORE > best) {
+        bestLine = MyUtilities::TranslatedString("Common/NewHigh");
+        MyUtilities::UpdateSaveInt(_LeaderboardID, _SCORE);
+        platform_calls::ReportScore(_LeaderboardID, _SCORE);
+    }
+    if (_TXTScore) _TXTScore->SetText(scoreLine);
+    if (_TXTBest) _TXTBest->SetText(bestLine);
+
+    if (stars >= 1) {
+        int bonus = _BonusForMiniGames[stars - 1];
+        Show(_CTNCoinBonusGameOver, true);
+        if (_TXTCoinBonusGameOver) _TXTCoinBonusGameOver->SetText("+" + std::to_string(bonus));
+        IEarnedSomeCoins(bonus);
+    }
+
+    missionJustCompleted_ = CheckMissionCompleted(stars);
+    Show(_MissionCompletedInform, missionJustCompleted_);
+    Show(_GameOverOBJ, true);
+    ShowMyPromotion();
+}
+
+bool GlobaCanvas::CheckMissionCompleted(int stars) {
+    if (stars < 2) return false;
+    auto& today = AppExtensions::Get().todayMissionGames;
+    if (!today) return false;
+    std::string me =
+        std::to_string(MyVari::_PlayingGameType) + "_" + std::to_string(MyVari::_PlayingGameID);
+    std::vector<std::string> list = today();
+    for (size_t m = 0; m < list.size(); ++m) {
+        if (list[m] != me) continue;
+        std::string key = kMissionDoneKeyPrefix + std::to_string(m);
+        std::string date = MyUtilities::GetStringDate(0);
+        if (MyUtilities::GetSaveString(key, "") == date) return false;
+        MyUtilities::UpdateSaveString(key, date);
+        return true;
+    }
+    return false;
+}
+
+void GlobaCanvas::ClickReplayGame() {
+    rt::SendMessage(_CurrentGameControl.Get(), _CtrlReplayGameMessage);
+}
+
+void GlobaCanvas::ClickOpenLeaderBoard() {
+    platform_calls::ShowLeaderboard(_LeaderboardID);
+}
+
+void GlobaCanvas::ClickGoHome() {
+    MyUtilities::BackToHome();
+}
+
+// --- coin and life bridges ----------------------------------------------------------------------
+
+void GlobaCanvas::WeNeedCoinManager(bool yes) {
+    if (_COIN) _COIN->CallTheCOINHelper(yes);
+}
+
+void GlobaCanvas::LetSpendSomeCoinSpendSomeCoin(int wPrice, bool showConfirmation,
+                                                rt::Node* theOrder, const std::string& rMessage,
+                                                const std::string& iTitle) {
+    if (_COIN) _COIN->SpendSomeCoin(wPrice, showConfirmation, theOrder, rMessage, iTitle);
+}
+
+void GlobaCanvas::IEarnedSomeCoins(int eAmount) {
+    if (_COIN) _COIN->GainSomeCoin(eAmount);
+}
+
+void GlobaCanvas::WeNeedLifeManager(bool yes) {
+    if (_LIVES) _LIVES->CallTheLIFEHelper(yes);
+}
+
+bool GlobaCanvas::IHaveLiveLeft(bool andShowNoLifeIfNeed) {
+    return _LIVES ? _LIVES->IHaveLifeLeft(andShowNoLifeIfNeed) : true;
+}
+
+void GlobaCanvas::LifeToChange(int cAmount) {
+    if (_LIVES) _LIVES->MyLifeIsChanged(cAmount);
+}
+
+// --- puzzle stages ------------------------------------------------------------------------------
+
+void GlobaCanvas::CallShowDialogNoMoreLevel(const std::string& pKey) {
+    _ProgressKey = pKey;
+    Show(_NoMoreLevel, true);
+}
+
+void GlobaCanvas::ClickResetPuzzleProgress() {
+    if (!_ProgressKey.empty()) MyUtilities::UpdateSaveInt(_ProgressKey, 0);
+    Show(_NoMoreLevel, false);
+    MyUtilities::ReplayCurrentScene();
+}
+
+void GlobaCanvas::ShowMyPromotion() {
+    if (_Promotion) _Promotion->ShowMyPromotion();
+    Show(_CTNPromotion, true);
+}

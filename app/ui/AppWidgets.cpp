@@ -1,0 +1,235 @@
+#include "app/ui/AppWidgets.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <tuple>
+
+#include "app/ui/LocalizedText.h"
+#include "app/ui/Spinner.h"
+#include "core/AppServices.h"
+#include "runtime/core/Engine.h"
+#include "runtime/core/Node.h"
+#include "runtime/render/Renderer.h"
+#include "runtime/ui/Button.h"
+#include "runtime/ui/Image.h"
+
+namespace {
+
+rt::Renderer* CurrentRenderer() {
+    rt::Engine* e = rt::Engine::Current();
+    return e ? e->GetRenderer() : nullptr;
+}
+
+// Generated textures are shared while someone shows them; the cache only keeps weak links so
+// that textures of an engine that is gone are never handed out again.
+using TextureKey = std::tuple<const rt::Renderer*, int, int, int, unsigned, unsigned>;
+std::map<TextureKey, std::weak_ptr<rt::Texture>>& Generated() {
+    static std::map<TextureKey, std::weak_ptr<rt::Texture>> cache;
+    return cache;
+}
+
+template <class Fill>
+std::shared_ptr<rt::Texture> MakeTexture(const TextureKey& key, int w, int h, Fill fill) {
+    rt::Renderer* r = CurrentRenderer();
+    if (!r || w <= 0 || h <= 0) return nullptr;
+    auto& cache = Generated();
+    if (auto it = cache.find(key); it != cache.end())
+        if (auto t = it->second.lock()) return t;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    SDL_LockSurface(s);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < w; ++x) row[x] = fill(x, y);
+    }
+    SDL_UnlockSurface(s);
+    auto t = r->FromSurface(s);
+    SDL_FreeSurface(s);
+    if (t) cache[key] = t;
+    return t;
+}
+
+Uint32 Argb(rt::Color c) {
+    auto b = [](float v) { return Uint32(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    return (b(c.a) << 24) | (b(c.r) << 16) | (b(c.g) << 8) | b(c.b);
+}
+
+unsigned Packed(rt::Color c) {
+    return Argb(c);
+}
+
+bool IsRemote(const std::string& root) {
+    return root.rfind("http://", 0) == 0 || root.rfind("https://", 0) == 0;
+}
+
+}  // namespace
+
+rt::Sprite RoundedSprite(int width, int height, int radius) {
+    radius = std::clamp(radius, 0, std::min(width, height) / 2);
+    TextureKey key{CurrentRenderer(), width, height, radius, 0, 0};
+    auto tex = MakeTexture(key, width, height, [&](int x, int y) -> Uint32 {
+        // Distance of the pixel centre from the nearest corner circle, anti-aliased over 1 px.
+        float px = x + 0.5f, py = y + 0.5f, r = float(radius);
+        float cx = std::clamp(px, r, width - r), cy = std::clamp(py, r, height - r);
+        float d = std::hypot(px - cx, py - cy);
+        float cover = std::clamp(r - d + 0.5f, 0.0f, 1.0f);
+        if (radius == 0) cover = 1;
+        return (Uint32(std::lround(cover * 255)) << 24) | 0xFFFFFF;
+    });
+    return tex ? rt::Sprite::Whole(tex) : rt::Sprite{};
+}
+
+rt::Sprite RingSprite(int size, int thickness) {
+    TextureKey key{CurrentRenderer(), size, size, -2 - thickness, 0, 0};
+    auto tex = MakeTexture(key, size, size, [&](int x, int y) -> Uint32 {
+        float c = size * 0.5f, d = std::hypot(x + 0.5f - c, y + 0.5f - c);
+        float outer = std::clamp(c - d + 0.5f, 0.0f, 1.0f);
+        float inner = std::clamp(d - (c - thickness) + 0.5f, 0.0f, 1.0f);
+        return (Uint32(std::lround(outer * inner * 255)) << 24) | 0xFFFFFF;
+    });
+    return tex ? rt::Sprite::Whole(tex) : rt::Sprite{};
+}
+
+rt::Sprite VerticalGradient(rt::Color top, rt::Color bottom) {
+    const int h = 256;
+    TextureKey key{CurrentRenderer(), 2, h, -1, Packed(top), Packed(bottom)};
+    auto tex = MakeTexture(key, 2, h, [&](int, int y) {
+        return Argb(rt::Color::Lerp(top, bottom, float(y) / float(h - 1)));
+    });
+    return tex ? rt::Sprite::Whole(tex) : rt::Sprite{};
+}
+
+std::string LocalContentPath(const std::string& relPath) {
+    std::string root = App().contentRoot;
+    if (root.empty() || IsRemote(root)) return {};
+    if (root.rfind("file://", 0) == 0) root = root.substr(7);
+    while (root.size() > 1 && root.back() == '/') root.pop_back();
+    return root + "/" + relPath;
+}
+
+std::string ContentAddress(const std::string& relPath) {
+    std::string root = App().contentRoot;
+    if (IsRemote(root)) {
+        while (!root.empty() && root.back() == '/') root.pop_back();
+        return root + "/" + relPath;
+    }
+    std::string local = LocalContentPath(relPath);
+    return local.empty() ? std::string() : "file://" + local;
+}
+
+rt::Sprite ContentSprite(const std::string& relPath) {
+    rt::Renderer* r = CurrentRenderer();
+    std::string path = LocalContentPath(relPath);
+    if (!r || path.empty()) return {};
+    SDL_RWops* probe = SDL_RWFromFile(path.c_str(), "rb");
+    if (!probe) return {};  // missing pictures are expected while content is generated
+    SDL_RWclose(probe);
+    auto tex = r->LoadTexture(path);
+    return tex ? rt::Sprite::Whole(tex) : rt::Sprite{};
+}
+
+bool SetContentPicture(rt::Image& image, const std::string& relPath) {
+    rt::Sprite sprite = ContentSprite(relPath);
+    if (!sprite.Valid()) return false;
+    image.SetSprite(sprite);
+    image.preserveAspect = true;
+    image.color = rt::Color::White();
+    return true;
+}
+
+rt::Node& UIPanel(rt::Node& parent, const std::string& name, rt::Vec2 anchor, rt::Vec2 pos,
+                  rt::Vec2 size, rt::Color color, float radius) {
+    rt::Node& n = parent.AddUIChild(name);
+    n.Place(anchor, pos, size);
+    auto& img = n.Add<rt::Image>(color);
+    if (radius > 0) img.SetSprite(RoundedSprite(int(size.x), int(size.y), int(radius)));
+    return n;
+}
+
+rt::Node& UILabel(rt::Node& parent, const std::string& name, const std::string& text,
+                  rt::Vec2 anchor, rt::Vec2 pos, rt::Vec2 size, float fontSize,
+                  rt::TextAnchor align, rt::Color color) {
+    rt::Node& n = parent.AddUIChild(name);
+    n.Place(anchor, pos, size);
+    auto& t = n.Add<rt::Text>(text, fontSize, align);
+    t.color = color;
+    t.bestFit = true;
+    t.minSize = std::min(fontSize, 18.0f);
+    return n;
+}
+
+rt::Node& UIButton(rt::Node& parent, const std::string& name, const std::string& label,
+                   rt::Vec2 anchor, rt::Vec2 pos, rt::Vec2 size, rt::Color color,
+                   std::function<void()> onClick, float fontSize) {
+    rt::Node& n =
+        UIPanel(parent, name, anchor, pos, size, color, std::min(look::kRadius, size.y * 0.5f));
+    auto& b = n.Add<rt::Button>();
+    if (onClick) b.AddListener(std::move(onClick));
+    if (!label.empty())
+        UILabel(n, "Text", label, {0.5f, 0.5f}, {0, 0}, {size.x - 24, size.y - 8}, fontSize);
+    return n;
+}
+
+rt::Node& UIModal(rt::Node& parent, const std::string& name) {
+    rt::Node& n = parent.AddUIChild(name);
+    n.Stretch();
+    n.Add<rt::Image>(look::kDim);  // takes the rays: the scene below gets no taps
+    return n;
+}
+
+rt::Node& UIPicture(rt::Node& parent, const std::string& name, const std::string& relPath,
+                    rt::Vec2 anchor, rt::Vec2 pos, rt::Vec2 size, rt::Color fallback) {
+    rt::Node& n = parent.AddUIChild(name);
+    n.Place(anchor, pos, size);
+    auto& img = n.Add<rt::Image>(fallback);
+    img.raycastTarget = false;
+    if (!SetContentPicture(img, relPath))
+        img.SetSprite(RoundedSprite(int(size.x), int(size.y), int(std::min(size.x, size.y) / 5)));
+    return n;
+}
+
+rt::Node& UISpinner(rt::Node& parent, const std::string& name, rt::Vec2 anchor, rt::Vec2 pos,
+                    float size, rt::Color color) {
+    rt::Node& n = parent.AddUIChild(name);
+    n.Place(anchor, pos, {size, size});
+    auto& img = n.Add<rt::Image>(color);
+    img.raycastTarget = false;
+    img.SetSprite(RingSprite(int(size), std::max(4, int(size / 9))));
+    img.fillMethod = rt::FillMethod::Radial360;
+    img.fillAmount = 0.72f;
+    n.Add<Spinner>();
+    return n;
+}
+
+rt::Node& UIBackground(rt::Node& canvas, const std::string& name) {
+    rt::Node& n = canvas.AddUIChild(name);
+    n.Stretch();
+    auto& img = n.Add<rt::Image>(look::kBackgroundBottom);
+    rt::Sprite g = VerticalGradient(look::kBackgroundTop, look::kBackgroundBottom);
+    if (g.Valid()) {
+        img.SetSprite(g);
+        img.color = rt::Color::White();
+    }
+    return n;
+}
+
+rt::Node& UITerm(rt::Node& parent, const std::string& name, const std::string& termKey,
+                 rt::Vec2 anchor, rt::Vec2 pos, rt::Vec2 size, float fontSize, rt::TextAnchor align,
+                 rt::Color color) {
+    rt::Node& n = UILabel(parent, name, MyUtilities::TranslatedString(termKey), anchor, pos, size,
+                          fontSize, align, color);
+    n.Add<LocalizedText>(termKey);
+    return n;
+}
+
+rt::Node& UITermButton(rt::Node& parent, const std::string& name, const std::string& termKey,
+                       rt::Vec2 anchor, rt::Vec2 pos, rt::Vec2 size, rt::Color color,
+                       std::function<void()> onClick, float fontSize) {
+    rt::Node& n = UIButton(parent, name, "", anchor, pos, size, color, std::move(onClick));
+    UITerm(n, "Text", termKey, {0.5f, 0.5f}, {0, 0}, {size.x - 24, size.y - 8}, fontSize);
+    return n;
+}

@@ -1,0 +1,63 @@
+#pragma once
+// Small builders shared by the app's scene layouts: rounded panels, labels, buttons, modal
+// blockers and pictures from the content root. Anchors and positions follow Node::Place: the
+// anchor is a point of the parent's rect (0..1), pos the offset of the node's centre from it.
+#include <functional>
+#include <string>
+
+#include "app/ui/AppLook.h"
+#include "runtime/render/Texture.h"
+#include "runtime/ui/Text.h"
+
+namespace rt {
+class Node;
+class Image;
+}  // namespace rt
+
+rt::Node& UIPanel(rt::Node& parent, const std::string& name, rt::Vec2 anchor, rt::Vec2 pos,
+                  rt::Vec2 size, rt::Color color, float radius = look::kRadius);
+// Labels shrink to fit (best fit) so that long translations never leave their box.
+rt::Node& UILabel(rt::Node& parent, const std::string& name, const std::string& text,
+                  rt::Vec2 anchor, rt::Vec2 pos, rt::Vec2 size, float fontSize = look::kBodySize,
+                  rt::TextAnchor align = rt::TextAnchor::MiddleCenter,
+                  rt::Color color = look::kText);
+// A label showing the term key in the current language, refreshed whenever it is shown.
+rt::Node& UITerm(rt::Node& parent, const std::string& name, const std::string& termKey,
+                 rt::Vec2 anchor, rt::Vec2 pos, rt::Vec2 size, float fontSize = look::kBodySize,
+                 rt::TextAnchor align = rt::TextAnchor::MiddleCenter,
+                 rt::Color color = look::kText);
+// A button whose label is a term key (see UITerm).
+rt::Node& UITermButton(rt::Node& parent, const std::string& name, const std::string& termKey,
+                       rt::Vec2 anchor, rt::Vec2 pos, rt::Vec2 size, rt::Color color,
+                       std::function<void()> onClick, float fontSize = look::kButtonSize);
+// A rounded button with a centred label child named "Text".
+rt::Node& UIButton(rt::Node& parent, const std::string& name, const std::string& label,
+                   rt::Vec2 anchor, rt::Vec2 pos, rt::Vec2 size, rt::Color color,
+                   std::function<void()> onClick, float fontSize = look::kButtonSize);
+// The app's gradient backdrop, stretched over the whole canvas.
+rt::Node& UIBackground(rt::Node& canvas, const std::string& name = "Background");
+// A full-screen dim layer that takes every pointer, so nothing below it can be tapped.
+rt::Node& UIModal(rt::Node& parent, const std::string& name);
+// A picture from the content root (PICTURES/...), aspect kept; a plain rounded tile of the
+// fallback colour when the picture is missing.
+rt::Node& UIPicture(rt::Node& parent, const std::string& name, const std::string& relPath,
+                    rt::Vec2 anchor, rt::Vec2 pos, rt::Vec2 size,
+                    rt::Color fallback = look::kCardLight);
+// A content picture (PICTURES/...), or an invalid sprite when it is not available.
+rt::Sprite ContentSprite(const std::string& relPath);
+// Shows a content picture in an existing image; false when it is not available.
+bool SetContentPicture(rt::Image& image, const std::string& relPath);
+
+// A turning ring: the loading indicator of every screen.
+rt::Node& UISpinner(rt::Node& parent, const std::string& name, rt::Vec2 anchor, rt::Vec2 pos,
+                    float size, rt::Color color = look::kAccent);
+
+// White rounded rectangle of that pixel size, to be tinted; invalid without a renderer.
+rt::Sprite RoundedSprite(int width, int height, int radius);
+// White ring (outer diameter size, thickness in pixels), to be tinted.
+rt::Sprite RingSprite(int size, int thickness);
+rt::Sprite VerticalGradient(rt::Color top, rt::Color bottom);
+// The local file of a content path, or empty when the content root is remote.
+std::string LocalContentPath(const std::string& relPath);
+// The address of a content path for the HTTP client (file:/// for a local root).
+std::string ContentAddress(const std::string& relPath);

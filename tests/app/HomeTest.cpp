@@ -1,0 +1,101 @@
+// The home menu: the pop-up cadence over many openings, and what each game card shows.
+#include "app/home/HOME.h"
+#include "app/home/HomeGameItem.h"
+#include "app/overlay/GlobaCanvas.h"
+#include "runtime/render/Graphic.h"
+#include "runtime/ui/Text.h"
+#include "tests/app/AppFixture.h"
+
+namespace {
+
+class HomeTest : public AppTest {
+  protected:
+    void OpenHome() {
+        engine->LoadSceneNow("Home");
+        Frames(4);
+    }
+    HomeGameItem& Item(const std::string& name) {
+        return *engine->FindNode(name)->Get<HomeGameItem>();
+    }
+};
+
+TEST_F(HomeTest, PopUpsComeOnTheirOpeningsOnly) {
+    OpenHome();
+    ASSERT_NE(GlobaCanvas::Instance(), nullptr);
+    HOME& home = *engine->FindNode("Canvas")->Get<HOME>();
+    // The first opening above found no count and stored 1; play the next 89.
+    std::string seen;
+    for (int opening = 2; opening <= 90; ++opening) {
+        GlobaCanvas::Instance()->ClickClosePopUp();
+        home.CheckShowPopUp();
+        if (Active("_PopUp_Ads")) seen += " ads@" + std::to_string(opening);
+        if (Active("_PopUp_Share")) seen += " share@" + std::to_string(opening);
+    }
+    EXPECT_EQ(seen, " ads@4 share@11 share@26 ads@31 share@51 ads@81");
+    EXPECT_EQ(FlushedInt("OPEN_HOME_COUNT", 0), 90);
+}
+
+TEST_F(HomeTest, CardsShowStarsForActionAndArtPercentForPuzzleNothingForMulti) {
+    prefs->SetInt("BEST_STAR_0_1", 2);
+    prefs->SetInt("BEST_STAR_1_6", 3);
+    prefs->SetInt("Puzzle_Progress_6", 63);
+    OpenHome();
+    auto starColours = [](HomeGameItem& item) {
+        std::string s;
+        for (rt::Graphic* g : item._GStars) s += g->color == item._CLForStars[1] ? '*' : '.';
+        return s;
+    };
+    EXPECT_EQ(starColours(Item("_GI_ACtion0")), "...");
+    EXPECT_EQ(starColours(Item("_GI_ACtion1")), "**.");
+    EXPECT_EQ(starColours(Item("_GI_Art6")), "***");
+    EXPECT_TRUE(Item("_GI_Art6")._CTNStars->ActiveSelf());
+
+    HomeGameItem& jigsaw = Item("_GI_Puzzle6");
+    EXPECT_FALSE(jigsaw._CTNStars->ActiveSelf());
+    EXPECT_EQ(jigsaw._TxtPuzzleProgress->GetText(), "50%");
+    EXPECT_EQ(Item("_GI_Puzzle0")._TxtPuzzleProgress->GetText(), "0%");
+
+    HomeGameItem& multi = Item("_GI_Multi2");
+    EXPECT_FALSE(multi._CTNStars->ActiveSelf());
+    EXPECT_FALSE(multi._TxtPuzzleProgress->node().ActiveSelf());
+}
+
+TEST_F(HomeTest, AGameCardOpensItsSceneAndThePlaceholderLeadsHome) {
+    OpenHome();
+    Item("_GI_Puzzle4").PickMe();
+    Frames(2);
+    EXPECT_EQ(engine->ActiveSceneName(), "GAME_2_4");
+    EXPECT_EQ(MyVari::_PlayingGameType, 2);
+    EXPECT_EQ(MyVari::_PlayingGameID, 4);
+    EXPECT_TRUE(Active("_BackHomeBTN"));
+    engine->FindActiveNode("_BackHomeBTN")->Get<rt::Button>()->Click();
+    Frames(4);
+    EXPECT_EQ(engine->ActiveSceneName(), "Home");
+    EXPECT_FALSE(Active("_BackHomeBTN"));
+}
+
+TEST_F(HomeTest, ChoosingTheStoredLanguageDoesNothing) {
+    OpenHome();
+    HOME& home = *engine->FindNode("Canvas")->Get<HOME>();
+    home.ChangeLanguage(0);  // no key: English counts as stored
+    Frames(2);
+    EXPECT_EQ(engine->ActiveSceneName(), "Home");
+    EXPECT_FALSE(prefs->HasKey("LanguagePicked"));
+    home.ChangeLanguage(7);
+    Frames(2);
+    EXPECT_EQ(engine->ActiveSceneName(), "_INIT");
+    EXPECT_EQ(FlushedInt("LanguagePicked", -1), 7);
+}
+
+}  // namespace
+
+TEST_F(AppTest, PlaceholdersFillOnlyScenesNobodyRegistered) {
+    bool real = false;
+    engine->RegisterScene("GAME_0_0", [&real](rt::Node&) { real = true; });
+    RegisterPlaceholderScenes(*engine);
+    engine->LoadSceneNow("GAME_0_0");
+    EXPECT_TRUE(real);
+    for (const char* name : {"GAME_3_2", "WeeklyChallenge_6", "Unlock-Era", "DAVU_Webtoon",
+                             "VotingTournament", "DAVU_Gallery", "DAVU_Horoscope"})
+        EXPECT_TRUE(engine->HasScene(name)) << name;
+}
