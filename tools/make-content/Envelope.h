@@ -13,19 +13,8 @@ struct Envelope {
     float sustain = 0.7f;
     float release = 0.15f;
 
-    // Level at time t (s) of a note held for `held` seconds.
-    float Level(float t, float held) const {
-        if (t < 0) return 0;
-        auto holding = [&](float at) {
-            if (at < attack) return at / attack;
-            const float d = at - attack;
-            return sustain + (1.0f - sustain) * std::exp(-d / std::max(decay, 1e-4f));
-        };
-        if (t < held) return holding(t);
-        return holding(held) * std::exp(-(t - held) / std::max(release, 1e-4f));
-    }
-
-    // Steps through Level() sample by sample with multiplications only.
+    // The level of a note held for `held` seconds, sample by sample (dt apart), with
+    // multiplications only.
     class Runner {
       public:
         Runner(const Envelope& e, float held, float dt)

@@ -601,24 +601,26 @@ class SongWriter {
         Style& s = style_;
         // Offsets from the seed shift every spread, so another seed gives another library.
         Rng spread = Rng::For(seed, "song-spread", 0);
-        auto cycle = [&](int multiplier, int count) {
+        // Neighbouring ids step through each choice; `turn` also shifts it once per round of
+        // `count` ids, so that two choices with the same count do not move in lockstep.
+        auto cycle = [&](int multiplier, int count, int turn = 0) {
             const int offset = spread.Range(0, count);
-            return (id_ * multiplier + offset) % count;
+            return (id_ * multiplier + (id_ / count) * turn + offset) % count;
         };
         s.bpm = 72 + cycle(37, 85) + rng_.Real(0, 1);
         s.beatsPerBar = cycle(3, 8) == 0 ? 3 : 4;
         s.stepsPerBar = s.beatsPerBar * 4;
         const int key = cycle(7, 12);
         s.scale = &Scales()[static_cast<size_t>(cycle(3, static_cast<int>(Scales().size())))];
-        const int leadKind = cycle(5, 12);
+        const int leadKind = cycle(5, 12, 5);
         s.lead = LeadPreset(leadKind, rng_);
-        s.bass = BassPreset(cycle(7, 6), rng_);
-        s.chords = ChordPreset(cycle(3, 8), rng_);
+        s.bass = BassPreset(cycle(7, 6, 2), rng_);
+        s.chords = ChordPreset(cycle(3, 8, 3), rng_);
         s.chordStyle = cycle(5, 6);
         s.bassStyle = cycle(1, 6);
-        s.kit = KitPreset(cycle(11, 6), rng_);
+        s.kit = KitPreset(cycle(11, 6, 1), rng_);
         const auto& grooves = s.beatsPerBar == 3 ? Grooves3() : Grooves4();
-        s.groove = &grooves[static_cast<size_t>(cycle(13, static_cast<int>(grooves.size())))];
+        s.groove = &grooves[static_cast<size_t>(cycle(13, static_cast<int>(grooves.size()), 3))];
         s.swing = rng_.Chance(0.25) ? rng_.Real(0.15, 0.33) : 0.0;
         s.padUnder = s.chordStyle != 0 && rng_.Chance(0.5);
         s.harmonise = rng_.Chance(0.45);
