@@ -1,0 +1,81 @@
+#pragma once
+// The frame every action game shares: set-up, registration with the overlay, the start layer,
+// taps, failure with its sound and camera shake, and the hand-over of the score to the
+// overlay's game-over panel. Replay is "MakeANewGame", called by name by the overlay.
+//
+// States: initialising -> ready (start layer) -> playing -> ending (end delay) -> game over
+// (overlay panel) -> ready again on replay, or the home scene.
+#include <vector>
+
+#include "runtime/core/Component.h"
+#include "runtime/render/Texture.h"
+#include "runtime/routine/Routine.h"
+
+// What differs between the games in the frame itself.
+struct ActionFrameDef {
+    bool timedInit = false;   // one frame with the loading indicator before the set-up
+    bool showsScore = false;  // a running score in the overlay's header
+    float endDelay = 1;       // seconds from the failure to the game-over panel
+    bool realTimeDelay = false;
+};
+
+class ActionGame : public rt::Component {
+  public:
+    rt::Node* _Pregame = nullptr;     // start layer: instruction and the prompt to tap
+    rt::Node* _PlayGround = nullptr;  // the play field
+    rt::Node* _CAM_Tran = nullptr;    // the node that drives the main camera, if the game moves it
+    std::vector<rt::Sprite> _MemsAvatars;
+    bool _ImPlaying = false;
+    int theSCORE = 0;
+
+    void Awake() override;
+    void Start() override;
+
+    // Hides the start layer, the play field and the whole overlay.
+    void AllContainerToHide();
+    // Resets the game and shows the start layer; also the overlay's replay operation.
+    virtual void MakeANewGame() = 0;
+    // Ends the game if it is being played; a second failure changes nothing.
+    void YouFailed();
+    virtual void onTimeUp() {}
+
+    bool Initialised() const { return initialised_; }
+    // True from the failure until the game-over panel is up.
+    bool Ending() const { return ending_; }
+
+  protected:
+    explicit ActionGame(ActionFrameDef def) : def_(def) {}
+    // The game's own set-up: gravity, pools, relays (the frame has taken the pictures).
+    virtual void InitThings() {}
+    // The game's part of the failure: stop the player and the obstacles, play the sound.
+    virtual void StopPlay() {}
+    virtual int FinalScore() const { return theSCORE; }
+
+    // Shows the overlay's play chrome, the start layer and the play field.
+    void ShowReadyLayers();
+    void SetScore(int score);
+    // The primary pointer went down this frame and not on a button.
+    bool TapDown() const;
+    bool PointerHeld() const;
+    // The failure shake of the main camera.
+    void ShakeCamera();
+    // The failure sequence: stop, shake, wait, hide, hand over the score.
+    void MakeGameOver();
+    rt::Sprite Avatar(int member) const;
+    // Completes (or drops) the running tweens of the scene, never those of the overlay.
+    void KillSceneTweens(bool complete);
+    // A timed sequence of one round of play: a replay stops it.
+    rt::RoutineId StartPlayRoutine(rt::Routine routine);
+    // Clears what a replay must not inherit: routines and tweens of the last round.
+    void ResetFrame();
+
+    ActionFrameDef def_;
+
+  private:
+    rt::Routine RunInit();
+    void InitNow();
+    rt::Routine RunGameOver();
+    bool initialised_ = false;
+    bool ending_ = false;
+    std::vector<rt::RoutineId> playRoutines_;
+};

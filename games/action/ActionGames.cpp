@@ -1,0 +1,12 @@
+#include "games/action/ActionGames.h"
+
+#include "core/MyVari.h"
+#include "games/action/heart/HeartScene.h"
+#include "games/action/round/RoundScene.h"
+#include "runtime/core/Engine.h"
+
+void RegisterActionGames(rt::Engine& engine) {
+    auto name = [](int id) { return MyVari::MiniGameSceneByID(0, id); };
+    engine.RegisterScene(name(0), BuildRoundScene);
+    engine.RegisterScene(name(4), BuildHeartScene);
+}

@@ -1,0 +1,105 @@
+#include "games/action/ActionSceneKit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "app/ui/AppWidgets.h"
+#include "runtime/core/Engine.h"
+#include "runtime/core/Localization.h"
+#include "runtime/core/Node.h"
+#include "runtime/render/Renderer.h"
+#include "runtime/render/SpriteRenderer.h"
+#include "runtime/ui/Canvas.h"
+#include "runtime/ui/Image.h"
+
+namespace actionkit {
+
+namespace {
+// A gentle breathing of the prompt. Not a tween: replays complete the scene's tweens, and the
+// prompt must keep breathing after them.
+class PromptPulse : public rt::Component {
+  public:
+    void Update() override {
+        float t = float(rt::Time().unscaledTime);
+        node().SetLocalScale(1.0f + 0.05f * std::sin(t * 5.0f));
+    }
+};
+}  // namespace
+
+std::string GameText(const std::string& termKey, const std::string& english) {
+    const rt::Localization& loc = rt::Localization::Global();
+    return loc.Has(termKey) ? loc.Get(termKey) : english;
+}
+
+rt::Node& GameCanvas(rt::Node& root, const std::string& name, int sortOrder) {
+    return rt::MakeCanvas(root, name, sortOrder);
+}
+
+rt::Node& StartLayer(rt::Node& parent, const std::string& name, const std::string& title,
+                     const std::string& instruction, const std::string& prompt, rt::Vec2 pos,
+                     rt::Vec2 size) {
+    rt::Node& layer =
+        UIPanel(parent, name, {0.5f, 0.5f}, pos, size, rt::Color{0.16f, 0.13f, 0.34f, 0.92f});
+    layer.Get<rt::Image>()->raycastTarget = false;  // the tap goes to the game
+    // Title on top, prompt at the bottom, the instruction in between.
+    const float pad = 12, titleH = 58, promptH = 46;
+    UILabel(layer, "TxtTitle", title, {0.5f, 1}, {0, -pad - titleH / 2}, {size.x - 40, titleH},
+            look::kHeadingSize + 6, rt::TextAnchor::MiddleCenter, look::kGold);
+    const float bodyH = size.y - titleH - promptH - 4 * pad;
+    UILabel(layer, "TxtInstruction", instruction, {0.5f, 1}, {0, -2 * pad - titleH - bodyH / 2},
+            {size.x - 48, bodyH}, look::kBodySize);
+    if (prompt.empty()) return layer;
+    rt::Node& p = UILabel(layer, "TxtPrompt", prompt, {0.5f, 0}, {0, pad + promptH / 2},
+                          {size.x - 40, promptH}, look::kButtonSize - 2,
+                          rt::TextAnchor::MiddleCenter, look::kAccentAlt);
+    p.Add<PromptPulse>();
+    return layer;
+}
+
+rt::Sprite ContentSprite(const std::string& relPath, float pixelsPerUnit) {
+    rt::Renderer* r = rt::Engine::Get().GetRenderer();
+    std::string path = LocalContentPath(relPath);
+    if (!r || path.empty() || !std::filesystem::exists(path)) return {};
+    auto tex = r->LoadTexture(path);
+    return tex ? rt::Sprite::Whole(tex, pixelsPerUnit) : rt::Sprite{};
+}
+
+}  // namespace actionkit
+
+namespace actionkit {
+
+void SetWorldSprite(rt::SpriteRenderer& renderer, rt::Sprite sprite, rt::Vec2 worldSize) {
+    if (sprite.Valid() && sprite.pixels.w > 0 && sprite.pixels.h > 0) {
+        // Fit the larger side, keeping the picture's aspect.
+        sprite.pixelsPerUnit =
+            std::max(sprite.pixels.w / worldSize.x, sprite.pixels.h / worldSize.y);
+    }
+    renderer.sprite = std::move(sprite);
+    renderer.size = worldSize;
+}
+
+rt::SpriteRenderer& WorldSprite(rt::Node& parent, const std::string& name, rt::Sprite sprite,
+                                rt::Vec2 worldSize, rt::Color color, int sortingOrder) {
+    rt::Node& n = parent.AddChild(name);
+    auto& r = n.Add<rt::SpriteRenderer>();
+    SetWorldSprite(r, std::move(sprite), worldSize);
+    r.color = color;
+    r.sortingOrder = sortingOrder;
+    return r;
+}
+
+void WorldBackdrop(rt::Node& cameraNode) {
+    // Wide enough for any window shape up to 1:1; the 2-pixel gradient is stretched sideways.
+    const rt::Vec2 size{12, 11.2f};  // room for the failure shake
+    auto& r = WorldSprite(cameraNode, "Backdrop", {}, size, look::kBackgroundBottom, -1000);
+    rt::Sprite g = VerticalGradient(look::kBackgroundTop, look::kBackgroundBottom);
+    if (g.Valid()) {
+        g.pixelsPerUnit = g.pixels.h / size.y;
+        r.sprite = g;
+        r.color = rt::Color::White();
+        r.node().SetLocalScale({size.x / (g.pixels.w / g.pixelsPerUnit), 1});
+    }
+}
+
+}  // namespace actionkit

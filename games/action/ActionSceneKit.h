@@ -1,0 +1,41 @@
+#pragma once
+// Layout pieces that every action-game scene shares: the game's canvas, the start layer with
+// its instruction and prompt, texts with an English fallback, and content pictures.
+#include <string>
+
+#include "runtime/core/Math.h"
+#include "runtime/render/Texture.h"
+
+namespace rt {
+class Node;
+}
+
+namespace actionkit {
+
+// The localised term when the tables have it, else the English text given here.
+std::string GameText(const std::string& termKey, const std::string& english);
+// A canvas under the scene root (the overlay draws above it).
+rt::Node& GameCanvas(rt::Node& root, const std::string& name, int sortOrder = 0);
+// The start layer: a card with the game's title, its instruction and the prompt to tap.
+// Laid out in parent's space around pos; the prompt pulses to ask for the tap.
+rt::Node& StartLayer(rt::Node& parent, const std::string& name, const std::string& title,
+                     const std::string& instruction, const std::string& prompt, rt::Vec2 pos,
+                     rt::Vec2 size);
+// A picture under the content root (PICTURES/...), or an invalid sprite when it is missing.
+rt::Sprite ContentSprite(const std::string& relPath, float pixelsPerUnit = 100);
+
+}  // namespace actionkit
+
+namespace rt {
+class SpriteRenderer;
+}
+
+namespace actionkit {
+// Shows the sprite at the given world size (a plain rectangle of that size without one).
+void SetWorldSprite(rt::SpriteRenderer& renderer, rt::Sprite sprite, rt::Vec2 worldSize);
+// A world sprite on a new child node.
+rt::SpriteRenderer& WorldSprite(rt::Node& parent, const std::string& name, rt::Sprite sprite,
+                                rt::Vec2 worldSize, rt::Color color, int sortingOrder = 0);
+// The backdrop of a world game: a gradient the size of the view, following the camera node.
+void WorldBackdrop(rt::Node& cameraNode);
+}  // namespace actionkit
