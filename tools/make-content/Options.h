@@ -16,7 +16,7 @@ struct Options {
     std::filesystem::path out;
     std::filesystem::path font;
     // Address of the fan site that the news articles link to.
-    std::string site = "https://lumo.vyr.example";
+    std::string site = "https://lumo.vyr-fan.example";
     int jobs = 0;  // 0: one worker per hardware thread
     // --only: asset kind -> index ranges (inclusive); empty map = everything.
     std::map<std::string, std::vector<std::pair<int, int>>> only;
