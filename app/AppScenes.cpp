@@ -8,6 +8,7 @@
 #include "app/init/InitScene.h"
 #include "app/placeholder/PlaceholderScenes.h"
 #include "core/MyVari.h"
+#include "games/action/ActionGames.h"
 #include "runtime/core/Engine.h"
 #include "runtime/storage/Settings.h"
 
@@ -37,6 +38,8 @@ void RegisterAppScenes(rt::Engine& engine, int langOverride) {
     InitManager::_LangForThisRun = langOverride;
     engine.RegisterScene("_INIT", BuildInitScene);
     engine.RegisterScene("Home", BuildHomeScene);
+    // The features built on the shell, then stand-ins for every scene still missing.
+    RegisterActionGames(engine);
     RegisterPlaceholderScenes(engine);
 }
 

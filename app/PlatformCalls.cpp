@@ -34,8 +34,6 @@ bool IsIOS() {
 #endif
 }
 
-void SetGravity(float, float) {}
-
 void SignIn() {
     rt::LeaderboardService& boards = rt::Platform::Get().Leaderboards();
     if (!boards.IsSignedIn()) boards.SignIn({});

@@ -14,8 +14,6 @@ namespace platform_calls {
 
 bool IsAndroid();
 bool IsIOS();
-// The 2D gravity of the physics world.
-void SetGravity(float x, float y);
 // Leaderboard ids are the "Leaderboard_<type>_<id>" strings; a "leaderboard.<id>" setting
 // maps one to the platform's own id.
 void SignIn();

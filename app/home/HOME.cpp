@@ -4,6 +4,7 @@
 #include "app/ads/AdsNetwork.h"
 #include "app/home/HomeGameItem.h"
 #include "app/home/MissionsBridge.h"
+#include "app/init/InitManager.h"
 #include "app/overlay/GlobaCanvas.h"
 #include "app/sound/GoodiesManager.h"
 #include "core/MyConstant.h"
@@ -11,6 +12,7 @@
 #include "core/MyVari.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/Node.h"
+#include "runtime/physics/Physics.h"
 #include "runtime/render/Graphic.h"
 #include "runtime/routine/Routine.h"
 
@@ -28,7 +30,7 @@ rt::Routine HOME::RunInit() {
     // Portrait is the only orientation of the desktop window; a paused game may have left
     // the clock slowed or stopped.
     engine().SetTimeScale(1);
-    platform_calls::SetGravity(0, MyConstant::_DEF_GravityForce);
+    rt::Physics::SetGravity({0, MyConstant::_DEF_GravityForce});
     CreateGlobalObjects();
 
     _IconsForGames = {_ICAction, _ICArt, _ICPuzzle, _ICMulti};
@@ -102,6 +104,7 @@ void HOME::CallAllContainerToBeHided(rt::Node* objToShow) {
 void HOME::ChangeLanguage(int lid) {
     if (lid == MyUtilities::GetSaveInt(MyConstant::_LANG_Key, 0)) return;
     MyUtilities::UpdateSaveInt(MyConstant::_LANG_Key, lid);
+    InitManager::_LangForThisRun = -1;
     MyUtilities::ToAScene("_INIT");
 }
 

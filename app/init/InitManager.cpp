@@ -30,7 +30,6 @@ rt::Routine InitManager::RunAtStart() {
 
 void InitManager::CheckTheLanguage() {
     int forced = _LangForThisRun;
-    _LangForThisRun = -1;
     if (forced >= 0 && forced < MyConstant::kLanguageCount) {
         ChangeToALang(forced);
         CheckTheGDPR();
@@ -47,6 +46,7 @@ void InitManager::CheckTheLanguage() {
 
 void InitManager::PickALanguage(int lID) {
     if (lID < 0 || lID >= MyConstant::kLanguageCount) return;
+    _LangForThisRun = -1;  // the user's own choice wins from now on
     MyUtilities::UpdateSaveInt(MyConstant::_LANG_Key, lID);
     ChangeToALang(lID);
     CheckTheGDPR();

@@ -15,8 +15,8 @@ class InitManager : public rt::Component {
     rt::Node* _LangDialog = nullptr;  // one button per language, each calls PickALanguage(id)
     rt::Node* _GDPRDialog = nullptr;  // its accept button calls ClickAcceptGDPR
 
-    // --lang N: the language of this run, used in place of the stored choice by the first
-    // start-up of the process only (never stored).
+    // --lang N: the language of this run, used in place of the stored choice (never stored)
+    // until the user picks a language in the app.
     static inline int _LangForThisRun = -1;
 
     void Start() override;

@@ -60,16 +60,20 @@ TEST_F(AppTest, FirstLaunchSavesEachAnswerAtOnceAndOpensTheEntryQuiz) {
     EXPECT_EQ(engine->ActiveSceneName(), "Unlock-Era");
 }
 
-TEST_F(AppTest, LanguageOfTheRunSkipsThePickerOnceWithoutStoringIt) {
+TEST_F(AppTest, LanguageOfTheRunIsUsedWithoutStoringItUntilTheUserPicksOne) {
     InitManager::_LangForThisRun = 4;
+    prefs->SetInt("LanguagePicked", 2);
+    for (int start = 0; start < 2; ++start) {
+        engine->LoadSceneNow("_INIT");
+        Frames(5);
+        EXPECT_EQ(rt::Localization::Global().Language(), "Russian");
+        EXPECT_TRUE(Active("_GDPRDialog"));
+    }
+    EXPECT_EQ(prefs->GetInt("LanguagePicked", -1), 2);
+    engine->FindNode("Canvas")->Get<InitManager>()->PickALanguage(6);
     engine->LoadSceneNow("_INIT");
     Frames(5);
-    EXPECT_EQ(rt::Localization::Global().Language(), "Russian");
-    EXPECT_TRUE(Active("_GDPRDialog"));
-    EXPECT_FALSE(prefs->HasKey("LanguagePicked"));
-    engine->LoadSceneNow("_INIT");
-    Frames(5);
-    EXPECT_TRUE(Active("_LangDialog"));
+    EXPECT_EQ(rt::Localization::Global().Language(), "Malay");
 }
 
 }  // namespace
