@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <sndfile.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -66,7 +67,11 @@ static void BM_DecodeSong(benchmark::State& state) {
         state.SkipWithError("cannot write the song");
         return;
     }
-    sf_writef_float(f, song.data(), sf_count_t(song.size() / 2));
+    // The Vorbis encoder wants modest writes.
+    for (size_t at = 0; at < song.size(); at += 8192) {
+        size_t n = std::min<size_t>(8192, song.size() - at);
+        sf_writef_float(f, song.data() + at, sf_count_t(n / 2));
+    }
     sf_close(f);
     for (auto _ : state) {
         auto clip = AudioClip::Load(path.string());
