@@ -71,8 +71,8 @@ HomeGameItem& GameCard(rt::Node& tab, int type, int id) {
     auto& item = card.Add<HomeGameItem>();
     card.Add<rt::Button>([&item] { item.PickMe(); });
 
-    rt::Node& icon = UIPanel(card, "_GIcon", kTop, {0, -66}, {118, 118}, look::kCardLight, 22);
-    icon.Get<rt::Image>()->raycastTarget = false;
+    rt::Node& icon = UIPicture(card, "_GIcon", "PICTURES/GameIcon_" + TypeName(type, id) + ".png",
+                               kTop, {0, -66}, {118, 118}, look::kCardLight);
     item._GIcon = icon.Get<rt::Image>();
     UITerm(card, "TxtGameName", "App/GameName_" + TypeName(type, id), kTop, {0, -144}, {200, 40},
            look::kSmallSize);
@@ -81,7 +81,7 @@ HomeGameItem& GameCard(rt::Node& tab, int type, int id) {
     stars.Place(kBottom, {0, 20}, {130, 34});
     for (int k = 0; k < 3; ++k) {
         rt::Node& star = UIPicture(stars, "_GStars" + std::to_string(k), "PICTURES/Star.png",
-                                   kCentre, {(k - 1) * 40.0f, 0}, {34, 34}, look::kStarOff);
+                                   kCentre, {(k - 1) * 40.0f, 0}, {34, 34}, look::kStarOff, true);
         item._GStars[k] = star.Get<rt::Image>();
     }
     item._CTNStars = &stars;
@@ -145,7 +145,7 @@ void FeatureTile(rt::Node& tab, const std::string& scene, const std::string& ter
     rt::Node& tile = UIButton(tab, "ClickGoToAScene_" + scene, "", kTop, {x, y}, {212, 170},
                               look::kCard, [scene] { MyUtilities::ToAScene(scene); });
     UIPicture(tile, "ImgIcon", "PICTURES/TabIcon_" + icon + ".png", kTop, {0, -58}, {84, 84},
-              look::kCardLight)
+              look::kCardLight, true)
         .Get<rt::Image>()
         ->color = look::kAccent;
     UITerm(tile, "Text", term, kBottom, {0, 34}, {196, 44}, look::kSmallSize + 2);
@@ -196,7 +196,7 @@ void BuildTabBar(rt::Node& menu, HOME& home) {
         tab.Add<rt::Button>([&home, fid] { home.ShowTheFeatureMenu(fid); });
         rt::Node& icon =
             UIPicture(tab, "ImgTabIcon", std::string("PICTURES/TabIcon_") + kTabs[i].icon + ".png",
-                      kCentre, {0, 22}, {62, 62}, look::kTabOff);
+                      kCentre, {0, 22}, {62, 62}, look::kTabOff, true);
         home._FIcons.push_back(icon.Get<rt::Image>());
         UITerm(tab, "Text", kTabs[i].term, kCentre, {0, -40}, {step - 6, 34}, 22);
     }

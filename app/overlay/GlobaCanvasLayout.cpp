@@ -71,10 +71,10 @@ void BuildGameOver(rt::Node& canvas, GlobaCanvas& ui) {
     for (int k = 0; k < 3; ++k) {
         float x = (k - 1) * 150.0f, y = k == 1 ? -178.0f : -192.0f, size = k == 1 ? 132 : 112;
         rt::Node& slot = UIPicture(panel, "ImgStarSlot" + std::to_string(k), "PICTURES/Star.png",
-                                   kTop, {x, y}, {size, size}, look::kStarOff);
+                                   kTop, {x, y}, {size, size}, look::kStarOff, true);
         slot.Get<rt::Image>()->color = look::kStarOff;
         rt::Node& star = UIPicture(slot, "_Stars" + std::to_string(k), "PICTURES/Star.png", kCentre,
-                                   {0, 0}, {size, size}, look::kGold);
+                                   {0, 0}, {size, size}, look::kGold, true);
         star.Get<rt::Image>()->color = look::kGold;
         ui._Stars[k] = &star;
     }

@@ -29,14 +29,13 @@ void BuildUnlockEraPlaceholder(rt::Node& root) {
     auto& ctl = canvas.Add<UnlockEraPlaceholder>();
     UIBackground(canvas);
     UIPicture(canvas, "ImgLogo", "PICTURES/Logo.png", kTop, {0, -230}, {260, 260}, look::kAccent);
-    rt::Node& panel =
-        UIPanel(canvas, "CTNComingSoon", kCentre, {0, -120}, {620, 520}, look::kPanel);
+    rt::Node& panel = UIPanel(canvas, "CTNComingSoon", kCentre, {0, -90}, {620, 400}, look::kPanel);
     UITerm(panel, "TxtTitle", "Home/UnlockGame", kTop, {0, -80}, {560, 80}, look::kTitleSize);
     UITerm(panel, "TxtComingSoon", "App/ComingSoon", kTop, {0, -180}, {560, 60}, look::kHeadingSize,
            rt::TextAnchor::MiddleCenter, look::kAccent);
     UITerm(panel, "TxtEntryQuizSoon", "App/EntryQuizSoon", kTop, {0, -290}, {540, 130},
            look::kBodySize, rt::TextAnchor::MiddleCenter, look::kTextDim);
     ctl._DevUnlockBTN =
-        &UIButton(panel, "ClickUnlockAllFeatures", "Unlock (dev)", kTop, {0, -440}, {380, 92},
+        &UIButton(canvas, "ClickUnlockAllFeatures", "Unlock (dev)", kCentre, {0, -370}, {380, 92},
                   look::kAccentAlt, [&ctl] { ctl.ClickUnlockAllFeatures(); });
 }

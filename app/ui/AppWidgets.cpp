@@ -11,6 +11,7 @@
 #include "app/ui/LocalizedText.h"
 #include "app/ui/Spinner.h"
 #include "core/AppServices.h"
+#include "core/AutoLoadPhoto.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/Node.h"
 #include "runtime/render/Renderer.h"
@@ -182,13 +183,29 @@ rt::Node& UIModal(rt::Node& parent, const std::string& name) {
 }
 
 rt::Node& UIPicture(rt::Node& parent, const std::string& name, const std::string& relPath,
-                    rt::Vec2 anchor, rt::Vec2 pos, rt::Vec2 size, rt::Color fallback) {
+                    rt::Vec2 anchor, rt::Vec2 pos, rt::Vec2 size, rt::Color fallback, bool tinted) {
     rt::Node& n = parent.AddUIChild(name);
     n.Place(anchor, pos, size);
     auto& img = n.Add<rt::Image>(fallback);
     img.raycastTarget = false;
-    if (!SetContentPicture(img, relPath))
-        img.SetSprite(RoundedSprite(int(size.x), int(size.y), int(std::min(size.x, size.y) / 5)));
+    if (SetContentPicture(img, relPath)) return n;
+    img.SetSprite(RoundedSprite(int(size.x), int(size.y), int(std::min(size.x, size.y) / 5)));
+    if (LocalContentPath(relPath).empty() && !ContentAddress(relPath).empty()) {
+        // A remote content root: the picture is fetched the first time it is shown.
+        auto& photo = n.Add<AutoLoadPhoto>();
+        photo.thePhoto = &img;
+        photo.theURL = ContentAddress(relPath);
+        photo._RunOnEnable = true;
+        auto tint = std::make_shared<rt::Color>(rt::Color::White());
+        photo._EVWhenStart = [tint, &img, tinted] {
+            if (tinted) *tint = img.color;
+        };
+        photo._EVWhenSuccess = [tint, &photo, &img] {
+            photo._RunOnEnable = false;
+            img.preserveAspect = true;
+            img.color = *tint;
+        };
+    }
     return n;
 }
 

@@ -39,10 +39,12 @@ rt::Node& UIBackground(rt::Node& canvas, const std::string& name = "Background")
 // A full-screen dim layer that takes every pointer, so nothing below it can be tapped.
 rt::Node& UIModal(rt::Node& parent, const std::string& name);
 // A picture from the content root (PICTURES/...), aspect kept; a plain rounded tile of the
-// fallback colour when the picture is missing.
+// fallback colour when the picture is missing. Under a remote content root the picture is
+// fetched when first shown; a tinted picture (white art painted by its colour: stars, tab
+// icons) keeps the colour it has then.
 rt::Node& UIPicture(rt::Node& parent, const std::string& name, const std::string& relPath,
                     rt::Vec2 anchor, rt::Vec2 pos, rt::Vec2 size,
-                    rt::Color fallback = look::kCardLight);
+                    rt::Color fallback = look::kCardLight, bool tinted = false);
 // A content picture (PICTURES/...), or an invalid sprite when it is not available.
 rt::Sprite ContentSprite(const std::string& relPath);
 // Shows a content picture in an existing image; false when it is not available.
