@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "app/ui/AppWidgets.h"
+#include "core/FXTemplate.h"
+#include "games/action/ActionPuff.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/Localization.h"
 #include "runtime/core/Node.h"
@@ -42,12 +44,17 @@ rt::Node& StartLayer(rt::Node& parent, const std::string& name, const std::strin
     rt::Node& layer =
         UIPanel(parent, name, {0.5f, 0.5f}, pos, size, rt::Color{0.16f, 0.13f, 0.34f, 0.92f});
     layer.Get<rt::Image>()->raycastTarget = false;  // the tap goes to the game
-    // Title on top, prompt at the bottom, the instruction in between.
-    const float pad = 12, titleH = 58, promptH = 46;
-    UILabel(layer, "TxtTitle", title, {0.5f, 1}, {0, -pad - titleH / 2}, {size.x - 40, titleH},
-            look::kHeadingSize + 6, rt::TextAnchor::MiddleCenter, look::kGold);
-    const float bodyH = size.y - titleH - promptH - 4 * pad;
-    UILabel(layer, "TxtInstruction", instruction, {0.5f, 1}, {0, -2 * pad - titleH - bodyH / 2},
+    // Title on top, prompt at the bottom, the instruction in between; an empty title or
+    // prompt leaves its room to the instruction.
+    const float pad = 12;
+    const float titleH = title.empty() ? 0 : 58, promptH = prompt.empty() ? 0 : 46;
+    if (!title.empty())
+        UILabel(layer, "TxtTitle", title, {0.5f, 1}, {0, -pad - titleH / 2}, {size.x - 40, titleH},
+                look::kHeadingSize + 6, rt::TextAnchor::MiddleCenter, look::kGold);
+    const float top = pad + (title.empty() ? 0 : titleH + pad);
+    const float bottom = pad + (prompt.empty() ? 0 : promptH + pad);
+    const float bodyH = size.y - top - bottom;
+    UILabel(layer, "TxtInstruction", instruction, {0.5f, 1}, {0, -top - bodyH / 2},
             {size.x - 48, bodyH}, look::kBodySize);
     if (prompt.empty()) return layer;
     rt::Node& p = UILabel(layer, "TxtPrompt", prompt, {0.5f, 0}, {0, pad + promptH / 2},
@@ -100,6 +107,21 @@ void WorldBackdrop(rt::Node& cameraNode) {
         r.color = rt::Color::White();
         r.node().SetLocalScale({size.x / (g.pixels.w / g.pixelsPerUnit), 1});
     }
+}
+
+}  // namespace actionkit
+
+namespace actionkit {
+
+FXTemplate PuffFX(const std::string& name, rt::Color color, float size, float lifetime) {
+    FXTemplate fx;
+    fx.name = name;
+    fx.lifetime = lifetime;
+    fx.build = [color, size, lifetime](rt::Node& n) {
+        WorldSprite(n, "Disc", RingSprite(128, 22), {size, size}, color, 50);
+        n.Add<ActionPuff>().lifetime = lifetime;
+    };
+    return fx;
 }
 
 }  // namespace actionkit

@@ -39,3 +39,9 @@ rt::SpriteRenderer& WorldSprite(rt::Node& parent, const std::string& name, rt::S
 // The backdrop of a world game: a gradient the size of the view, following the camera node.
 void WorldBackdrop(rt::Node& cameraNode);
 }  // namespace actionkit
+
+struct FXTemplate;
+namespace actionkit {
+// A puff effect for the scene's effect pool: a disc of the colour that swells and fades.
+FXTemplate PuffFX(const std::string& name, rt::Color color, float size, float lifetime = 0.45f);
+}  // namespace actionkit

@@ -131,7 +131,7 @@ void BuildHeartScene(rt::Node& root) {
     ctrl._CAvatars.push_back(&AvatarImage(picker, kPickAvatar));
 
     ctrl._Instruction = &actionkit::StartLayer(
-        play, "_Instruction", actionkit::GameText("Game/Title_Heart", "Heart"),
+        play, "_Instruction", "",
         actionkit::GameText("Game/Instruction_Heart",
                             "Copy the hearts: tap the same spots on the big board. Mind the "
                             "member's face, the board turns!"),

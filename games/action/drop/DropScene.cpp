@@ -1,0 +1,87 @@
+// The Drop game's scene data: the falling member, the pad template and its three looks, the
+// landing puff and the start card.
+#include "games/action/drop/DropScene.h"
+
+#include <string>
+
+#include "app/ui/AppWidgets.h"
+#include "core/MyTRIGGER2D.h"
+#include "games/action/ActionCamera.h"
+#include "games/action/ActionSceneKit.h"
+#include "games/action/drop/GameDrop_Control.h"
+#include "games/action/drop/GameDrop_Pad.h"
+#include "runtime/core/Node.h"
+#include "runtime/physics/BoxCollider2D.h"
+#include "runtime/physics/CircleCollider2D.h"
+#include "runtime/physics/Rigidbody2D.h"
+#include "runtime/render/SpriteRenderer.h"
+
+namespace {
+// Pads 1.3 wide in columns 1.6 apart leave a 0.3 gap, narrower than the 0.7 ball: a ball that
+// rolls off a pad's inner end drops onto the row below instead of through the column.
+constexpr rt::Vec2 kPadSize{1.3f, 0.24f};
+constexpr float kBallSize = 0.7f;
+// Little friction so that the ball starts to slide at about 6 degrees of tilt (a third of a
+// second of holding): steering answers at once, yet a short tap barely moves it.
+constexpr float kPadFriction = 0.1f;
+constexpr float kBallBounce = 0.15f;
+// Damping keeps a long fall from flinging the ball off screen by its own speed: the player's
+// tilt, not luck, decides where it lands.
+constexpr float kBallDamping = 0.6f;
+constexpr float kBallMass = 1;
+
+const rt::Color kLooks[] = {look::kAccent, look::kAccentAlt, look::kGold};
+}  // namespace
+
+void BuildDropScene(rt::Node& root) {
+    rt::Node& ctrlNode = root.AddChild("GameDrop_Control");
+    auto& ctrl = ctrlNode.Add<GameDrop_Control>();
+    ctrl.avatarSize = kBallSize;
+
+    rt::Node& cam = root.AddChild("_CAM_Tran");
+    cam.Add<ActionCamera>();
+    actionkit::WorldBackdrop(cam);
+    ctrl._CAM_Tran = &cam;
+
+    rt::Node& play = root.AddChild("_PlayGround");
+    ctrl._PlayGround = &play;
+    ctrl._CContainer = &play.AddChild("_CContainer");
+    ctrl._PRFPad = [](rt::Node& n, GameDrop_Pad& pad) {
+        n.Add<rt::Rigidbody2D>(rt::BodyType2D::Kinematic);
+        n.Add<rt::BoxCollider2D>(kPadSize).friction = kPadFriction;
+        for (size_t i = 0; i < std::size(kLooks); ++i) {
+            auto& r = actionkit::WorldSprite(n, "_MyPads" + std::to_string(i),
+                                             RoundedSprite(130, 24, 12), kPadSize, kLooks[i], 2);
+            pad._MyPads.push_back(&r.node());
+        }
+    };
+    ctrl._SmokeFX = actionkit::PuffFX("Smoke", rt::Color{1, 1, 1, 1}, 0.9f);
+
+    rt::Node& ball = play.AddChild("_CHA_OBJ");
+    auto& body = ball.Add<rt::Rigidbody2D>(rt::BodyType2D::Kinematic);
+    body.SetMass(kBallMass);
+    body.SetLinearDamping(kBallDamping);
+    body.SetFixedRotation(true);  // the face stays upright
+    auto& hit = ball.Add<rt::CircleCollider2D>(kBallSize / 2);
+    hit.bounciness = kBallBounce;
+    hit.friction = kPadFriction;
+    auto& relay = ball.Add<MyTRIGGER2D>();
+    relay._ENABLE = false;
+    relay._EVCollide.AddListener([&ctrl] { ctrl.OneMoreCloudLanded(); });
+    actionkit::WorldSprite(ball, "Frame", RoundedSprite(128, 128, 64),
+                           {kBallSize * 1.12f, kBallSize * 1.12f}, look::kText, 9);
+    ctrl._CHA_Avatar =
+        &actionkit::WorldSprite(ball, "Avatar", {}, {kBallSize, kBallSize}, rt::Color::White(), 10);
+    ctrl._CHA_OBJ = &ball;
+    ctrl._CHA_Bodie = &body;
+    ctrl._CHA_Trigger = &relay;
+
+    rt::Node& canvas = actionkit::GameCanvas(root, "CTNGame");
+    ctrl._Pregame = &actionkit::StartLayer(
+        canvas, "_Pregame", actionkit::GameText("Game/Title_Drop", "Drop"),
+        actionkit::GameText("Game/Instruction_Drop",
+                            "Hold the right side to tilt the pads clockwise, the left side to "
+                            "tilt them back. Land from pad to pad and fall as deep as you can, "
+                            "but don't fly off the sides!"),
+        actionkit::GameText("Game/Prompt_HoldToStart", "Touch to start"), {0, -420}, {640, 330});
+}

@@ -1,0 +1,98 @@
+#include <cmath>
+
+#include "core/MyTRIGGER2D.h"
+#include "games/action/drop/GameDrop_Control.h"
+#include "games/action/drop/GameDrop_Pad.h"
+#include "runtime/physics/Rigidbody2D.h"
+#include "tests/games/action/ActionGameFixture.h"
+
+namespace {
+
+class DropGameTest : public ActionGameTest {
+  protected:
+    void SetUp() override {
+        ActionGameTest::SetUp();
+        Open(2);
+        game = &Find<GameDrop_Control>();
+        ASSERT_TRUE(game->Initialised());
+    }
+    void HoldPixel(float x, int frames) {
+        engine->GetInput().Push(0, rt::PointerPhase::Down, {x, 640});
+        Frames(frames);
+        engine->GetInput().Push(0, rt::PointerPhase::Up, {x, 640});
+        Frames(1);
+    }
+    GameDrop_Control* game = nullptr;
+};
+
+TEST_F(DropGameTest, NoTwoPadsInARowShareAColumn) {
+    ASSERT_EQ(game->_PoolObs.size(), 30u);
+    EXPECT_EQ(game->_PoolObs[0]->node().Position(), (rt::Vec2{0, 0}));
+    for (size_t i = 1; i < game->_PoolObs.size(); ++i) {
+        rt::Vec2 a = game->_PoolObs[i - 1]->node().Position(),
+                 b = game->_PoolObs[i]->node().Position();
+        EXPECT_NE(a.x, b.x) << i;
+        EXPECT_NEAR(a.y - b.y, 1.6f, 1e-4) << i;
+    }
+    // Recycling keeps the rule: a long run of placements at the bottom.
+    float last = game->_LastPosiXOfCloud;
+    for (int i = 0; i < 300; ++i) {
+        GameDrop_Pad& pad = *game->_PoolObs[size_t(i) % game->_PoolObs.size()];
+        game->ArrangeThisObstaclesGroup(pad, false);
+        EXPECT_NE(pad.node().Position().x, last);
+        last = pad.node().Position().x;
+    }
+}
+
+TEST_F(DropGameTest, TheMiddlePixelColumnCountsAsTheRightHalf) {
+    const float middle = engine->ScreenSize().x / 2;  // 360 of 720
+    EXPECT_TRUE(game->OnRightHalf(middle));
+    EXPECT_FALSE(game->OnRightHalf(middle - 1));
+
+    HoldPixel(middle, 5);  // starts the game and tilts clockwise
+    ASSERT_TRUE(game->_ImPlaying);
+    EXPECT_LT(game->_CurrentAngle, 0);
+    float after = game->_CurrentAngle;
+    HoldPixel(middle - 1, 5);
+    EXPECT_GT(game->_CurrentAngle, after);
+    for (GameDrop_Pad* p : game->_PoolObs)
+        EXPECT_FLOAT_EQ(p->node().Rotation(), game->_CurrentAngle);
+}
+
+TEST_F(DropGameTest, TheCameraWaitsUntilTheFallPassesHeightOne) {
+    TapAt(Centre());
+    ASSERT_TRUE(game->_ImPlaying);
+    EXPECT_TRUE(game->_CHA_Trigger->_ENABLE);
+    EXPECT_FALSE(game->_CHA_Bodie->IsKinematic());
+    // The member falls onto the first pad (at 0) and rests there: the camera stays put.
+    Seconds(1.5f);
+    EXPECT_GT(game->_CHA_OBJ->Position().y, 0);
+    EXPECT_LT(game->_CHA_OBJ->Position().y, 1);
+    EXPECT_FLOAT_EQ(game->CameraHeight(), game->_CHA_OBJ->Position().y - 1);
+
+    rt::SendMessage(&game->node(), "MakeANewGame");
+    TapAt(Centre());
+    for (int i = 0; i < 40 && game->_CHA_OBJ->Position().y >= 1; ++i) {
+        EXPECT_FLOAT_EQ(game->CameraHeight(), 0);
+        Frames(1);
+    }
+}
+
+TEST_F(DropGameTest, FlyingOffTheSideEndsTheGameWithTheDepth) {
+    HoldPixel(700, 30);  // a long hold: the pads stand steep and fling the member off
+    ASSERT_TRUE(RunUntil([&] { return game->Ending(); }, 10));
+    float y = game->_CHA_OBJ->Position().y;
+    EXPECT_TRUE(game->_CHA_Bodie->IsKinematic());
+    Seconds(1.1f);
+    EXPECT_FALSE(game->_PlayGround->ActiveSelf());
+    EXPECT_EQ(int(std::floor(-y)), int(std::floor(-game->_CHA_OBJ->Position().y)));
+
+    rt::SendMessage(&game->node(), "MakeANewGame");
+    Frames(1);
+    EXPECT_EQ(game->_CHA_OBJ->Position(), (rt::Vec2{0, 2}));
+    EXPECT_EQ(game->_CurrentAngle, 0);
+    EXPECT_FLOAT_EQ(game->CameraHeight(), 0);
+    EXPECT_FALSE(game->_CHA_Trigger->_ENABLE);
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+#include <cmath>
+
+#include "core/MyTRIGGER2D.h"
+#include "games/action/duet/GameDuet_Control.h"
+#include "games/action/duet/GameDuet_OBGroup.h"
+#include "runtime/physics/Rigidbody2D.h"
+#include "tests/games/action/ActionGameFixture.h"
+
+namespace {
+
+class DuetGameTest : public ActionGameTest {
+  protected:
+    void SetUp() override {
+        ActionGameTest::SetUp();
+        Open(1);
+        game = &Find<GameDuet_Control>();
+        ASSERT_TRUE(game->Initialised());
+    }
+    // Holds the pair in the middle column so that it only climbs.
+    void Climb(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            for (rt::Rigidbody2D* b : game->_CHA_Bodies) b->SetVelocity({0, b->Velocity().y});
+            Frames(1);
+        }
+    }
+    GameDuet_Control* game = nullptr;
+};
+
+TEST_F(DuetGameTest, ThePairAlwaysShowsTwoDifferentMembers) {
+    for (int round = 0; round < 20; ++round) {
+        rt::SendMessage(&game->node(), "MakeANewGame");
+        EXPECT_NE(game->members[0], game->members[1]);
+    }
+}
+
+TEST_F(DuetGameTest, RelaysStayOffUntilTheFirstTapInPlay) {
+    TapAt(Centre());
+    ASSERT_TRUE(game->_ImPlaying);
+    EXPECT_FALSE(game->_Pregame->ActiveSelf());
+    for (MyTRIGGER2D* t : game->_CHA_Trigger) EXPECT_FALSE(t->_ENABLE);
+    // The start push: left to the upper right, right to the upper left, both climbing.
+    Frames(3);
+    EXPECT_GT(game->_CHA_Bodies[0]->Velocity().x, 0);
+    EXPECT_LT(game->_CHA_Bodies[1]->Velocity().x, 0);
+    EXPECT_GT(game->_CHA_Bodies[0]->Velocity().y, 0);
+
+    TapAt(Centre());
+    for (MyTRIGGER2D* t : game->_CHA_Trigger) EXPECT_TRUE(t->_ENABLE);
+    Frames(3);
+    // The first tap in play pushes the pair apart, the next one together.
+    EXPECT_LT(game->_CHA_Bodies[0]->Velocity().x, 0);
+    EXPECT_GT(game->_CHA_Bodies[1]->Velocity().x, 0);
+    TapAt(Centre());
+    Frames(3);
+    EXPECT_GT(game->_CHA_Bodies[0]->Velocity().x, 0);
+    EXPECT_LT(game->_CHA_Bodies[1]->Velocity().x, 0);
+}
+
+TEST_F(DuetGameTest, AGroupRecyclesOnlyAfterItMovedAndFellSixBelowTheCamera) {
+    TapAt(Centre());
+    GameDuet_OBGroup* lowest = nullptr;
+    for (GameDuet_OBGroup* g : game->_PoolObs)
+        if (!lowest || g->node().Position().y < lowest->node().Position().y) lowest = g;
+    ASSERT_FLOAT_EQ(lowest->node().Position().y, 6);
+    const float top = 6.0f * float(game->_PoolObs.size() + 1);
+
+    bool sawMoving = false;
+    for (int i = 0; i < 90 * 12 && lowest->node().Position().y < 7; ++i) {
+        float cam = game->CameraHeight();
+        if (lowest->imMoving) sawMoving = true;
+        // Never moving while more than 4 above the camera, never back on top before 6 below.
+        if (cam < 2 - 0.05f) {
+            EXPECT_FALSE(lowest->imMoving) << cam;
+        }
+        Climb(1);
+        if (game->CameraHeight() < 12 - 0.05f) {
+            EXPECT_FLOAT_EQ(lowest->node().Position().y, 6);
+        }
+    }
+    EXPECT_TRUE(sawMoving);
+    EXPECT_FLOAT_EQ(lowest->node().Position().y, top);
+    EXPECT_FALSE(lowest->imMoving);
+}
+
+TEST_F(DuetGameTest, LeavingTheScreenEndsTheGameWithTheHeightReached) {
+    TapAt(Centre());
+    Seconds(0.4f);
+    EXPECT_NEAR(game->_CHA_OBJs[0]->LocalScale().x, 0.1f, 1e-4);
+    ASSERT_TRUE(RunUntil([&] { return game->Ending(); }, 5));
+    EXPECT_FALSE(game->_ImPlaying);
+    EXPECT_TRUE(game->_CHA_Bodies[0]->IsKinematic());
+    float y = game->_CHA_OBJs[0]->Position().y;
+    Seconds(1.1f);
+    EXPECT_FALSE(game->_PlayGround->ActiveSelf());
+    EXPECT_EQ(int(std::floor(y)), int(std::floor(game->_CHA_OBJs[0]->Position().y)));
+
+    rt::SendMessage(&game->node(), "MakeANewGame");
+    Frames(1);
+    EXPECT_FLOAT_EQ(game->_CHA_OBJs[0]->Position().x, -1);
+    EXPECT_FLOAT_EQ(game->_CHA_OBJs[0]->Position().y, -2);
+    EXPECT_FLOAT_EQ(game->_CHA_OBJs[0]->LocalScale().x, 0.3f);
+    EXPECT_FLOAT_EQ(game->CameraHeight(), 0);
+    EXPECT_TRUE(game->toCen);
+    EXPECT_TRUE(game->_Pregame->ActiveSelf());
+}
+
+}  // namespace
