@@ -9,6 +9,7 @@
 #include "app/placeholder/PlaceholderScenes.h"
 #include "core/MyVari.h"
 #include "games/action/ActionGames.h"
+#include "games/art/ArtGames.h"
 #include "runtime/core/Engine.h"
 #include "runtime/storage/Settings.h"
 
@@ -40,6 +41,7 @@ void RegisterAppScenes(rt::Engine& engine, int langOverride) {
     engine.RegisterScene("Home", BuildHomeScene);
     // The features built on the shell, then stand-ins for every scene still missing.
     RegisterActionGames(engine);
+    RegisterArtGames(engine);
     RegisterPlaceholderScenes(engine);
 }
 

@@ -1,0 +1,89 @@
+#include "games/art/ArtGame.h"
+
+#include "core/MyConstant.h"
+#include "core/RandomizeGlobal.h"
+#include "games/art/ArtOverlay.h"
+#include "runtime/audio/AudioPlayer.h"
+#include "runtime/core/Engine.h"
+#include "runtime/core/Node.h"
+#include "runtime/routine/RoutineScheduler.h"
+#include "runtime/tween/Tween.h"
+
+void ArtGame::Awake() {
+    RegisterMessage("MakeANewGame", [this](const rt::MessageArg&) { MakeANewGame(); });
+    if (def_.pausable) {
+        RegisterMessage("GameToPause", [this](const rt::MessageArg&) { GameToPause(); });
+        RegisterMessage("GameToResume", [this](const rt::MessageArg&) { GameToResume(); });
+    }
+}
+
+void ArtGame::Start() {
+    StartRoutine(RunInit());
+}
+
+rt::Routine ArtGame::RunInit() {
+    AllContainerToHide();
+    ArtOverlay::Show({UIOBjects::Loading});
+    ArtOverlay::StopSong();
+    co_await rt::WaitEndOfFrame();
+
+    InitThings();
+    ArtOverlay::SetGameOverUp(node());
+    if (def_.pausable) ArtOverlay::SetPauseGameUp(node());
+    ArtOverlay::Clear();
+    initialised_ = true;
+    if (_Pregame) _Pregame->SetActive(true);
+}
+
+void ArtGame::AllContainerToHide() {
+    if (_Pregame) _Pregame->SetActive(false);
+    if (_PlayUI) _PlayUI->SetActive(false);
+}
+
+void ArtGame::LoadSongLibrary() {
+    _LibSongs = MyConstant::_LIBofSONG;
+    rdSongOrder = RandomizeGlobal::CreatAnSimpleIntArray(int(_LibSongs.size()), false);
+}
+
+void ArtGame::ReshuffleSongOrder() {
+    rdSongOrder = RandomizeGlobal::ShuffleInt(rdSongOrder);
+}
+
+int ArtGame::SongAtPosition(int& position) const {
+    if (rdSongOrder.empty()) return -1;
+    if (position >= int(rdSongOrder.size()) || position < 0) position = 0;
+    return rdSongOrder[size_t(position)];
+}
+
+const std::string& ArtGame::TitleOf(int song) const {
+    static const std::string none;
+    return song >= 0 && song < int(_LibSongs.size()) ? _LibSongs[size_t(song)] : none;
+}
+
+rt::AudioPlayer& ArtGame::CreatePlayer(bool loop) {
+    auto& player = node().Add<rt::AudioPlayer>();
+    player.playOnAwake = false;
+    player.SetLoop(loop);
+    return player;
+}
+
+rt::RoutineId ArtGame::StartPlayRoutine(rt::Routine routine) {
+    rt::RoutineScheduler& routines = engine().Routines();
+    std::erase_if(playRoutines_, [&](rt::RoutineId id) { return !routines.IsRunning(id); });
+    rt::RoutineId id = StartRoutine(std::move(routine));
+    playRoutines_.push_back(id);
+    return id;
+}
+
+void ArtGame::StopPlay() {
+    for (rt::RoutineId id : playRoutines_) StopRoutine(id);
+    playRoutines_.clear();
+    // Only the scene's tweens: the overlay's animations are not the game's to stop.
+    std::vector<rt::Node*> nodes;
+    auto walk = [&](auto& self, rt::Node& n) -> void {
+        nodes.push_back(&n);
+        for (auto& c : n.Children()) self(self, *c);
+    };
+    walk(walk, engine().SceneRoot());
+    for (rt::Node* n : nodes) rt::tw::KillOf(*n, false);
+}

@@ -1,0 +1,10 @@
+#include "games/art/ArtGames.h"
+
+#include "core/MyVari.h"
+#include "games/art/musicquiz/MusicQuizScene.h"
+#include "runtime/core/Engine.h"
+
+void RegisterArtGames(rt::Engine& engine) {
+    auto name = [](int id) { return MyVari::MiniGameSceneByID(1, id); };
+    engine.RegisterScene(name(0), BuildMusicQuizScene);
+}

@@ -1,0 +1,93 @@
+#include "games/art/ArtSceneKit.h"
+
+#include <algorithm>
+
+#include "app/ui/AppWidgets.h"
+#include "core/QuizOptions.h"
+#include "runtime/core/Localization.h"
+#include "runtime/core/Node.h"
+#include "runtime/ui/Button.h"
+#include "runtime/ui/Canvas.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/Text.h"
+
+namespace artkit {
+
+std::string GameText(const std::string& termKey, const std::string& english) {
+    const rt::Localization& loc = rt::Localization::Global();
+    return loc.Has(termKey) ? loc.Get(termKey) : english;
+}
+
+rt::Node& GameCanvas(rt::Node& root, const std::string& name) {
+    return rt::MakeCanvas(root, name, 0);
+}
+
+rt::Node& PregamePanel(rt::Node& parent, int gameId, const std::string& title,
+                       const std::string& instruction, std::function<void()> onStart) {
+    const rt::Vec2 size{600, 760};
+    rt::Node& panel = UIPanel(parent, "_Pregame", {0.5f, 0.5f}, {0, -20}, size, look::kPanel);
+    const std::string id = "1_" + std::to_string(gameId);
+    UIPicture(panel, "ImgIcon", "PICTURES/GameIcon_" + id + ".png", {0.5f, 1}, {0, -130},
+              {180, 180});
+    UILabel(panel, "TxtTitle", title, {0.5f, 1}, {0, -268}, {size.x - 60, 64}, look::kTitleSize,
+            rt::TextAnchor::MiddleCenter, look::kGold);
+    rt::Node& text = UILabel(panel, "TxtInstruction", instruction, {0.5f, 1}, {0, -440},
+                             {size.x - 70, 250}, look::kBodySize);
+    text.Get<rt::Text>()->lineSpacing = 1.15f;
+    UIButton(panel, "ClickStartGame", GameText("Game/Play", "Play"), {0.5f, 0}, {0, 90}, {360, 104},
+             look::kAccent, std::move(onStart), look::kHeadingSize);
+    return panel;
+}
+
+QuizOptions& OptionPanel(rt::Node& parent, const std::string& name, float topY, int count,
+                         rt::Vec2 buttonSize, float gap) {
+    const float height = count * buttonSize.y + std::max(0, count - 1) * gap;
+    rt::Node& panel = parent.AddUIChild(name);
+    panel.Place({0.5f, 1}, {0, topY - height / 2}, {buttonSize.x, height});
+    auto& options = panel.Add<QuizOptions>();
+    for (int i = 0; i < count; ++i) {
+        float y = -buttonSize.y / 2 - float(i) * (buttonSize.y + gap);
+        rt::Node& b = UIButton(panel, "Answer" + std::to_string(i), "", {0.5f, 1}, {0, y},
+                               buttonSize, look::kCard, nullptr);
+        // The marks colour the whole button under its title, with the glyph at the right end.
+        for (bool right : {true, false}) {
+            rt::Node& mark =
+                UIPanel(b, right ? "Correct" : "Wrong", {0.5f, 0.5f}, {0, 0}, buttonSize,
+                        right ? kRight : kWrong, std::min(look::kRadius, buttonSize.y * 0.5f));
+            mark.Get<rt::Image>()->raycastTarget = false;
+            rt::Node& glyph = UILabel(mark, "Glyph", right ? kRightGlyph : kWrongGlyph, {1, 0.5f},
+                                      {-40, 0}, {56, buttonSize.y - 10}, look::kHeadingSize + 4);
+            glyph.Get<rt::Text>()->bold = true;
+            mark.SetActive(false);
+        }
+        // Left of the glyph column, so that a long title never runs under the mark.
+        rt::Node& label = UILabel(b, "Text", "", {0.5f, 0.5f}, {-20, 0},
+                                  {buttonSize.x - 120, buttonSize.y - 12}, look::kButtonSize);
+        label.Get<rt::Text>()->rich = false;  // titles are content, shown as they are
+    }
+    return options;
+}
+
+rt::Image& FillBar(rt::Node& parent, const std::string& name, rt::Vec2 anchor, rt::Vec2 pos,
+                   rt::Vec2 size, rt::Color fill, rt::Color track) {
+    rt::Node& back = UIPanel(parent, name, anchor, pos, size, track, size.y / 2);
+    back.Get<rt::Image>()->raycastTarget = false;
+    rt::Node& f = back.AddUIChild("Fill");
+    f.Stretch();
+    auto& img = f.Add<rt::Image>(fill);
+    img.raycastTarget = false;
+    img.SetSprite(RoundedSprite(int(size.x), int(size.y), int(size.y / 2)));
+    img.fillMethod = rt::FillMethod::Horizontal;
+    return img;
+}
+
+rt::Node& MarkDisc(rt::Node& parent, const std::string& name, rt::Vec2 anchor, rt::Vec2 pos,
+                   float size, rt::Color color, const std::string& glyph) {
+    rt::Node& disc = UIPanel(parent, name, anchor, pos, {size, size}, color, size / 2);
+    disc.Get<rt::Image>()->raycastTarget = false;
+    rt::Node& g = UILabel(disc, "Glyph", glyph, {0.5f, 0.5f}, {0, 0}, {size, size}, size * 0.7f);
+    g.Get<rt::Text>()->bold = true;
+    return disc;
+}
+
+}  // namespace artkit
