@@ -9,10 +9,42 @@
 #include "economy/DailyMissions.h"
 #include "economy/EconomyLayouts.h"
 #include "runtime/core/Random.h"
+#include "runtime/platform/BrowserService.h"
+#include "runtime/platform/GalleryService.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Text.h"
 
 namespace {
+
+// Saves nothing; answers with the error the test sets.
+class FakeGallery : public rt::GalleryService {
+  public:
+    std::string error;
+    std::vector<std::string> names;
+    void SaveSurface(const SDL_Surface*, const std::string& name, Completion done) override {
+        names.push_back(name);
+        done(error);
+    }
+    void SaveTexture(const rt::Texture&, const std::string& name, Completion done) override {
+        names.push_back(name);
+        done(error);
+    }
+    void SaveEncoded(const std::vector<std::uint8_t>&, const std::string& name,
+                     Completion done) override {
+        names.push_back(name);
+        done(error);
+    }
+};
+
+class FakeBrowser : public rt::BrowserService {
+  public:
+    std::vector<std::string> opened;
+    rt::BrowserResult Open(const std::string& url) override {
+        opened.push_back(url);
+        return {true, ""};
+    }
+    rt::BrowserResult OpenInApp(const std::string& url) override { return Open(url); }
+};
 
 class MissionsTest : public EconomyTest {
   protected:
@@ -203,6 +235,24 @@ TEST_F(MissionsTest, AFetchedPhotoShowsWithItsSaveButton) {
     EXPECT_FLOAT_EQ(size.x, 600);
     EXPECT_FLOAT_EQ(size.y, 300);
     EXPECT_EQ(alerts->Open(), nullptr);
+
+    // Saving: a success says so; a failure sends the user to the photo's web page instead.
+    auto gallery = std::make_unique<FakeGallery>();
+    FakeGallery* g = gallery.get();
+    rt::Platform::Get().SetGallery(std::move(gallery));
+    auto browser = std::make_unique<FakeBrowser>();
+    FakeBrowser* b = browser.get();
+    rt::Platform::Get().SetBrowser(std::move(browser));
+    dm.ClickSaveThePhoto();
+    ASSERT_EQ(g->names.size(), 1u);
+    EXPECT_EQ(g->names[0].rfind("VYR Mission Reward ", 0), 0u) << g->names[0];
+    ASSERT_NE(alerts->Open(), nullptr);
+    EXPECT_EQ(alerts->Open()->message, T("Common/SavePhotoSuccess"));
+    alerts->Answer(0);
+    g->error = "no space left";
+    dm.ClickSaveThePhoto();
+    EXPECT_EQ(alerts->Open(), nullptr);
+    EXPECT_EQ(b->opened, (std::vector<std::string>{"https://fans.example/rewards/rw-000.html"}));
 }
 
 TEST(RewardLinks, OneAddressPerLineWithTheSitePrefix) {
