@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 #include <sndfile.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 #include <vector>
 
 #include "runtime/audio/AudioClip.h"
 #include "runtime/audio/AudioClipCache.h"
+#include "runtime/audio/ClipTask.h"
 
 namespace fs = std::filesystem;
 using rt::AudioClip;
@@ -139,4 +142,40 @@ TEST_F(ClipFiles, ResourcesAreFoundByNameAndCachedUntilUnused) {
     clip.reset();
     EXPECT_EQ(cache.UnloadUnused(), 1u);
     EXPECT_EQ(cache.Size(), 0u);
+}
+
+TEST_F(ClipFiles, SongsCanBeDecodedOnTheWorker) {
+    fs::create_directories(dir / "SONGS");
+    ASSERT_TRUE(Write(dir / "SONGS/m1.wav", Sine(220, 44100, 2, 1.5), 2, 44100,
+                      SF_FORMAT_WAV | SF_FORMAT_PCM_16));
+    std::ofstream(dir / "SONGS/m2.ogg") << "not audio";
+    auto wait = [](const std::shared_ptr<rt::ClipTask>& t) {
+        for (int i = 0; i < 5000 && !t->IsCompleted(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return t->IsCompleted();
+    };
+
+    auto task = rt::LoadClipAsync(dir.string(), "SONGS/m1");
+    auto again = rt::LoadClipAsync(dir.string(), "SONGS/m1");
+    ASSERT_TRUE(wait(task));
+    ASSERT_TRUE(task->IsSucceeded()) << task->Error();
+    EXPECT_NEAR(task->Result()->Length(), 1.5, 1e-4);
+    ASSERT_TRUE(wait(again));
+    EXPECT_EQ(again->Result(), task->Result());                         // decoded once
+    EXPECT_EQ(rt::LoadClip(dir.string(), "SONGS/m1"), task->Result());  // and cached
+
+    auto missing = rt::LoadClipAsync(dir.string(), "SONGS/m404");
+    EXPECT_TRUE(missing->IsFaulted());  // at once
+    auto bad = rt::LoadClipAsync(dir.string(), "SONGS/m2");
+    ASSERT_TRUE(wait(bad));
+    EXPECT_TRUE(bad->IsFaulted());
+    EXPECT_FALSE(bad->Error().empty());
+    EXPECT_EQ(bad->Result(), nullptr);
+
+    std::ifstream in(dir / "SONGS/m1.wav", std::ios::binary);
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), {});
+    auto downloaded = rt::AudioClipCache::Global().FromBytesAsync(bytes, "download");
+    ASSERT_TRUE(wait(downloaded));
+    ASSERT_TRUE(downloaded->IsSucceeded()) << downloaded->Error();
+    EXPECT_EQ(downloaded->Result()->Frames(), task->Result()->Frames());
 }
