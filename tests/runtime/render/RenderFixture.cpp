@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include "tests/runtime/render/RenderFixture.h"
 
 #include <SDL.h>
@@ -6,7 +8,9 @@
 #include <filesystem>
 
 rt::Color RenderTest::PixelAt(int x, int y) {
-    auto path = std::filesystem::temp_directory_path() / "vyr_render_probe.png";
+    // One probe file per process: tests run in parallel.
+    auto path = std::filesystem::temp_directory_path() /
+                ("vyr_render_probe_" + std::to_string(::getpid()) + ".png");
     if (!engine->Screenshot(path.string())) return rt::Color::Clear();
     SDL_Surface* raw = IMG_Load(path.c_str());
     if (!raw) return rt::Color::Clear();
