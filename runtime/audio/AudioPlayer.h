@@ -5,7 +5,9 @@
 // it when looping. A player that is disabled or whose node is deactivated stops.
 //
 // The time is the position in the clip in seconds, following the audio actually mixed. The
-// pitch is a playback rate: 3 plays three times as fast, -1 plays backwards.
+// pitch is a playback rate: 3 plays three times as fast, -1 plays backwards. Without an
+// audio device the player advances on the engine's real-time clock, as a device would
+// (the time scale does not slow it down). Main thread only.
 #include <memory>
 
 #include "runtime/core/Component.h"
