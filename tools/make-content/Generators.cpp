@@ -6,7 +6,7 @@ const std::vector<AssetKind>& AllAssetKinds() {
     static const std::vector<AssetKind> kinds = {
         {"songs", AddSongJobs}, {"sounds", AddSoundJobs},   {"avatars", AddAvatarJobs},
         {"icons", AddIconJobs}, {"rewards", AddRewardJobs}, {"mv", AddMvThumbnailJobs},
-        {"feeds", AddFeedJobs},
+        {"feeds", AddFeedJobs}, {"jigsaw", AddJigsawJobs},  {"diff", AddDiffJobs},
     };
     return kinds;
 }

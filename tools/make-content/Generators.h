@@ -24,5 +24,7 @@ void AddIconJobs(const ContentTables& tables, JobList& jobs);
 void AddRewardJobs(const ContentTables& tables, JobList& jobs);
 void AddMvThumbnailJobs(const ContentTables& tables, JobList& jobs);
 void AddFeedJobs(const ContentTables& tables, JobList& jobs);
+void AddJigsawJobs(const ContentTables& tables, JobList& jobs);
+void AddDiffJobs(const ContentTables& tables, JobList& jobs);
 
 }  // namespace makecontent

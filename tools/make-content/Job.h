@@ -16,6 +16,8 @@ struct JobContext {
     uint64_t seed = 1;
     const ContentTables* tables = nullptr;
     std::filesystem::path outDir;
+    // The built-in tables folder, for media drawn after a list of its own (level lists).
+    std::filesystem::path tablesDir;
     // "file:///..." address of the content root, for generated files that link to others.
     std::string contentUrl;
     // Address of the fan site the news articles link to.

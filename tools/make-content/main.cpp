@@ -98,6 +98,7 @@ int Run(int argc, char** argv) {
     context.tables = &tables;
     context.outDir = std::filesystem::absolute(options.out).lexically_normal();
     context.contentUrl = FileUrl(context.outDir);
+    context.tablesDir = options.tables;
     context.site = options.site;
 
     if (TTF_Init() != 0) throw std::runtime_error(std::string("TTF_Init: ") + TTF_GetError());
