@@ -79,7 +79,7 @@ struct Physics::Impl : b2ContactListener {
             bool ReportFixture(b2Fixture* f) override {
                 b2Body* a = self->GetBody();
                 b2Body* b = f->GetBody();
-                if (a == b || b->GetType() == b2_dynamicBody) return true;
+                if (a == b || b->GetType() == b2_dynamicBody || !ColliderOf(f)) return true;
                 if (a->GetType() != b2_kinematicBody && b->GetType() != b2_kinematicBody)
                     return true;
                 if (!b2TestOverlap(self->GetShape(), 0, f->GetShape(), 0, a->GetTransform(),
@@ -287,7 +287,7 @@ Collider2D* Physics::OverlapPoint(Vec2 p) {
         Collider2D* found = nullptr;
         bool ReportFixture(b2Fixture* f) override {
             Collider2D* c = ColliderOf(f);
-            if (!f->TestPoint(point) || !c->node().ActiveInHierarchy()) return true;
+            if (!c || !f->TestPoint(point) || !c->node().ActiveInHierarchy()) return true;
             found = c;
             return false;
         }
