@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "runtime/core/Engine.h"
 #include "runtime/core/Node.h"
@@ -198,6 +199,8 @@ void Rigidbody2D::PreStep(float dt) {
         syncedPos_ = p;
         syncedRot_ = r;
     }
+    stepStart_ = {body_->GetPosition().x, body_->GetPosition().y};
+    stepStartAngle_ = body_->GetAngle();
     if (dt <= 0) return;
     if (type_ == BodyType2D::Dynamic) {
         if (pendingForce_ != Vec2{}) body_->ApplyForceToCenter(B2(pendingForce_), true);
@@ -221,9 +224,17 @@ void Rigidbody2D::PostStep() {
         body_->SetLinearVelocity(B2(moveSavedVelocity_));
         moveApplied_ = false;
     }
+    // Only what the step changed is written back: a body that only turns leaves its node's
+    // position alone, which matters under a parent scaled to nothing (no position there can
+    // be expressed).
     b2Vec2 p = body_->GetPosition();
-    node().SetPosition({p.x, p.y});
-    node().SetRotation(body_->GetAngle() * kRad2Deg);
+    float a = body_->GetAngle();
+    bool moved = Vec2{p.x, p.y} != stepStart_, turned = a != stepStartAngle_;
+    if (!moved && !turned) return;
+    Node* parent = node().Parent();
+    if (moved && (!parent || std::fabs(parent->WorldMatrix().Determinant()) > 1e-12f))
+        node().SetPosition({p.x, p.y});
+    if (turned) node().SetRotation(a * kRad2Deg);
     // What the node reads back, so that only a real move by code counts as one.
     syncedPos_ = node().Position();
     syncedRot_ = node().Rotation();

@@ -91,6 +91,8 @@ class Rigidbody2D : public Component {
     b2Body* body_ = nullptr;
     Vec2 syncedPos_{};
     float syncedRot_ = 0;
+    Vec2 stepStart_{};  // the body's pose as the step began
+    float stepStartAngle_ = 0;
 };
 
 }  // namespace rt

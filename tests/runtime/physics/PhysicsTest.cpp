@@ -316,3 +316,25 @@ TEST_F(PhysicsTest, PersistentBodiesMoveIntoTheNextScenesWorld) {
     EXPECT_NEAR(ball.Position().x, 2.2f, 0.05f);
     EXPECT_EQ(LogOf(gate), (Log{"trigger+ Ball"}));
 }
+
+TEST_F(PhysicsTest, ASpinningBodyUnderAParentScaledToNothingStaysInPlace) {
+    // The wheel's group shrinks to nothing and grows back while the wheel turns.
+    Node& group = Root().AddChild("Group");
+    group.SetPosition({0, 1.5f});
+    Node& wheel = group.AddChild("Wheel");
+    auto& rb = wheel.Add<Rigidbody2D>();
+    rb.SetAngularDamping(0);
+    Node& slot = wheel.AddChild("Slot");
+    slot.SetLocalPosition({1, 0});
+    slot.Add<BoxCollider2D>(Vec2{0.5f, 0.5f}).isTrigger = true;
+    rb.SetAngularVelocity(180);
+    Seconds(0.2f);
+    group.SetLocalScale(0);
+    Seconds(0.2f);
+    group.SetLocalScale(1);
+    Seconds(0.2f);
+    EXPECT_EQ(wheel.LocalPosition(), Vec2{});
+    EXPECT_NEAR(rb.Position().y, 1.5f, 1e-5f);
+    EXPECT_NEAR(rb.AngularVelocity(), 180, 1e-3f);
+    EXPECT_NEAR(Vec2::Distance(slot.Position(), {0, 1.5f}), 1, 1e-4f);
+}
