@@ -40,27 +40,48 @@ bool ReadAll(SNDFILE* file, const SF_INFO& info, std::vector<float>& out, int& c
 }
 
 // Cubic (Catmull-Rom) resampling of interleaved frames from one rate to another.
+template <int C>
+void ResampleInto(const float* in, int64_t inFrames, float* out, int64_t outFrames, double step) {
+    auto at = [&](int64_t i, int c) {
+        i = std::clamp<int64_t>(i, 0, inFrames - 1);
+        return in[i * C + c];
+    };
+    for (int64_t o = 0; o < outFrames; ++o) {
+        double x = double(o) * step;
+        int64_t i = int64_t(x);
+        float t = float(x - double(i));
+        const bool inside = i >= 1 && i + 2 < inFrames;  // no clamping needed
+        for (int c = 0; c < C; ++c) {
+            float p0, p1, p2, p3;
+            if (inside) {
+                const float* s = in + (i - 1) * C + c;
+                p0 = s[0];
+                p1 = s[C];
+                p2 = s[2 * C];
+                p3 = s[3 * C];
+            } else {
+                p0 = at(i - 1, c);
+                p1 = at(i, c);
+                p2 = at(i + 1, c);
+                p3 = at(i + 2, c);
+            }
+            float a = -0.5f * p0 + 1.5f * p1 - 1.5f * p2 + 0.5f * p3;
+            float b = p0 - 2.5f * p1 + 2.0f * p2 - 0.5f * p3;
+            float d = -0.5f * p0 + 0.5f * p2;
+            out[o * C + c] = ((a * t + b) * t + d) * t + p1;
+        }
+    }
+}
+
 std::vector<float> Resample(const std::vector<float>& in, int channels, int from, int to) {
     const int64_t inFrames = int64_t(in.size()) / channels;
     const int64_t outFrames = std::max<int64_t>(1, (inFrames * to + from / 2) / from);
     std::vector<float> out(size_t(outFrames) * channels);
     const double step = double(from) / to;
-    auto at = [&](int64_t i, int c) {
-        i = std::clamp<int64_t>(i, 0, inFrames - 1);
-        return in[size_t(i) * channels + c];
-    };
-    for (int64_t o = 0; o < outFrames; ++o) {
-        double x = o * step;
-        int64_t i = int64_t(x);
-        float t = float(x - double(i));
-        for (int c = 0; c < channels; ++c) {
-            float p0 = at(i - 1, c), p1 = at(i, c), p2 = at(i + 1, c), p3 = at(i + 2, c);
-            float a = -0.5f * p0 + 1.5f * p1 - 1.5f * p2 + 0.5f * p3;
-            float b = p0 - 2.5f * p1 + 2.0f * p2 - 0.5f * p3;
-            float cc = -0.5f * p0 + 0.5f * p2;
-            out[size_t(o) * channels + c] = ((a * t + b) * t + cc) * t + p1;
-        }
-    }
+    if (channels == 1)
+        ResampleInto<1>(in.data(), inFrames, out.data(), outFrames, step);
+    else
+        ResampleInto<2>(in.data(), inFrames, out.data(), outFrames, step);
     return out;
 }
 
