@@ -8,6 +8,7 @@
 #include "app/init/InitScene.h"
 #include "app/placeholder/PlaceholderScenes.h"
 #include "core/MyVari.h"
+#include "economy/EconomyScenes.h"
 #include "games/action/ActionGames.h"
 #include "games/art/ArtGames.h"
 #include "runtime/core/Engine.h"
@@ -40,6 +41,7 @@ void RegisterAppScenes(rt::Engine& engine, int langOverride) {
     engine.RegisterScene("_INIT", BuildInitScene);
     engine.RegisterScene("Home", BuildHomeScene);
     // The features built on the shell, then stand-ins for every scene still missing.
+    RegisterEconomyScenes(engine);
     RegisterActionGames(engine);
     RegisterArtGames(engine);
     RegisterPlaceholderScenes(engine);

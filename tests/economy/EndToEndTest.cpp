@@ -54,7 +54,7 @@ TEST(EconomyEndToEnd, FreshInstallPassesTheQuizAndOpensAMission) {
         RegisterAppScenes(engine, -1);
         engine.LoadSceneNow("_INIT");
         rt::ScriptDriver driver(engine, prefs.get(), 1.0f / 90, out);
-        EXPECT_EQ(driver.RunFile(VYR_TEST_FIXTURES "/economy.vyr"), 0) << out.str();
+        EXPECT_EQ(driver.RunFile(VYR_TEST_SOURCE_DIR "/tests/e2e/economy.vyr"), 0) << out.str();
         rt::Platform::Get().Reset();
     }
     App() = AppServices{};
