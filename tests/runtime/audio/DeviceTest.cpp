@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -17,7 +19,8 @@ using rt::AudioMixer;
 // SDL's disk driver runs the real callback on SDL's audio thread at the device's pace and
 // writes what it gets to a file: the threaded path, end to end, without a sound card.
 TEST(Device, TheCallbackPlaysAClipToItsEndAndReportsWhatItMixed) {
-    fs::path out = fs::temp_directory_path() / "vyr_disk_audio.raw";
+    fs::path out =
+        fs::temp_directory_path() / ("vyr_disk_audio_" + std::to_string(getpid()) + ".raw");
     fs::remove(out);
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);

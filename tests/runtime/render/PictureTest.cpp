@@ -2,9 +2,6 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "runtime/core/Node.h"
@@ -15,7 +12,6 @@
 #include "tests/runtime/core/EngineFixture.h"
 #include "tests/runtime/render/RenderFixture.h"
 
-namespace fs = std::filesystem;
 using Bytes = std::vector<unsigned char>;
 
 namespace {
@@ -26,15 +22,16 @@ Bytes Encoded(int w, int h, bool jpeg) {
     SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 200, 40, 40));
     SDL_Rect top{0, 0, w, h / 2};
     SDL_FillRect(s, &top, SDL_MapRGB(s->format, 40, 40, 200));
-    fs::path p = fs::temp_directory_path() / (jpeg ? "vyr_pic.jpg" : "vyr_pic.png");
+    // Encoded in memory: tests of this binary run side by side.
+    Bytes b(size_t(w) * h * 4 + 65536);
+    SDL_RWops* rw = SDL_RWFromMem(b.data(), int(b.size()));
     if (jpeg)
-        IMG_SaveJPG(s, p.c_str(), 90);
+        IMG_SaveJPG_RW(s, rw, 0, 90);
     else
-        IMG_SavePNG(s, p.c_str());
+        IMG_SavePNG_RW(s, rw, 0);
+    b.resize(size_t(SDL_RWtell(rw)));
+    SDL_RWclose(rw);
     SDL_FreeSurface(s);
-    std::ifstream in(p, std::ios::binary);
-    Bytes b((std::istreambuf_iterator<char>(in)), {});
-    fs::remove(p);
     return b;
 }
 

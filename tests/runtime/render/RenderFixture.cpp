@@ -5,7 +5,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <string>
 
 rt::Color RenderTest::PixelAt(int x, int y) {
     // One probe file per process: tests run in parallel.
