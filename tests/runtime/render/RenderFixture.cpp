@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include "tests/runtime/render/RenderFixture.h"
 
 #include <SDL.h>
