@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "runtime/core/AsyncWork.h"
+
 namespace rt {
 
 WorkQueue::WorkQueue(int threads) {
@@ -20,6 +22,7 @@ WorkQueue::~WorkQueue() {
 }
 
 void WorkQueue::Post(std::function<void()> job) {
+    async::Begin();  // every posted job runs, even while stopping, so End always follows
     {
         std::lock_guard lock(mutex_);
         jobs_.push_back(std::move(job));
@@ -38,6 +41,7 @@ void WorkQueue::Run() {
             jobs_.pop_front();
         }
         job();
+        async::End();
     }
 }
 

@@ -1,5 +1,7 @@
 #include "runtime/render/DecodeWorker.h"
 
+#include "runtime/core/AsyncWork.h"
+
 namespace rt {
 
 DecodeWorker::DecodeWorker() : thread_([this] { Run(); }) {}
@@ -14,12 +16,14 @@ DecodeWorker::~DecodeWorker() {
     wake_.notify_all();
     thread_.join();
     // Dropped here, on the destroying thread, after the worker is gone.
+    for (size_t i = 0; i < dropped.size(); ++i) async::End();
 }
 
 void DecodeWorker::Post(std::function<void()> job) {
     {
         std::lock_guard lock(mutex_);
         if (stopping_) return;
+        async::Begin();
         jobs_.push_back(std::move(job));
     }
     wake_.notify_one();
@@ -41,6 +45,7 @@ void DecodeWorker::Run() {
             jobs_.pop_front();
         }
         job();
+        async::End();
     }
 }
 

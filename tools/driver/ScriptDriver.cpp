@@ -6,6 +6,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "runtime/core/AsyncWork.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/Node.h"
 #include "runtime/input/Input.h"
@@ -50,7 +51,12 @@ int ScriptDriver::RunText(const std::string& text) {
 }
 
 void ScriptDriver::Frames(int n) {
-    for (int i = 0; i < n; ++i) engine_.Step(step_);
+    for (int i = 0; i < n; ++i) {
+        engine_.Step(step_);
+        // Background work started in this frame (a download, a decode) ends before the next,
+        // so a script sees the same frames on a busy machine as on an idle one.
+        async::WaitIdle(kSettleSeconds);
+    }
 }
 
 namespace {

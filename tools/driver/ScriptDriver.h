@@ -32,6 +32,9 @@ class ScriptDriver {
     static Button* FindButton(Engine& e, const std::string& label);
     static std::string DumpTree(Engine& e);
 
+    // Longest real time a frame waits for background work (a server that hangs).
+    static constexpr double kSettleSeconds = 3.0;
+
   private:
     void Frames(int n);
     Engine& engine_;
