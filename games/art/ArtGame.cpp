@@ -1,9 +1,13 @@
 #include "games/art/ArtGame.h"
 
+#include "core/AppServices.h"
 #include "core/MyConstant.h"
+#include "core/MyUtilities.h"
 #include "core/RandomizeGlobal.h"
 #include "games/art/ArtOverlay.h"
+#include "runtime/audio/AudioClipCache.h"
 #include "runtime/audio/AudioPlayer.h"
+#include "runtime/audio/ClipTask.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/Node.h"
 #include "runtime/routine/RoutineScheduler.h"
@@ -58,6 +62,24 @@ int ArtGame::SongAtPosition(int& position) const {
 const std::string& ArtGame::TitleOf(int song) const {
     static const std::string none;
     return song >= 0 && song < int(_LibSongs.size()) ? _LibSongs[size_t(song)] : none;
+}
+
+std::shared_ptr<rt::AudioClip> ArtGame::LoadSong(int song) {
+    std::shared_ptr<rt::AudioClip> clip;
+    if (prefetch_ && prefetchSong_ == song && prefetch_->IsSucceeded()) clip = prefetch_->Result();
+    if (prefetchSong_ == song) {
+        prefetch_.reset();
+        prefetchSong_ = -1;
+    }
+    if (!clip) clip = MyUtilities::ASongFromResource(song);
+    rt::AudioClipCache::Global().UnloadUnused();
+    return clip;
+}
+
+void ArtGame::PrefetchSong(int song) {
+    if (song < 0 || song == prefetchSong_) return;
+    prefetchSong_ = song;
+    prefetch_ = rt::LoadClipAsync(App().contentRoot, "SONGS/m" + std::to_string(song));
 }
 
 rt::AudioPlayer& ArtGame::CreatePlayer(bool loop) {

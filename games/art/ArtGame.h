@@ -14,8 +14,10 @@
 #include "runtime/routine/Routine.h"
 
 namespace rt {
+class AudioClip;
 class AudioPlayer;
-}
+class ClipTask;
+}  // namespace rt
 
 struct ArtFrameDef {
     bool pausable = false;  // the overlay's pause button during play
@@ -53,6 +55,13 @@ class ArtGame : public rt::Component {
     void LoadSongLibrary();
     // The next game's order: a shuffle of the last one.
     void ReshuffleSongOrder();
+    // The clip of a song (null when it has none), taken from the decode started by PrefetchSong
+    // when that was this song and is done. Then drops the decoded songs that no player holds:
+    // a song is 9 MB of samples, and a long game must not keep every song it played.
+    std::shared_ptr<rt::AudioClip> LoadSong(int song);
+    // Starts decoding the song on the worker, so that the next question opens without the
+    // decode's pause.
+    void PrefetchSong(int song);
     // A player on the controller's node (which is never hidden): not playing on creation.
     rt::AudioPlayer& CreatePlayer(bool loop);
     // A timed sequence of the running game: a replay stops it.
@@ -66,4 +75,6 @@ class ArtGame : public rt::Component {
     rt::Routine RunInit();
     bool initialised_ = false;
     std::vector<rt::RoutineId> playRoutines_;
+    std::shared_ptr<rt::ClipTask> prefetch_;
+    int prefetchSong_ = -1;
 };

@@ -109,7 +109,8 @@ void GameMusicQuiz::OpenQuestion() {
     const std::string& title = TitleOf(song);
     _LOG_SongName.push_back(title);
 
-    auto clip = MyUtilities::ASongFromResource(song);
+    mPlayers->SetClip(nullptr);  // lets the last song go before the next one is decoded
+    auto clip = LoadSong(song);
     mPlayers->SetClip(clip);
     if (clip) {
         float latest = std::max(0.0f, float(clip->Length()) - kSnippetTail);
@@ -125,6 +126,8 @@ void GameMusicQuiz::OpenQuestion() {
     phase_ = Phase::Question;
     qCount += 1;
     _QStartTime = rt::Time().time;
+    int next = qCount;
+    PrefetchSong(SongAtPosition(next));
     if (_TXTQuestion) _TXTQuestion->SetText(std::to_string(_LOG_SongName.size()));
 }
 

@@ -6,6 +6,7 @@
 #include "games/art/musicquiz/GameMusicQuiz.h"
 #include "games/art/musicquiz/MQuizItem.h"
 #include "runtime/audio/AudioClip.h"
+#include "runtime/audio/AudioClipCache.h"
 #include "runtime/audio/AudioPlayer.h"
 #include "runtime/ui/Text.h"
 #include "tests/games/art/ArtGameFixture.h"
@@ -153,6 +154,8 @@ TEST_F(MusicQuizTest, ALongGameRepeatsTheOrderAfterTheLibraryAndKeepsEveryRow) {
     const size_t n = quiz->_LibSongs.size();
     for (size_t i = 0; i < n + 2; ++i) AnswerAndWait(true);
     AnswerAndWait(false);
+    // Only the songs still in use stay decoded, not every song of the game.
+    EXPECT_LE(rt::AudioClipCache::Global().Size(), 4u);
     const auto& asked = quiz->_LOG_SongName;
     ASSERT_EQ(asked.size(), n + 3);
     EXPECT_EQ(std::set<std::string>(asked.begin(), asked.begin() + long(n)).size(), n);

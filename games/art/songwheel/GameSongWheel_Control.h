@@ -1,0 +1,87 @@
+#pragma once
+// The song wheel: each round the player spins a wheel whose six segments stand for 1 to 6
+// seconds of listening; the segment that stops under the clock hand sets how long the round's
+// song plays. Then the player names the song. A right answer scores a point and starts the next
+// round; the first wrong answer replays the song from its start for two seconds and ends the
+// game. No pause: the overlay shows its home button during play.
+//
+// A round's steps, one container each: spin (0) -> listen (1) -> quiz (2).
+#include <vector>
+
+#include "games/art/ArtGame.h"
+
+class GameSongWheel_SpinItem;
+class QuizOptions;
+class SongMeter;
+namespace rt {
+class AudioPlayer;
+class Button;
+class Image;
+class Text;
+class UITriggerArea;
+}  // namespace rt
+
+class GameSongWheel_Control : public ArtGame {
+  public:
+    static constexpr float kTurnSeconds = 1.5f;  // seconds per full turn of a spin
+    static constexpr float kAfterSpin = 1;
+    static constexpr float kAfterListen = 0.5f;
+    static constexpr float kAfterAnswer = 0.5f;
+    static constexpr float kReplayOnWrong = 2;
+    static constexpr float kSnippetTail = 2;
+
+    GameSongWheel_Control() : ArtGame({}) {}
+
+    rt::Node* _CTNSpin = nullptr;
+    rt::Node* _CTNListening = nullptr;
+    rt::Node* _CTNQuiz = nullptr;
+    int _SCORE = 0;
+    int _ROUND = 0;
+    int _StepOfPlay = 0;
+    int _CHOSEN_SONG = -1;
+    int _SpinnedDuration = 1;
+    rt::Node* _CircleWheel = nullptr;
+    rt::Node* _CircleItems = nullptr;
+    std::vector<GameSongWheel_SpinItem*> _SpinItems;
+    rt::Node* _BTNStartSpin = nullptr;
+    rt::UITriggerArea* _ClockHand = nullptr;
+    float stepOfItemAngle = 60;
+    rt::Text* _ListeningInstruct = nullptr;
+    rt::Image* _ListeningTimeProgress = nullptr;
+    rt::Button* _BTNListen = nullptr;
+    bool canClickPlayMusic = true;
+    QuizOptions* _OptionsManager = nullptr;
+    rt::AudioPlayer* mPlayers = nullptr;
+    SongMeter* _SongMeter = nullptr;
+    rt::Text* _TXTScore = nullptr;  // songs named so far, on the play screen
+
+    // The draws of the last spin: the wheel turns a segments and b full turns one way, the
+    // segments c segments and d full turns the other way.
+    struct Spin {
+        int a = 0, b = 0, c = 0, d = 0;
+        float Seconds() const { return kTurnSeconds * float(b > d ? b : d); }
+    };
+    Spin LastSpin() const { return lastSpin_; }
+
+    void MakeANewGame() override;
+    void AllContainerToHide() override;
+    void ClickSpin();
+    void ClickListenMusic();
+    void UserAnswer(bool crr);
+    void ImOnThisID(int iID);
+    void MakeGameOver();
+
+  protected:
+    void InitThings() override;
+
+  private:
+    void EnterStep();
+    void SetItemsChecking(bool on);
+    rt::Routine RunSpin();
+    rt::Routine RunListen();
+    rt::Routine RunWhenAnswer(bool cra);
+
+    Spin lastSpin_;
+    bool spinning_ = false;
+    bool answering_ = false;
+};
