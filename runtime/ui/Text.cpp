@@ -60,36 +60,49 @@ float Unit() {
 }
 }  // namespace
 
+TextParams Text::Params(float unit) const {
+    TextParams p;
+    p.text = text_;
+    p.rich = rich;
+    p.bold = bold;
+    p.italic = italic;
+    p.unit = unit;
+    p.lineSpacing = lineSpacing;
+    p.pixelSize = fontSize * unit;
+    return p;
+}
+
 float Text::ResolvedFontSize() const {
     if (!bestFit) return fontSize;
     Vec2 box = node().Size();
     float unit = Unit();
-    TextParams p;
-    p.text = text_;
-    p.rich = rich;
-    p.bold = bold;
-    p.italic = italic;
-    p.unit = unit;
-    p.lineSpacing = lineSpacing;
+    // Best fit measures many layouts: keep the answer until something it depends on changes.
+    std::string key = text_ + '\x1f' + std::to_string(box.x) + ',' + std::to_string(box.y) + ',' +
+                      std::to_string(fontSize) + ',' + std::to_string(minSize) + ',' +
+                      std::to_string(unit) + ',' + std::to_string(lineSpacing) +
+                      std::to_string(bold) + std::to_string(italic) + std::to_string(wrap) +
+                      std::to_string(rich);
+    if (key == fitKey_) return fitSize_;
+    TextParams p = Params(unit);
     p.maxWidth = wrap ? box.x * unit : 0;
+    float fit = minSize;
     // Largest size that fits, stepping down by one unit.
     for (float s = fontSize; s > minSize; s -= 1) {
         p.pixelSize = s * unit;
         Vec2 m = TextRenderer::Measure(p);
-        if (m.y <= box.y * unit + 0.5f && m.x <= box.x * unit + 0.5f) return s;
+        if (m.y <= box.y * unit + 0.5f && m.x <= box.x * unit + 0.5f) {
+            fit = s;
+            break;
+        }
     }
-    return minSize;
+    fitKey_ = key;
+    fitSize_ = fit;
+    return fit;
 }
 
 float Text::PreferredHeight() const {
     float unit = Unit();
-    TextParams p;
-    p.text = text_;
-    p.rich = rich;
-    p.bold = bold;
-    p.italic = italic;
-    p.unit = unit;
-    p.lineSpacing = lineSpacing;
+    TextParams p = Params(unit);
     p.pixelSize = ResolvedFontSize() * unit;
     p.maxWidth = wrap ? node().Size().x * unit : 0;
     return TextRenderer::Measure(p).y / unit;
@@ -97,14 +110,7 @@ float Text::PreferredHeight() const {
 
 float Text::PreferredWidth() const {
     float unit = Unit();
-    TextParams p;
-    p.text = text_;
-    p.rich = rich;
-    p.bold = bold;
-    p.italic = italic;
-    p.unit = unit;
-    p.pixelSize = fontSize * unit;
-    return TextRenderer::Measure(p).x / unit;
+    return TextRenderer::Measure(Params(unit)).x / unit;
 }
 
 void Text::Draw(DrawContext& ctx) {
@@ -113,13 +119,7 @@ void Text::Draw(DrawContext& ctx) {
     // Pixel scale of this node on screen, so glyphs are rasterised at their drawn size.
     Vec2 axisX = ctx.toScreen.ApplyVector({1, 0});
     float unit = std::max(0.05f, axisX.Length());
-    TextParams p;
-    p.text = text_;
-    p.rich = rich;
-    p.bold = bold;
-    p.italic = italic;
-    p.unit = unit;
-    p.lineSpacing = lineSpacing;
+    TextParams p = Params(unit);
     p.visibleChars = visibleCharacters;
     p.align = HorizontalOf(alignment);
     p.pixelSize = ResolvedFontSize() * unit;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "runtime/render/Graphic.h"
+#include "runtime/render/TextRenderer.h"
 
 namespace rt {
 
@@ -49,7 +50,10 @@ class Text : public Graphic {
     void Draw(DrawContext& ctx) override;
 
   private:
+    TextParams Params(float unit) const;
     std::string text_;
+    mutable std::string fitKey_;
+    mutable float fitSize_ = 0;
     std::shared_ptr<Texture> cache_;
     std::string cacheKey_;
 };
