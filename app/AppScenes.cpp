@@ -11,6 +11,7 @@
 #include "economy/EconomyScenes.h"
 #include "games/action/ActionGames.h"
 #include "games/art/ArtGames.h"
+#include "games/puzzle/PuzzleGames.h"
 #include "runtime/core/Engine.h"
 #include "runtime/storage/Settings.h"
 
@@ -44,6 +45,7 @@ void RegisterAppScenes(rt::Engine& engine, int langOverride) {
     RegisterEconomyScenes(engine);
     RegisterActionGames(engine);
     RegisterArtGames(engine);
+    RegisterPuzzleGames(engine);
     RegisterPlaceholderScenes(engine);
 }
 

@@ -1,0 +1,9 @@
+#include "games/puzzle/PuzzleGames.h"
+
+#include "core/MyVari.h"
+#include "games/puzzle/jigsaw/JigsawScene.h"
+#include "runtime/core/Engine.h"
+
+void RegisterPuzzleGames(rt::Engine& engine) {
+    engine.RegisterScene(MyVari::MiniGameSceneByID(2, 6), BuildJigsawScene);
+}

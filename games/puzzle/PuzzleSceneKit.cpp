@@ -1,0 +1,88 @@
+#include "games/puzzle/PuzzleSceneKit.h"
+
+#include "app/ui/AppWidgets.h"
+#include "games/puzzle/PuzzleStageFrame.h"
+#include "games/puzzle/PuzzleTerms.h"
+#include "runtime/core/Node.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/Text.h"
+
+namespace puzzlekit {
+
+rt::Node& Dialog(rt::Node& parent, const std::string& name, rt::Vec2 size, rt::Node** modalOut) {
+    rt::Node& modal = UIModal(parent, name);
+    if (modalOut) *modalOut = &modal;
+    return UIPanel(modal, "CTNPanel", kCentre, {0, 0}, size, look::kPanel);
+}
+
+void BuildPregame(rt::Node& canvas, PuzzleStageFrame& frame, const std::string& nameTerm,
+                  const std::string& iconPath) {
+    rt::Node& panel = Dialog(canvas, "_Pregame", {600, 640}, &frame._Pregame);
+    UITerm(panel, "TxtGameName", nameTerm, kTop, {0, -70}, {540, 80}, look::kTitleSize);
+    UIPicture(panel, "ImgGameIcon", iconPath, kTop, {0, -250}, {230, 230});
+    rt::Node& level = UILabel(panel, "_TxtPregameLevel", "", kTop, {0, -420}, {500, 60},
+                              look::kHeadingSize, rt::TextAnchor::MiddleCenter, look::kGold);
+    level.Get<rt::Text>()->bold = true;
+    frame._TxtPregameLevel = level.Get<rt::Text>();
+    UITermButton(panel, "ClickStartGame", "App/Start", kBottom, {0, 90}, {420, 104}, look::kAccent,
+                 [&frame] { frame.CheckCurrentStage(true); });
+    frame._Pregame->SetActive(false);
+}
+
+CompletionPanel BuildCompletion(rt::Node& canvas, PuzzleStageFrame& frame, rt::Vec2 photoSize) {
+    CompletionPanel out;
+    const float height = photoSize.y + 440;
+    rt::Node& panel = Dialog(canvas, "_CTNCompletion", {640, height}, &frame._CTNCompletion);
+    out.panel = &panel;
+    UITerm(panel, "TxtStageCompleted", "App/StageCompleted", kTop, {0, -64}, {580, 76},
+           look::kTitleSize, rt::TextAnchor::MiddleCenter, look::kGold);
+    rt::Node& photo = panel.AddUIChild("_CPLPhoto");
+    photo.Place(kTop, {0, -130 - photoSize.y / 2}, photoSize);
+    out.photo = &photo.Add<rt::Image>(look::kCard);
+    out.photo->raycastTarget = false;
+    out.photo->preserveAspect = true;
+
+    rt::Node& bonus =
+        UIPanel(panel, "CTNBonusCoin", kTop, {0, -170 - photoSize.y}, {220, 72}, look::kCard, 36);
+    UIPicture(bonus, "ImgCoin", "PICTURES/Coin.png", {0, 0.5f}, {50, 0}, {54, 54}, look::kGold);
+    frame.txtBonusCoin = UILabel(bonus, "txtBonusCoin", "+5", kCentre, {28, 0}, {130, 60}, 38,
+                                 rt::TextAnchor::MiddleCenter, look::kGold)
+                             .Get<rt::Text>();
+
+    rt::Node& row = panel.AddUIChild("CTNButtons");
+    row.Place(kBottom, {0, 80}, {580, 100});
+    out.buttons = &row;
+    UITermButton(row, "ClickNextLevel", "App/Next", {1, 0.5f}, {-140, 0}, {270, 96}, look::kAccent,
+                 [&frame] { frame.CheckCurrentStage(true); });
+    frame._CTNCompletion->SetActive(false);
+    return out;
+}
+
+rt::Node& LoadingCover(rt::Node& parent, const std::string& name, rt::Vec2 anchor, rt::Vec2 pos,
+                       rt::Vec2 size) {
+    rt::Node& cover = UIPanel(parent, name, anchor, pos, size, look::kPanel, 18);
+    UISpinner(cover, "ImgSpinner", kCentre, {0, 30}, 96);
+    UITerm(cover, "TxtLoading", "Common/Loading", kCentre, {0, -60}, {size.x - 40, 50},
+           look::kBodySize, rt::TextAnchor::MiddleCenter, look::kTextDim);
+    cover.SetActive(false);
+    return cover;
+}
+
+rt::Node& PriceButton(rt::Node& parent, const std::string& name, const std::string& label,
+                      int price, rt::Vec2 anchor, rt::Vec2 pos, rt::Vec2 size,
+                      std::function<void()> onClick) {
+    rt::Node& b =
+        UIButton(parent, name, "", anchor, pos, size, look::kAccentAlt, std::move(onClick));
+    UILabel(b, "Text", label, {0, 0.5f}, {(size.x - 110) / 2 + 10, 0}, {size.x - 120, size.y - 10},
+            look::kButtonSize);
+    rt::Node& price_ = UIPanel(b, "CTNPrice", {1, 0.5f}, {-56, 0}, {96, size.y - 24},
+                               look::kPanel.WithAlpha(0.6f), (size.y - 24) / 2);
+    price_.Get<rt::Image>()->raycastTarget = false;
+    UILabel(price_, "TxtPrice", std::to_string(price), kCentre, {10, 0}, {60, size.y - 30},
+            look::kSmallSize + 4, rt::TextAnchor::MiddleCenter, look::kGold);
+    UILabel(price_, "TxtCoinGlyph", "\u25CF", {0, 0.5f}, {18, 0}, {24, 24}, 22,
+            rt::TextAnchor::MiddleCenter, look::kGold);
+    return b;
+}
+
+}  // namespace puzzlekit

@@ -1,0 +1,50 @@
+#pragma once
+// The pieces of scene data every puzzle game has: the pre-stage panel, the completion panel,
+// a loading cover, and the row of labels at the top of the play screen. Layout values are in
+// canvas units (720 x 1280); the overlay keeps the top 150 units (back-home button, coins) and,
+// in games with lives, the bottom 130 (hearts).
+#include <functional>
+#include <string>
+
+#include "runtime/core/Math.h"
+
+namespace rt {
+class Image;
+class Node;
+class Text;
+}  // namespace rt
+
+class PuzzleStageFrame;
+
+namespace puzzlekit {
+
+inline constexpr rt::Vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kCentre{0.5f, 0.5f};
+inline constexpr float kOverlayTop = 150;
+inline constexpr float kHeartsBar = 130;
+
+// A full-screen blocker named `name` holding a centred panel; returns the panel.
+rt::Node& Dialog(rt::Node& parent, const std::string& name, rt::Vec2 size, rt::Node** modalOut);
+
+// Title, picture, "LEVEL n" and the start control (CheckCurrentStage(true)).
+void BuildPregame(rt::Node& canvas, PuzzleStageFrame& frame, const std::string& nameTerm,
+                  const std::string& iconPath);
+
+struct CompletionPanel {
+    rt::Node* panel = nullptr;
+    rt::Image* photo = nullptr;
+    rt::Node* buttons = nullptr;  // a row at the bottom of the panel for the game's controls
+};
+// "Stage completed!", the finished photo, the coin bonus (frame.txtBonusCoin), and a NEXT
+// control (CheckCurrentStage(true)) at the right of the button row.
+CompletionPanel BuildCompletion(rt::Node& canvas, PuzzleStageFrame& frame, rt::Vec2 photoSize);
+
+// A dim panel with a turning ring and the loading text, shown while a photo downloads.
+rt::Node& LoadingCover(rt::Node& parent, const std::string& name, rt::Vec2 anchor, rt::Vec2 pos,
+                       rt::Vec2 size);
+
+// A button with a label and a coin price at its right end.
+rt::Node& PriceButton(rt::Node& parent, const std::string& name, const std::string& label,
+                      int price, rt::Vec2 anchor, rt::Vec2 pos, rt::Vec2 size,
+                      std::function<void()> onClick);
+
+}  // namespace puzzlekit

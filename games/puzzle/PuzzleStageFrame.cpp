@@ -1,0 +1,184 @@
+#include "games/puzzle/PuzzleStageFrame.h"
+
+#include <vector>
+
+#include "app/AppNet.h"
+#include "app/NodeRef.h"
+#include "app/PlatformCalls.h"
+#include "core/MyUtilities.h"
+#include "core/MyVari.h"
+#include "games/puzzle/LevelListText.h"
+#include "games/puzzle/PuzzleOverlay.h"
+#include "games/puzzle/PuzzlePhoto.h"
+#include "games/puzzle/PuzzleTerms.h"
+#include "runtime/core/Log.h"
+#include "runtime/core/Node.h"
+#include "runtime/net/CloudStorage.h"
+#include "runtime/net/HttpClient.h"
+#include "runtime/render/PictureDecoder.h"
+#include "runtime/render/PictureTask.h"
+#include "runtime/ui/Text.h"
+
+namespace {
+
+// Runs fn on the frame of the node, if it still exists when an alert answers.
+template <class Fn>
+std::function<void(int)> OnFrame(rt::Node& node, Fn fn) {
+    NodeRef ref(&node);
+    return [ref, fn](int button) {
+        if (rt::Node* n = ref.Get())
+            if (auto* frame = n->Get<PuzzleStageFrame>()) fn(*frame, button);
+    };
+}
+}  // namespace
+
+PuzzleStageFrame::PuzzleStageFrame(int gameId, std::string folder)
+    : theStorage(std::move(folder)), gameId_(gameId) {}
+
+PuzzleStageFrame::~PuzzleStageFrame() = default;
+
+void PuzzleStageFrame::Awake() {
+    RegisterMessage("BoughtHelp", [this](const rt::MessageArg&) { BoughtHelp(); });
+}
+
+void PuzzleStageFrame::Start() {
+    StartRoutine(InitThings());
+}
+
+void PuzzleStageFrame::AllContainerToHide() {
+    for (rt::Node* n : {_Pregame, _PlayUI, _CTNCompletion})
+        if (n) n->SetActive(false);
+    PuzzleOverlay::HideAll();
+}
+
+rt::Routine PuzzleStageFrame::InitThings() {
+    AllContainerToHide();
+    PuzzleOverlay::Show(true, false);
+    co_await rt::WaitEndOfFrame();
+    // The game's own id, not the identity of whoever opened the scene: the progress must not
+    // depend on the way in (a script or a mission may open the scene directly).
+    MyVari::_PlayingGameType = 2;
+    MyVari::_PlayingGameID = gameId_;
+    _ProgressSaveKey = MyVari::GetKeyForPuzzleProgress(gameId_);
+    SetUpGame();
+    if (WaitsExtraFrame()) co_await rt::NextFrame();
+    PuzzleOverlay::HideAll();
+    // With no life left the lives dialog opens and the scene stays empty until lives return.
+    if (UsesLives() && !PuzzleOverlay::IHaveLiveLeft(true)) co_return;
+    CheckCurrentStage(false);
+}
+
+void PuzzleStageFrame::CheckCurrentStage(bool andLoadNextLevel) {
+    if (!levelListError_.empty()) {
+        ShowStageError(levelListError_);
+        return;
+    }
+    _STAGE = MyUtilities::GetSaveInt(_ProgressSaveKey, 0);
+    if (_STAGE < 0) _STAGE = 0;
+    if (_STAGE < StageCount()) {
+        if (andLoadNextLevel) {
+            LoadANewLevel();
+        } else {
+            AllContainerToHide();
+            if (_TxtPregameLevel) _TxtPregameLevel->SetText(PuzzleTerms::StageLabel(_STAGE));
+            if (_Pregame) _Pregame->SetActive(true);
+            PuzzleOverlay::Show(false, true);
+        }
+        return;
+    }
+    PuzzleOverlay::Show(false, true);
+    PuzzleOverlay::CallShowDialogNoMoreLevel(_ProgressSaveKey);
+}
+
+void PuzzleStageFrame::AletDownloadError() {
+    platform_calls::ShowAlert(
+        MyUtilities::TranslatedString("Common/ConnectionErrorTitle"),
+        MyUtilities::TranslatedString("Common/ConnectionErrorInfo"),
+        {MyUtilities::TranslatedString("Common/TryAgain"),
+         MyUtilities::TranslatedString("Common/Quit")},
+        OnFrame(node(), [](PuzzleStageFrame& f, int button) { f.ErrorWhenDownload(button); }));
+}
+
+void PuzzleStageFrame::ErrorWhenDownload(int buttonIndex) {
+    if (buttonIndex == 0)
+        RestartPhotoDownload();
+    else if (buttonIndex == 1)
+        MyUtilities::BackToHome();
+}
+
+void PuzzleStageFrame::ShowStageError(const std::string& why) {
+    rt::LogWarning(why);
+    stageErrorShown_ = true;
+    AllContainerToHide();
+    PuzzleOverlay::Show(false, true);
+    platform_calls::ShowAlert(MyUtilities::TranslatedString("Common/Error"),
+                              PuzzleTerms::Get("App/StageUnreadable") + "\n" + why,
+                              {MyUtilities::TranslatedString("App/Home")},
+                              [](int) { MyUtilities::BackToHome(); });
+}
+
+void PuzzleStageFrame::BuyHelp(int price, const std::string& helpTerm) {
+    if (MyUtilities::RunningOnWindowsEditor()) {
+        BoughtHelp();
+        return;
+    }
+    std::string title = MyUtilities::TranslatedString("Common/Spend") + " " +
+                        std::to_string(price) + " COINs " + MyUtilities::TranslatedString(helpTerm);
+    PuzzleOverlay::LetSpendSomeCoin(price, true, node(), "BoughtHelp", title);
+}
+
+void PuzzleStageFrame::SaveCompletedStage() {
+    _STAGE += 1;
+    MyUtilities::UpdateSaveInt(_ProgressSaveKey, _STAGE);
+}
+
+void PuzzleStageFrame::PayCompletionBonus() {
+    PuzzleOverlay::IEarnedSomeCoins(kCompletionBonus);
+}
+
+rt::Routine PuzzleStageFrame::FetchPhoto(std::string fileName, std::shared_ptr<PuzzlePhoto> out) {
+    *out = PuzzlePhoto{};
+    auto fail = [&](std::string why) {
+        out->error = theStorage + "/" + fileName + ": " + why;
+        out->done = true;
+        MyUtilities::_DebugOnEditor("photo failed: " + out->error);
+    };
+    // Names come from level lists; only a plain file name may reach the storage.
+    if (!LevelListText::IsPlainFileName(fileName)) {
+        out->badName = true;
+        fail("not a plain file name");
+        co_return;
+    }
+    AppNet* net = AppNet::Get();
+    if (!net) {
+        fail("no network");
+        co_return;
+    }
+    auto address = std::make_shared<rt::Task<std::string>>(
+        net->Storage().GetDownloadUrl(theStorage, fileName));
+    co_await rt::WaitFor(address);
+    if (!address->IsSucceeded()) {
+        fail("no download address: " + address->Error());
+        co_return;
+    }
+    auto body = std::make_shared<rt::Task<std::vector<std::uint8_t>>>(
+        net->Http().GetBytes(address->Result()));
+    co_await rt::WaitFor(body);
+    if (body->IsConnectionError() || body->IsCancelled()) {
+        fail(body->Error());
+        co_return;
+    }
+    // Any other answer is used as it came; it counts only if it is a picture.
+    std::vector<std::uint8_t> bytes = body->Result();
+    auto picture = rt::PictureDecoder::Decode(
+        std::vector<unsigned char>(bytes.begin(), bytes.end()), fileName);
+    co_await rt::WaitFor(picture);
+    if (!picture->IsSucceeded()) {
+        fail("not a picture: " + picture->Error());
+        co_return;
+    }
+    out->texture = picture->Result();
+    out->bytes = std::move(bytes);
+    out->ok = true;
+    out->done = true;
+}

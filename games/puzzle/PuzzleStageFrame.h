@@ -1,0 +1,86 @@
+#pragma once
+// What every puzzle controller shares: the scene-entry sequence, the stage check against the
+// saved progress, the two-step photo fetch with its failure dialog, help bought with coins and
+// the saving of a completed stage. A game derives from it and adds its own stage.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "runtime/core/Component.h"
+#include "runtime/routine/Routine.h"
+
+namespace rt {
+class Node;
+class Text;
+}  // namespace rt
+
+struct PuzzlePhoto;
+
+class PuzzleStageFrame : public rt::Component {
+  public:
+    ~PuzzleStageFrame() override;
+
+    // --- scene data ----------------------------------------------------------------------
+    rt::Node* _Pregame = nullptr;
+    rt::Node* _PlayUI = nullptr;
+    rt::Node* _CTNCompletion = nullptr;
+    rt::Text* txtBonusCoin = nullptr;
+    rt::Text* _TxtPregameLevel = nullptr;  // the stage to come, on the pre-stage panel
+
+    // --- state ---------------------------------------------------------------------------
+    int _STAGE = 0;
+    std::string _ProgressSaveKey;
+    std::string theStorage;  // the game's folder of the content bucket
+
+    int GameID() const { return gameId_; }
+
+    void Awake() override;
+    void Start() override;
+
+    rt::Routine InitThings();
+    void CheckCurrentStage(bool andLoadNextLevel);
+    virtual void LoadANewLevel() = 0;
+    // The game's own containers and every element of the overlay.
+    virtual void AllContainerToHide();
+    void AletDownloadError();
+    void ErrorWhenDownload(int buttonIndex);
+    // Whether a stage that cannot be played was reported (the player is sent home).
+    bool StageErrorShown() const { return stageErrorShown_; }
+
+  protected:
+    PuzzleStageFrame(int gameId, std::string folder);
+
+    virtual int StageCount() const = 0;
+    virtual bool UsesLives() const { return true; }
+    // The jigsaw, MV scene, name tag and spot the difference settle one more frame.
+    virtual bool WaitsExtraFrame() const { return true; }
+    // The game's own set-up at scene entry (level list, pools, labels).
+    virtual void SetUpGame() {}
+    // The try-again answer of the failure dialog.
+    virtual void RestartPhotoDownload() = 0;
+    virtual void BoughtHelp() {}
+
+    // A level list that could not be read at all: every stage check reports it.
+    void SetLevelListError(std::string why) { levelListError_ = std::move(why); }
+    // Tells the player the stage cannot be played and offers the way home.
+    void ShowStageError(const std::string& why);
+    // Pays the price with confirmation, then BoughtHelp (at once and free in development).
+    void BuyHelp(int price, const std::string& helpTerm);
+    // One more stage completed, saved at once.
+    void SaveCompletedStage();
+    // The coins a completed stage pays.
+    void PayCompletionBonus();
+    static constexpr int kCompletionBonus = 5;
+    // Asks for the download address of the file in theStorage, GETs it and decodes it.
+    rt::Routine FetchPhoto(std::string fileName, std::shared_ptr<PuzzlePhoto> out);
+
+    // Changes at every stage start, so that an answer meant for an earlier stage is known.
+    std::uint64_t StageSerial() const { return stageSerial_; }
+    void NextStageSerial() { ++stageSerial_; }
+
+  private:
+    int gameId_;
+    std::string levelListError_;
+    bool stageErrorShown_ = false;
+    std::uint64_t stageSerial_ = 0;
+};

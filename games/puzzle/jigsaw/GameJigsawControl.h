@@ -1,0 +1,100 @@
+#pragma once
+// Puzzle game 6: each stage cuts a downloaded photo into a grid of pieces scattered in a tray;
+// the player drags every piece onto the tile it was cut from. The grid grows with the stage.
+// No lives: there are no mistakes. Coins buy another look at the whole photo.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "games/puzzle/PuzzleStageFrame.h"
+#include "runtime/core/Math.h"
+#include "runtime/render/Texture.h"
+
+namespace rt {
+class Image;
+class Node;
+class Text;
+}  // namespace rt
+
+class GameJigsawGridItem;
+class GameJigsawPiece;
+
+class GameJigsawControl : public PuzzleStageFrame {
+  public:
+    static constexpr int kGameId = 6;
+    static constexpr int kPoolSize = 24;  // the largest grid, 6 x 4
+    static inline const std::string _PicFilePrefix = "JIG_";
+
+    struct Grid {
+        int columns, rows;
+    };
+    // 3 x 3 up to stage 4, 4 x 3 up to 14, 4 x 4 up to 29, 6 x 4 from 30.
+    static Grid GridForStage(int stage);
+    // "JIG_007.jpg"
+    static std::string PhotoFile(int stage);
+    // Where block (c, r) of a columns x rows grid of tiles sits, centred on its parent.
+    static rt::Vec2 BlockPosition(rt::Vec2 sizeOfATile, int columns, int rows, int c, int r);
+
+    GameJigsawControl();
+    ~GameJigsawControl() override;
+
+    // --- scene data ----------------------------------------------------------------------
+    std::shared_ptr<rt::Texture> _LoadedPhoto;
+    std::vector<std::uint8_t> _LoadedPhotoBytes;  // the photo as downloaded, for the gallery
+    std::vector<GameJigsawGridItem*> _UsingTILEs;
+    std::vector<GameJigsawPiece*> _UsingPieces;
+    float watchingDuration = 5;
+    int bAmountHorizontal = 3, bAmountVertical = 3;
+    int _PriceOfHelping = 50;
+    rt::Node* _TableTile = nullptr;
+    rt::Node* _TablePiece = nullptr;
+    rt::Node* _GRID_Frame = nullptr;
+    rt::Node* _GRID_WatchCTN = nullptr;
+    rt::Node* _GRID_Loading = nullptr;
+    rt::Node* _BTNHelp = nullptr;
+    rt::Image* _GRID_Photo = nullptr;
+    rt::Image* _GRID_TimeProgress = nullptr;
+    std::array<rt::Color, 2> _GRID_ColorsForTile{};
+    rt::Vec2 sizeOfATile{}, sizeOfGrid{};
+    rt::Node* _PIE_CTN = nullptr;
+    rt::Node* _PIE_Instruction = nullptr;
+    rt::Node* _PoolIdleCTN = nullptr;
+    std::vector<rt::Node*> _PoolGridTile, _PoolPieces;
+    rt::Text* _TxtLevel = nullptr;
+    rt::Image* _CPLPhoto = nullptr;  // the finished photo on the completion panel
+    int _TestStageID = 0;
+    rt::Node* _TestButton = nullptr;
+    std::string _NameTilePrefix = "TILE_", _NamePiecePrefix = "PIECE_";
+
+    void LoadANewLevel() override;
+    rt::Routine LoadThePhoto();
+    void HideAllPoolItems();
+    rt::Routine ProcessLoadedTexture();
+    void ABlockForTable(rt::Node& poolOBJ, rt::Node& nParent, int myOrderX, int myOrderY);
+    rt::Routine RunWatchPhoto();
+    void ClickHelp();
+    void MorePieceSticked();
+    rt::Routine RunShowGameOver();
+    void ClickSavePhoto();
+    void SaveImageCallback(const std::string& error);
+    void ClickLoadTestStage();
+
+    // The stage is being played: pieces can be moved, help can be bought.
+    bool IsPlaying() const { return playing_; }
+    bool IsWatching() const { return watching_; }
+
+  protected:
+    int StageCount() const override;
+    bool UsesLives() const override { return false; }
+    void SetUpGame() override;
+    void RestartPhotoDownload() override;
+    void BoughtHelp() override;
+
+  private:
+    void StartPhotoDownload();
+    rt::RoutineId photo_;
+    bool playing_ = false;
+    bool watching_ = false;
+};
