@@ -20,10 +20,10 @@ class LevelList {
     // listName goes into every error ("Diff.txt line 4: ...").
     LevelList(const std::string& text, const Parser& parse, std::string listName)
         : name_(std::move(listName)) {
-        std::vector<std::string> lines = LevelListText::Lines(text);
-        entries_.reserve(lines.size());
-        for (size_t i = 0; i < lines.size(); ++i) {
-            LevelEntry<T> e = parse(lines[i]);
+        lines_ = LevelListText::Lines(text);
+        entries_.reserve(lines_.size());
+        for (size_t i = 0; i < lines_.size(); ++i) {
+            LevelEntry<T> e = parse(lines_[i]);
             if (!e.Ok()) e.error = Where(int(i)) + e.error;
             entries_.push_back(std::move(e));
         }
@@ -38,6 +38,8 @@ class LevelList {
         return entries_[size_t(s)];
     }
     const std::vector<LevelEntry<T>>& Entries() const { return entries_; }
+    // The text of every line, as read (stage k is line k).
+    const std::vector<std::string>& Lines() const { return lines_; }
     // The errors of every line, in line order.
     std::vector<std::string> Problems() const {
         std::vector<std::string> out;
@@ -54,5 +56,6 @@ class LevelList {
     }
 
     std::string name_;
+    std::vector<std::string> lines_;
     std::vector<LevelEntry<T>> entries_;
 };

@@ -29,6 +29,7 @@
 #include "runtime/core/Random.h"
 #include "runtime/input/Input.h"
 #include "runtime/platform/AlertService.h"
+#include "runtime/platform/BrowserService.h"
 #include "runtime/platform/CompletionQueue.h"
 #include "runtime/platform/GalleryService.h"
 #include "runtime/platform/InterstitialAd.h"
@@ -108,6 +109,16 @@ class RecordingGallery : public rt::GalleryService {
     std::string error;
 };
 
+class RecordingBrowser : public rt::BrowserService {
+  public:
+    rt::BrowserResult Open(const std::string& url) override {
+        opened.push_back(url);
+        return {true, {}};
+    }
+    rt::BrowserResult OpenInApp(const std::string& url) override { return Open(url); }
+    std::vector<std::string> opened;
+};
+
 class PuzzleTest : public ::testing::Test {
   protected:
     static constexpr float kStep = 1.0f / 90;
@@ -152,6 +163,9 @@ class PuzzleTest : public ::testing::Test {
         auto g = std::make_unique<RecordingGallery>();
         gallery = g.get();
         rt::Platform::Get().SetGallery(std::move(g));
+        auto b = std::make_unique<RecordingBrowser>();
+        browser = b.get();
+        rt::Platform::Get().SetBrowser(std::move(b));
 
         rt::EngineConfig cfg;
         cfg.headless = true;
@@ -273,6 +287,7 @@ class PuzzleTest : public ::testing::Test {
     RecordingAlerts* alerts = nullptr;
     CountingInterstitial* adverts = nullptr;
     RecordingGallery* gallery = nullptr;
+    RecordingBrowser* browser = nullptr;
     std::unique_ptr<rt::Engine> engine;
     std::unique_ptr<AppNet> net;
 };

@@ -1,0 +1,116 @@
+// Spot the difference's scene data: the two photos one above the other in a container 660
+// units wide (the width the later stages were authored at; the early ones are scaled to it
+// from 620), three difference areas over each, the found-marks under the stage label, and the
+// information text with the help and link buttons above the hearts bar.
+#include "games/puzzle/diff/DiffScene.h"
+
+#include <string>
+
+#include "app/ui/AppWidgets.h"
+#include "core/MyUtilities.h"
+#include "games/puzzle/PuzzleSceneKit.h"
+#include "games/puzzle/PuzzleTerms.h"
+#include "games/puzzle/diff/GameDiff_Control.h"
+#include "runtime/core/Node.h"
+#include "runtime/ui/Button.h"
+#include "runtime/ui/Canvas.h"
+#include "runtime/ui/FadeGroup.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/Text.h"
+
+using namespace puzzlekit;
+
+namespace {
+// Photos of 990 x 615 pixels shown at 660 x 410, 10 apart, from just under the overlay's header.
+constexpr rt::Vec2 kPhotoSize{660, 410};
+constexpr float kGap = 10;
+constexpr rt::Vec2 kContainerSize{kPhotoSize.x, 2 * kPhotoSize.y + kGap};
+constexpr float kContainerTop = 150;
+constexpr float kMarkY = -118, kMarkSize = 30, kMarkStep = 46;
+// Above the hearts bar: the information text, then the buttons.
+constexpr float kInfoY = 262;
+constexpr float kButtonsY = 176;
+constexpr rt::Vec2 kButtonSize{318, 70};
+
+void Photo(rt::Node& container, GameDiff_Control& ctrl, int index) {
+    const bool top = index == 0;
+    rt::Node& n = container.AddUIChild(top ? "_PhotoA" : "_PhotoB");
+    n.Place(top ? kTop : kBottom, {0, top ? -kPhotoSize.y / 2 : kPhotoSize.y / 2}, kPhotoSize);
+    auto& img = n.Add<rt::Image>(look::kCard);
+    img.preserveAspect = false;
+    auto& button = n.Add<rt::Button>([&ctrl] { ctrl.WrongTap(); });
+    // The photo keeps its colours whatever the button's state.
+    button.normalTint = button.pressedTint = button.disabledTint = rt::Color::White();
+    button.interactable = false;
+    ctrl._Photos[size_t(index)] = &img;
+    auto& spots = top ? ctrl._PSpot0 : ctrl._PSpot1;
+    for (int i = 0; i < 3; ++i) {
+        rt::Node& area = n.AddUIChild("_PSpot" + std::to_string(index) + "_" + std::to_string(i));
+        area.Place(kCentre, {0, 0}, {80, 80});
+        auto& ring = area.Add<rt::Image>(look::kGold);
+        ring.SetSprite(RingSprite(128, 12));
+        area.Add<rt::FadeGroup>().alpha = 0;
+        auto& b = area.Add<rt::Button>([&ctrl, i] { ctrl.Spotted(i); });
+        b.normalTint = b.pressedTint = b.disabledTint = rt::Color::White();
+        b.interactable = false;
+        spots[size_t(i)] = &area;
+    }
+    n.SetActive(false);
+    ctrl._LoadingBack[size_t(index)] =
+        &LoadingCover(container, top ? "_LoadingBackA" : "_LoadingBackB", top ? kTop : kBottom,
+                      {0, top ? -kPhotoSize.y / 2 : kPhotoSize.y / 2}, kPhotoSize);
+}
+}  // namespace
+
+void BuildDiffScene(rt::Node& root) {
+    rt::Node& ctrlNode = root.AddChild("GameDiff_Control");
+    auto& ctrl = ctrlNode.Add<GameDiff_Control>();
+
+    rt::Node& canvas = rt::MakeCanvas(root, "Canvas");
+    UIBackground(canvas);
+
+    rt::Node& play = canvas.AddUIChild("_PlayUI");
+    play.Stretch();
+    ctrl._PlayUI = &play;
+    rt::Node& level = UILabel(play, "_LevelCounter", "", kTop, {0, -56}, {300, 56},
+                              look::kHeadingSize, rt::TextAnchor::MiddleCenter, look::kGold);
+    level.Get<rt::Text>()->bold = true;
+    ctrl._LevelCounter = level.Get<rt::Text>();
+    for (int k = 0; k < 3; ++k) {
+        const float x = (k - 1) * kMarkStep;
+        rt::Node& slot = UIPanel(play, "ImgFoundSlot" + std::to_string(k), kTop, {x, kMarkY},
+                                 {kMarkSize, kMarkSize}, look::kStarOff, kMarkSize / 2);
+        slot.Get<rt::Image>()->raycastTarget = false;
+        rt::Node& mark = UIPanel(slot, "_IndicatorFound" + std::to_string(k), kCentre, {0, 0},
+                                 {kMarkSize, kMarkSize}, look::kGold, kMarkSize / 2);
+        mark.Get<rt::Image>()->raycastTarget = false;
+        mark.SetActive(false);
+        ctrl._IndicatorFound.push_back(&mark);
+    }
+
+    rt::Node& container = play.AddUIChild("_PContainerRect");
+    container.Place(kTop, {0, -kContainerTop - kContainerSize.y / 2}, kContainerSize);
+    ctrl._PContainerRect = &container;
+    Photo(container, ctrl, 0);
+    Photo(container, ctrl, 1);
+
+    rt::Node& info = UILabel(play, "txtInfoAboutThePhoto", "", kBottom, {0, kInfoY}, {660, 70},
+                             look::kSmallSize, rt::TextAnchor::MiddleCenter, look::kText);
+    info.Get<rt::Text>()->rich = false;  // a remote text: shown as it is
+    ctrl.txtInfoAboutThePhoto = info.Get<rt::Text>();
+    ctrl._BTNHelp = &PriceButton(play, "ClickHelp", MyUtilities::TranslatedString("App/Help"),
+                                 GameDiff_Control::_PriceOfHelping, kBottom,
+                                 {-kButtonSize.x / 2 - 12, kButtonsY}, kButtonSize,
+                                 [&ctrl] { ctrl.ClickHelp(); });
+    UITermButton(
+        play, "ClickYoutube", "App/WatchVideo", kBottom, {kButtonSize.x / 2 + 12, kButtonsY},
+        kButtonSize, look::kCardLight, [&ctrl] { ctrl.ClickYoutube(); }, look::kButtonSize);
+    play.SetActive(false);
+
+    BuildPregame(canvas, ctrl, "App/GameName_2_0", "PICTURES/GameIcon_2_0.png");
+    CompletionPanel done = BuildCompletion(canvas, ctrl, {528, 328});
+    ctrl._CPLPhoto = done.photo;
+    UITermButton(
+        *done.buttons, "ClickYoutubeCompleted", "App/WatchVideo", {0, 0.5f}, {150, 0}, {290, 96},
+        look::kCardLight, [&ctrl] { ctrl.ClickYoutube(); }, 28);
+}
