@@ -78,7 +78,7 @@ void BuildDropScene(rt::Node& root) {
 
     rt::Node& canvas = actionkit::GameCanvas(root, "CTNGame");
     ctrl._Pregame = &actionkit::StartLayer(
-        canvas, "_Pregame", actionkit::GameText("Game/Title_Drop", "Drop"),
+        canvas, "_Pregame", actionkit::GameText("App/GameName_0_2", "Drop"),
         actionkit::GameText("Game/Instruction_Drop",
                             "Hold the right side to tilt the pads clockwise, the left side to "
                             "tilt them back. Land from pad to pad and fall as deep as you can, "

@@ -173,7 +173,7 @@ void BuildDuetScene(rt::Node& root) {
 
     rt::Node& canvas = actionkit::GameCanvas(root, "CTNGame");
     ctrl._Pregame = &actionkit::StartLayer(
-        canvas, "_Pregame", actionkit::GameText("Game/Title_Duet", "Duet"),
+        canvas, "_Pregame", actionkit::GameText("App/GameName_0_1", "Duet"),
         actionkit::GameText("Game/Instruction_Duet",
                             "Each tap pushes the pair apart, the next one together. Keep both "
                             "on screen and dodge the blocks: fly as high as you can!"),

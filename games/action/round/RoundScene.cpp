@@ -133,7 +133,7 @@ void BuildRoundScene(rt::Node& root) {
     ctrl.theTimer = &timer;
 
     rt::Node& pre = actionkit::StartLayer(
-        canvas, "_Pregame", actionkit::GameText("Game/Title_Round", "Round"),
+        canvas, "_Pregame", actionkit::GameText("App/GameName_0_0", "Round"),
         actionkit::GameText("Game/Instruction_Round",
                             "The wheel and the hand spin against each other. Tap anywhere when "
                             "the hand points at the member whose name is shown. A wrong tap "

@@ -123,7 +123,7 @@ void BuildUpDownScene(rt::Node& root) {
 
     rt::Node& canvas = actionkit::GameCanvas(root, "CTNGame");
     ctrl._Pregame = &actionkit::StartLayer(
-        canvas, "_Pregame", actionkit::GameText("Game/Title_UpDown", "Up Down"),
+        canvas, "_Pregame", actionkit::GameText("App/GameName_0_3", "Up & Down"),
         actionkit::GameText("Game/Instruction_UpDown",
                             "Tap to turn up or down. Grab the coin at each edge and dodge the "
                             "monsters!"),
