@@ -1,6 +1,7 @@
 #include "core/TimerControl.h"
 #include "games/action/round/GameRoundControl.h"
 #include "runtime/ui/Button.h"
+#include "runtime/ui/Image.h"
 #include "tests/games/action/ActionGameFixture.h"
 
 namespace {
@@ -60,6 +61,20 @@ TEST_F(RoundGameTest, ARightTapScoresAndAWrongOneEndsTheGame) {
     Seconds(0.6f);
     EXPECT_FALSE(game->Ending());
     EXPECT_FALSE(game->_PlayGround->ActiveSelf());
+}
+
+TEST_F(RoundGameTest, ATapOnAButtonBelongsToTheButton) {
+    // A button over the play field, as the overlay's home button is.
+    rt::Node& b = engine->SceneRoot().Find("CTNGame")->AddUIChild("SomeBTN");
+    b.Place({0.5f, 0.5f}, {0, 0}, {200, 200});
+    b.Add<rt::Image>();
+    int clicks = 0;
+    b.Add<rt::Button>([&clicks] { ++clicks; });
+    Start();
+    TapAt(Centre());
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(game->Ending());
+    EXPECT_TRUE(game->_ImPlaying);
 }
 
 TEST_F(RoundGameTest, AFirstTapBeforeAnyContactEndsTheGame) {
