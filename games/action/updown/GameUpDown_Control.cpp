@@ -132,7 +132,9 @@ rt::Routine GameUpDown_Control::LetSpawnAMonster(float delay) {
         SpawnBand band = BandFor(theSCORE);
         delay = rng.Range(band.delayMin, band.delayMax);
         float speed = rng.Range(band.speedMin, band.speedMax);
-        float x = _SCR_Width + _MON_Size;
+        // Just past the screen's edge (our positions are from the centre), so that a monster
+        // shows as soon as it is launched.
+        float x = _SCR_Width / 2 + _MON_Size;
         if (side == 1) x = -x;
         m.Launch(rt::Vec2{x, y} / kUnit, rt::Vec2{-x, y} / kUnit, speed / kUnit);
     }
