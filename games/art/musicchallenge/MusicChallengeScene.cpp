@@ -1,0 +1,233 @@
+// The music challenge's scene data: the round title, the six challenge cards, one listening
+// view per challenge with its song bar, and the answering view with the bonus countdown.
+#include "games/art/musicchallenge/MusicChallengeScene.h"
+
+#include <string>
+
+#include "app/ui/AppWidgets.h"
+#include "core/QuizOptions.h"
+#include "games/art/ArtSceneKit.h"
+#include "games/art/SongMeter.h"
+#include "games/art/musicchallenge/GameMusicChallenge_Control.h"
+#include "games/art/musicchallenge/GameMusicChallenge_Listen.h"
+#include "runtime/core/Node.h"
+#include "runtime/ui/Button.h"
+#include "runtime/ui/FadeGroup.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/Text.h"
+
+namespace {
+// Centres from the top of the screen, below the overlay's top row.
+constexpr float kRoundY = -196;
+constexpr float kPickY = -292;
+constexpr rt::Vec2 kCardSize{320, 190};
+constexpr float kCardX = 170, kCardRowY[3] = {-440, -650, -860};
+
+constexpr float kViewNameY = -320, kViewHowY = -400, kMeterY = -575;
+// The song bar is laid out in its own 300 units for 10 s of song and drawn twice as large.
+constexpr float kBarY = -780, kBarScale = 2, kBarHeight = 24;
+constexpr float kTickY = kBarY - 52;
+
+constexpr float kBonusY = -292, kBonusBarY = -370, kAskY = -442, kOptionsTop = -494;
+constexpr rt::Vec2 kBonusBarSize{600, 36};
+constexpr rt::Vec2 kOptionSize{640, 104};
+constexpr float kOptionGap = 20;
+
+const rt::Color kTrack = look::kCard;
+const rt::Color kForth = look::kAccentAlt;
+const rt::Color kBack = look::kAccent;
+const rt::Color kMarker = look::kTabOff;
+
+struct Challenge {
+    const char* glyph;
+    const char* nameKey;
+    const char* name;
+    const char* cardKey;
+    const char* card;
+    const char* howKey;
+    const char* how;
+};
+const Challenge kChallenges[GameMusicChallenge_Listen::kChallenges] = {
+    {"1 s", "Game/MusicChallenge_Name0", "One second", "Game/MusicChallenge_Card0",
+     "One second from the first ten", "Game/MusicChallenge_How0",
+     "One second of the song, from somewhere in its first ten seconds."},
+    {"\u00D73", "Game/MusicChallenge_Name1", "Fast forward", "Game/MusicChallenge_Card1",
+     "Two seconds at triple speed", "Game/MusicChallenge_How1",
+     "Six seconds of the song squeezed into two."},
+    {"\u2192 \u2190", "Game/MusicChallenge_Name2", "Meet in the middle",
+     "Game/MusicChallenge_Card2", "Forwards and backwards, meeting at 5 s",
+     "Game/MusicChallenge_How2",
+     "From the start forwards and from 10 s backwards, both at once, meeting at 5 s."},
+    {"\u2190 \u2192", "Game/MusicChallenge_Name3", "Split apart", "Game/MusicChallenge_Card3",
+     "Forwards and backwards from 5 s", "Game/MusicChallenge_How3",
+     "From 5 s forwards and backwards, both at once."},
+    {"\u25C0\u25C0", "Game/MusicChallenge_Name4", "Backwards", "Game/MusicChallenge_Card4",
+     "The first ten seconds, backwards", "Game/MusicChallenge_How4",
+     "The first ten seconds of the song, played backwards."},
+    {"\u25AE \u25AE \u25AE", "Game/MusicChallenge_Name5", "Six slices", "Game/MusicChallenge_Card5",
+     "Six half-second slices", "Game/MusicChallenge_How5",
+     "Six half-second slices from six different seconds."},
+};
+
+std::string T(const char* key, const char* english) {
+    return artkit::GameText(key, english);
+}
+
+// A plain rectangle on a bar, from song time `from` for `seconds`, in the bar's 300 units.
+rt::Node& BarPiece(rt::Node& bar, const std::string& name, float from, float seconds,
+                   rt::Color color, float unitsPerSecond) {
+    rt::Node& n = bar.AddUIChild(name);
+    n.Place({0, 0.5f}, {from * unitsPerSecond, 0}, {seconds * unitsPerSecond, kBarHeight},
+            {0, 0.5f});
+    n.Add<rt::Image>(color).raycastTarget = false;
+    return n;
+}
+
+rt::Image& Fill(rt::Node& piece, rt::Color color, bool fromEnd) {
+    rt::Node& f = piece.AddUIChild("Fill");
+    f.Stretch();
+    auto& img = f.Add<rt::Image>(color);
+    img.raycastTarget = false;
+    img.fillMethod = rt::FillMethod::Horizontal;
+    img.fillFromEnd = fromEnd;
+    img.fillAmount = 0;
+    return img;
+}
+
+void BuildCards(rt::Node& intro, GameMusicChallenge_Control& ctrl) {
+    UILabel(intro, "TxtPick", T("Game/MusicChallenge_Pick", "Choose a challenge"), {0.5f, 1},
+            {0, kPickY}, {620, 56}, look::kHeadingSize);
+    for (int k = 0; k < GameMusicChallenge_Listen::kChallenges; ++k) {
+        const Challenge& c = kChallenges[k];
+        rt::Vec2 pos{k % 2 ? kCardX : -kCardX, kCardRowY[k / 2]};
+        rt::Node& card = UIButton(intro, "AChallengePick" + std::to_string(k), "", {0.5f, 1}, pos,
+                                  kCardSize, look::kCard, [&ctrl, k] { ctrl.AChallengePick(k); });
+        card.Add<rt::FadeGroup>();
+        UILabel(card, "TxtGlyph", c.glyph, {0.5f, 1}, {0, -38}, {kCardSize.x - 30, 52},
+                look::kHeadingSize + 6, rt::TextAnchor::MiddleCenter, look::kGold);
+        UILabel(card, "TxtName", T(c.nameKey, c.name), {0.5f, 1}, {0, -90}, {kCardSize.x - 24, 40},
+                look::kBodySize);
+        UILabel(card, "TxtCard", T(c.cardKey, c.card), {0.5f, 1}, {0, -146}, {kCardSize.x - 30, 62},
+                look::kSmallSize, rt::TextAnchor::MiddleCenter, look::kTextDim);
+        ctrl._ChallOBJs[size_t(k)] = card.Get<rt::Button>();
+    }
+}
+
+// One listening view: the challenge's name and what it plays, and its song bar.
+rt::Node& View(rt::Node& play, int k, GameMusicChallenge_Listen& listen, rt::Node*& bar) {
+    const Challenge& c = kChallenges[k];
+    rt::Node& view = play.AddUIChild("C" + std::to_string(k) + "_View");
+    view.Stretch();
+    UILabel(view, "TxtName", T(c.nameKey, c.name), {0.5f, 1}, {0, kViewNameY}, {620, 60},
+            look::kTitleSize, rt::TextAnchor::MiddleCenter, look::kGold);
+    UILabel(view, "TxtHow", T(c.howKey, c.how), {0.5f, 1}, {0, kViewHowY}, {620, 90},
+            look::kBodySize);
+    rt::Node& b = view.AddUIChild("SongBar");
+    b.Place({0.5f, 1}, {0, kBarY}, {listen._WidOfSongBack, kBarHeight});
+    b.SetLocalScale(kBarScale);
+    b.Add<rt::Image>(kTrack).raycastTarget = false;
+    const float w = listen._WidOfSongBack * kBarScale;
+    for (int s : {0, 5, 10}) {
+        UILabel(view, "TxtTick" + std::to_string(s), std::to_string(s) + " s", {0.5f, 1},
+                {-w / 2 + w * float(s) / listen._FullSongDura, kTickY}, {90, 40}, look::kSmallSize,
+                rt::TextAnchor::MiddleCenter, look::kTextDim);
+    }
+    bar = &b;
+    listen._CContainers[size_t(k)] = &view;
+    return view;
+}
+
+void BuildListening(rt::Node& play, GameMusicChallenge_Control& ctrl) {
+    GameMusicChallenge_Listen& l = *ctrl._ListenManager;
+    ctrl._SongMeter =
+        &SongMeter::Build(play, {0.5f, 1}, {0, kMeterY}, 11, 26, 16, 150, look::kAccentAlt);
+    const float u = l.BarPosition(1);  // units per second of song
+    const float half = l._FullSongDura / 2, full = l._FullSongDura;
+    rt::Node* bar = nullptr;
+
+    View(play, 0, l, bar);
+    l.C0_ActiveBack = &BarPiece(*bar, "C0_ActiveBack", 0, 1, kMarker, u);
+    l.C0_Fill = &Fill(*l.C0_ActiveBack, kForth, false);
+
+    View(play, 1, l, bar);
+    l.C1_ActiveBack = &BarPiece(*bar, "C1_ActiveBack", 0, 2 * 3, kMarker, u);
+    l.C1_Fill = &Fill(*l.C1_ActiveBack, kForth, false);
+
+    // Forwards from the start, backwards from the end, meeting in the middle.
+    View(play, 2, l, bar);
+    l.C2_Forth = &Fill(BarPiece(*bar, "C2_Forth", 0, half, kMarker, u), kForth, false);
+    l.C2_Back = &Fill(BarPiece(*bar, "C2_Back", half, half, kMarker, u), kBack, true);
+
+    // Both from the middle, apart.
+    View(play, 3, l, bar);
+    l.C3_Back = &Fill(BarPiece(*bar, "C3_Back", 0, half, kMarker, u), kBack, true);
+    l.C3_Forth = &Fill(BarPiece(*bar, "C3_Forth", half, half, kMarker, u), kForth, false);
+
+    View(play, 4, l, bar);
+    l.C4_Fill = &Fill(BarPiece(*bar, "C4_Back", 0, full, kMarker, u), kBack, true);
+
+    View(play, 5, l, bar);
+    for (int i = 0; i < GameMusicChallenge_Listen::kSlices; ++i) {
+        rt::Node& marker = BarPiece(*bar, "C5_Back" + std::to_string(i), float(i),
+                                    GameMusicChallenge_Listen::kSliceSeconds, kMarker, u);
+        l.C5_Backs.push_back(&marker);
+        l.C5_Fill.push_back(&Fill(marker, kForth, false));
+    }
+}
+
+void BuildAnswer(rt::Node& play, GameMusicChallenge_Control& ctrl) {
+    rt::Node& answer = play.AddUIChild("_AnswerContainer");
+    answer.Stretch();
+    ctrl._AnswerContainer = &answer;
+    UILabel(answer, "TxtBonus", T("Common/Bonus", "Bonus"), {0.5f, 1}, {-120, kBonusY}, {200, 60},
+            look::kHeadingSize, rt::TextAnchor::MiddleRight, look::kTextDim);
+    ctrl.txtBonusPoint =
+        UILabel(answer, "txtBonusPoint", "200", {0.5f, 1}, {100, kBonusY}, {160, 76},
+                look::kTitleSize + 8, rt::TextAnchor::MiddleLeft, look::kGold)
+            .Get<rt::Text>();
+    ctrl._FillBonus = &artkit::FillBar(answer, "_FillBonus", {0.5f, 1}, {0, kBonusBarY},
+                                       kBonusBarSize, look::kGold, kTrack);
+    UILabel(answer, "TxtAsk", T("Game/MusicChallenge_Ask", "Which song is it?"), {0.5f, 1},
+            {0, kAskY}, {620, 56}, look::kHeadingSize);
+    ctrl._OptionsManager =
+        &artkit::OptionPanel(answer, "_OptionsManager", kOptionsTop, 4, kOptionSize, kOptionGap);
+}
+}  // namespace
+
+void BuildMusicChallengeScene(rt::Node& root) {
+    rt::Node& canvas = artkit::GameCanvas(root, "CTNGame");
+    UIBackground(canvas);
+    rt::Node& ctrlNode = canvas.AddUIChild("GameMusicChallenge_Control");
+    ctrlNode.Stretch();
+    auto& ctrl = ctrlNode.Add<GameMusicChallenge_Control>();
+    // The listener's players live on a node that is never hidden, so the song can play on
+    // while the views change.
+    rt::Node& listenNode = ctrlNode.AddUIChild("_ListenManager");
+    listenNode.Stretch();
+    ctrl._ListenManager = &listenNode.Add<GameMusicChallenge_Listen>();
+
+    rt::Node& play = ctrlNode.AddUIChild("_PlayUI");
+    play.Stretch();
+    ctrl._PlayUI = &play;
+    ctrl._RoundTxt = UILabel(play, "_RoundTxt", "ROUND 1", {0.5f, 1}, {0, kRoundY}, {400, 64},
+                             look::kTitleSize, rt::TextAnchor::MiddleCenter, look::kGold)
+                         .Get<rt::Text>();
+    rt::Node& intro = play.AddUIChild("_RoundIntro");
+    intro.Stretch();
+    ctrl._RoundIntro = &intro;
+    BuildCards(intro, ctrl);
+    rt::Node& listening = play.AddUIChild("_RoundPlay");
+    listening.Stretch();
+    ctrl._RoundPlay = &listening;
+    BuildListening(listening, ctrl);
+    BuildAnswer(play, ctrl);
+
+    ctrl._Pregame = &artkit::PregamePanel(
+        ctrlNode, 1, artkit::GameText("App/GameName_1_1", "Music Challenge"),
+        artkit::GameText("Game/Instruction_MusicChallenge",
+                         "Six rounds, six ways to hear a song: a single second, fast, backwards, "
+                         "in slices... Pick a challenge each round, then name the song. The "
+                         "faster you answer, the more you score: up to 200 a round."),
+        [&ctrl] { ctrl.MakeANewGame(); });
+    ctrl.AllContainerToHide();
+}
