@@ -50,6 +50,7 @@ void ActionGame::InitNow() {
 void ActionGame::AllContainerToHide() {
     if (_Pregame) _Pregame->SetActive(false);
     if (_PlayGround) _PlayGround->SetActive(false);
+    for (rt::Node* n : _PlayLayers) n->SetActive(false);
     ActionOverlay::HideAll();
 }
 
@@ -82,6 +83,7 @@ void ActionGame::ShowReadyLayers() {
     AllContainerToHide();
     if (_Pregame) _Pregame->SetActive(true);
     if (_PlayGround) _PlayGround->SetActive(true);
+    for (rt::Node* n : _PlayLayers) n->SetActive(true);
     ActionOverlay::Show({.backHome = true, .scoreHeader = def_.showsScore});
     if (def_.showsScore) ActionOverlay::ShowScoreHeaderValue(theSCORE);
 }

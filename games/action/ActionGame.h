@@ -23,7 +23,9 @@ class ActionGame : public rt::Component {
   public:
     rt::Node* _Pregame = nullptr;     // start layer: instruction and the prompt to tap
     rt::Node* _PlayGround = nullptr;  // the play field
-    rt::Node* _CAM_Tran = nullptr;    // the node that drives the main camera, if the game moves it
+    // Further layers shown and hidden with the play field (a world game's canvas overlay).
+    std::vector<rt::Node*> _PlayLayers;
+    rt::Node* _CAM_Tran = nullptr;  // the node that drives the main camera, if the game moves it
     std::vector<rt::Sprite> _MemsAvatars;
     bool _ImPlaying = false;
     int theSCORE = 0;

@@ -179,5 +179,6 @@ void GameRoundControl::onTimeUp() {
 
 void GameRoundControl::StopPlay() {
     canTap = false;
+    if (theTimer) theTimer->counting = false;
     KillSceneTweens(true);
 }

@@ -110,6 +110,7 @@ void BuildRoundScene(rt::Node& root) {
     rt::Node& canvas = actionkit::GameCanvas(root, "CTNGame");
     rt::Node& hud = canvas.AddUIChild("CTNHud");
     hud.Stretch();
+    ctrl._PlayLayers.push_back(&hud);
     UILabel(hud, "TxtAsk", actionkit::GameText("Game/Round_TapOn", "Tap when the hand points at"),
             {0.5f, 1}, {0, kAskY}, {620, 44}, look::kBodySize, rt::TextAnchor::MiddleCenter,
             look::kTextDim);
