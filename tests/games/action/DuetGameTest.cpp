@@ -56,6 +56,22 @@ TEST_F(DuetGameTest, RelaysStayOffUntilTheFirstTapInPlay) {
     EXPECT_LT(game->_CHA_Bodies[1]->Velocity().x, 0);
 }
 
+TEST_F(DuetGameTest, BeforeTheFirstTapThePairPassesThroughObstaclesAfterItNot) {
+    TapAt(Centre());
+    // A block put in the pair's way: no failure while the relays are off.
+    GameDuet_OBGroup& group = *game->_PoolObs[0];
+    rt::Node& block = *group._AllMyObstacles[0];
+    Frames(10);
+    block.SetPosition(game->_CHA_OBJs[0]->Position() + rt::Vec2{0, 0.3f});
+    Climb(30);
+    EXPECT_FALSE(game->Ending());
+
+    TapAt(Centre());  // relays on
+    block.SetPosition(game->_CHA_OBJs[0]->Position() + rt::Vec2{0, 0.6f});
+    Climb(40);
+    EXPECT_TRUE(game->Ending());
+}
+
 TEST_F(DuetGameTest, AGroupRecyclesOnlyAfterItMovedAndFellSixBelowTheCamera) {
     TapAt(Centre());
     GameDuet_OBGroup* lowest = nullptr;
