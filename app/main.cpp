@@ -126,6 +126,8 @@ int main(int argc, char** argv) {
     if (headless) cfg.width = 720, cfg.height = 1280;
     if (!sizeArg.empty()) std::sscanf(sizeArg.c_str(), "%dx%d", &cfg.width, &cfg.height);
     cfg.rasterize = true;
+    // A scripted run draws only for its screenshots: software rasterising is most of its time.
+    cfg.drawEveryFrame = !headless;
     rt::Engine engine(cfg);
     if (!headless && !engine.HasRenderer()) {
         std::fprintf(

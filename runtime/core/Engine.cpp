@@ -321,7 +321,7 @@ void Engine::Step(float unscaledDelta) {
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->EndFrame(clock_.deltaTime);
     for (size_t i = 0; i < frameHooks_.size(); ++i) frameHooks_[i]();
 
-    if (renderer_) RenderFrame();
+    if (renderer_ && (!config_.headless || config_.drawEveryFrame)) RenderFrame();
     routines_->ResumeEndOfFramePhase();
     DestroyPending();
     if (!pendingScene_.empty()) ReplaceScene(pendingScene_);

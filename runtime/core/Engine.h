@@ -33,7 +33,9 @@ struct EngineConfig {
     int width = 450;  // window or offscreen size in pixels
     int height = 800;
     bool headless = false;  // no window: offscreen rendering only
-    bool rasterize = true;  // headless: draw frames offscreen (screenshots need it)
+    bool rasterize = true;  // headless: have an offscreen renderer (textures, screenshots)
+    // Headless: draw every frame, or only when a screenshot is taken (the driver's fast mode).
+    bool drawEveryFrame = true;
     std::string title = "VYR Fan";
     std::string fontPath;          // the TTF used by every text
     float referenceHeight = 1280;  // canvas units, matched on height
