@@ -106,7 +106,11 @@ void GameHeart_Control::ChangeTheAvatar() {
     if (rdArray.empty()) return;
     currentMember_ = rdArray[size_t(_AvaChangeCount)];
     _AvaChangeCount = (_AvaChangeCount + 1) % int(rdArray.size());
-    for (rt::Image* img : _CAvatars) img->SetSprite(Avatar(currentMember_));
+    rt::Sprite face = Avatar(currentMember_);
+    for (rt::Image* img : _CAvatars) {
+        img->SetSprite(face);
+        if (face.Valid()) img->color = rt::Color::White();  // the placeholder tint goes
+    }
 }
 
 void GameHeart_Control::UserPickAHeart(int k) {
