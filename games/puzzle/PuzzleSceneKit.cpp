@@ -31,7 +31,7 @@ void BuildPregame(rt::Node& canvas, PuzzleStageFrame& frame, const std::string& 
 
 CompletionPanel BuildCompletion(rt::Node& canvas, PuzzleStageFrame& frame, rt::Vec2 photoSize) {
     CompletionPanel out;
-    const float height = photoSize.y + 440;
+    const float height = photoSize.y + 380;
     rt::Node& panel = Dialog(canvas, "_CTNCompletion", {640, height}, &frame._CTNCompletion);
     out.panel = &panel;
     UITerm(panel, "TxtStageCompleted", "App/StageCompleted", kTop, {0, -64}, {580, 76},
