@@ -139,8 +139,8 @@ void BuildRoundScene(rt::Node& root) {
                             "The wheel and the hand spin against each other. Tap anywhere when "
                             "the hand points at the member whose name is shown. A wrong tap "
                             "ends the game!"),
-        "", {0, -330}, {640, 330});
-    UIButton(pre, "ClickStartGame", actionkit::GameText("App/Start", "START"), {0.5f, 0}, {0, -10},
+        "", {0, -335}, {640, 290});
+    UIButton(pre, "ClickStartGame", actionkit::GameText("App/Start", "START"), {0.5f, 0}, {0, -62},
              {300, 96}, look::kAccent, [&ctrl] { ctrl.ClickStartGame(); });
     ctrl._Pregame = &pre;
 }
