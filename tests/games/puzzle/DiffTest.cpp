@@ -247,3 +247,48 @@ TEST_F(DiffTest, EnglishAsksForNoTranslationAndTheLinkGoesToTheFanSite) {
 }
 
 }  // namespace
+
+namespace {
+
+class BrokenListTest : public puzzletest::PuzzleTest {
+  protected:
+    void UseList(const std::string* text) {
+        tables = dir / "tables";
+        std::filesystem::create_directories(tables + "/levels");
+        if (text) std::ofstream(tables + "/levels/diff.txt", std::ios::binary) << *text;
+        App().tablesDir = tables;
+    }
+    std::string tables;
+};
+
+TEST_F(BrokenListTest, ALineOutOfFormatIsReportedNotPlayed) {
+    const std::string text =
+        "DIF0_LVL_1_2_com_3_4_LVL_only two spots_LVL_{SITE}/x\n"
+        "DIF1_LVL_0_0_com_50_50_spots_100_0_com_50_50_spots_-100_0_com_50_50_LVL_ok_LVL_{SITE}/y\n";
+    UseList(&text);
+    OpenGame(0);
+    ASSERT_TRUE(Active("_Pregame"));
+    Find<GameDiff_Control>().ClickNextLevel();
+    Frames(2);
+    ASSERT_NE(alerts->Open(), nullptr);
+    EXPECT_EQ(alerts->Open()->title, T("Common/Error"));
+    EXPECT_NE(alerts->Open()->message.find("levels/diff.txt line 1 (stage 0): expected 3 spots"),
+              std::string::npos)
+        << alerts->Open()->message;
+    EXPECT_FALSE(Find<GameDiff_Control>().IsArmed());
+    EXPECT_FALSE(Active("_PhotoA"));
+    alerts->Answer(0);
+    Frames(3);
+    EXPECT_EQ(engine->ActiveSceneName(), "Home");
+    EXPECT_EQ(prefs->GetInt("Puzzle_Progress_0", 0), 0);
+}
+
+TEST_F(BrokenListTest, AMissingListIsAnErrorNotTheLastStage) {
+    UseList(nullptr);
+    OpenGame(0);
+    EXPECT_FALSE(Active("_NoMoreLevel"));
+    ASSERT_NE(alerts->Open(), nullptr);
+    EXPECT_NE(alerts->Open()->message.find("cannot read the level list"), std::string::npos);
+}
+
+}  // namespace
