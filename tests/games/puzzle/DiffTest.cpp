@@ -237,6 +237,16 @@ TEST_F(DiffTest, TheInformationTextIsTranslatedForTheStageItBelongsTo) {
     EXPECT_EQ(info.GetText(), Ctrl().Levels().Stage(10).stage->info);
 }
 
+TEST_F(DiffTest, WithNoLifeLeftTheSceneWaitsBehindTheLivesDialog) {
+    prefs->SetInt("MyLivesLeftAmount", 0);
+    prefs->SetString("KeyLastTimeLostLife",
+                     std::to_string(MyUtilities::ToBinary(MyUtilities::Now())));
+    OpenGame(0);
+    EXPECT_TRUE(Active("_NoLiveLeftDialog"));
+    EXPECT_FALSE(Active("_Pregame"));
+    EXPECT_FALSE(Active("_PlayUI"));
+}
+
 TEST_F(DiffTest, EnglishAsksForNoTranslationAndTheLinkGoesToTheFanSite) {
     settings.Override({{"site.prefix", "https://fans.example"}});
     ASSERT_TRUE(StartArmed(0));
