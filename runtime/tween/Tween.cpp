@@ -111,16 +111,22 @@ void TweenManager::Release(Running& r) {
     if (r.def.owner) --r.def.owner->LinkCount();
 }
 
-void TweenManager::Finish(Running& r, bool callComplete) {
-    if (r.dead) return;
+void TweenManager::Finish(size_t index, bool callComplete) {
+    if (tweens_[index].dead) return;
     if (callComplete) {
-        if (!r.started && r.def.begin) r.apply = r.def.begin();
+        // By index: begin() and the setter are game code and may add tweens, moving the list.
+        if (!tweens_[index].started && tweens_[index].def.begin) {
+            auto apply = tweens_[index].def.begin();
+            tweens_[index].apply = std::move(apply);
+        }
+        Running& r = tweens_[index];
         r.started = true;
         bool backwards = r.def.yoyo && r.def.loops > 0 && (r.def.loops % 2 == 0);
         if (r.apply) r.apply(backwards ? 0.0f : 1.0f);
+        if (tweens_[index].dead) return;  // the setter killed it
     }
-    auto done = callComplete ? r.def.onComplete : nullptr;
-    Release(r);
+    auto done = callComplete ? tweens_[index].def.onComplete : nullptr;
+    Release(tweens_[index]);
     if (done) done();
 }
 
@@ -173,11 +179,13 @@ void TweenManager::Compact() {
 }
 
 void TweenManager::Kill(uint64_t id, bool complete) {
+    ++advancing_;  // no compaction while the callbacks run: Finish works by index
     for (size_t i = 0; i < tweens_.size(); ++i)
         if (tweens_[i].id == id && !tweens_[i].dead) {
-            Finish(tweens_[i], complete);
+            Finish(i, complete);
             break;
         }
+    --advancing_;
     if (advancing_ == 0) Compact();
 }
 
@@ -189,7 +197,7 @@ void TweenManager::KillAll(bool complete) {
     for (uint64_t id : ids)
         for (size_t i = 0; i < tweens_.size(); ++i)
             if (tweens_[i].id == id) {
-                Finish(tweens_[i], complete);
+                Finish(i, complete);
                 break;
             }
     --advancing_;

@@ -89,7 +89,7 @@ class TweenManager {
         bool started = false;
         bool dead = false;
     };
-    void Finish(Running& r, bool callComplete);
+    void Finish(size_t index, bool callComplete);
     void Release(Running& r);
     void Compact();
     std::vector<Running> tweens_;

@@ -73,3 +73,19 @@ TEST_F(EngineTest, LoopsYoyoAndTypewriter) {
     EXPECT_EQ(text.visibleCharacters, -1);
     EXPECT_NEAR(group.alpha, 1.0f, 1e-4);
 }
+
+TEST_F(EngineTest, KillingATweenWhoseSetterStartsAnotherOne) {
+    // The setter runs during Kill(true) and adds a tween, which may move the manager's list.
+    Node& a = Root().AddChild("A");
+    int started = 0;
+    auto h = tw::Float(a, 0, 1, 1, [&](float v) {
+        if (v >= 1) {
+            ++started;
+            for (int i = 0; i < 8; ++i) tw::Delay(a, 1, [] {});
+        }
+    });
+    h.Kill(true);
+    EXPECT_EQ(started, 1);
+    EXPECT_FALSE(h.IsPlaying());
+    EXPECT_EQ(engine->Tweens().Count(), 8u);
+}
