@@ -52,6 +52,10 @@ void LoopbackServer::Start() {
     port_ = server_.bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("cannot bind the loopback server");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
+    // stop() does nothing until the listening loop has begun, so a server stopped at once
+    // would otherwise accept forever and hang the teardown.
+    for (int i = 0; i < 5000 && !server_.is_running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 void LoopbackServer::Hold(std::chrono::seconds limit) {
