@@ -9,7 +9,6 @@ namespace {
 const std::map<std::string, std::string>& English() {
     static const std::map<std::string, std::string> terms = {
         {"App/JigsawInstruction", "Drag each piece onto its place in the grid."},
-        {"App/DiffInstruction", "Tap the 3 differences on either photo."},
         {"App/StageUnreadable", "This stage could not be loaded."},
         {"App/WatchPhoto", "Watch"},
     };
