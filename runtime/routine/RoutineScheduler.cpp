@@ -163,9 +163,11 @@ void RoutineScheduler::Stop(RoutineId id) {
     Entry* e = FindEntry(id.value);
     if (!e || !e->handle) return;
     uint64_t raw = e->id;
-    // Children of a stopped routine stop with it.
+    // Children of a stopped routine stop with it. Ids first: stopping one compacts the list.
+    std::vector<uint64_t> children;
     for (auto& c : entries_)
-        if (c.parent == raw && c.handle && !c.cancelled) Stop(RoutineId{c.id});
+        if (c.parent == raw && c.handle && !c.cancelled) children.push_back(c.id);
+    for (uint64_t child : children) Stop(RoutineId{child});
     e = FindEntry(raw);
     if (!e) return;
     e->cancelled = true;
