@@ -121,16 +121,19 @@ void Advance(Voice& v, float* out, int frames, float target) {
     int done = 0;
     while (done < frames && v.state == State::Playing) {
         const double step = v.pitch;
-        if (step == 0 || !v.data) break;
+        if (step == 0 || !std::isfinite(step) || !v.data) break;
         const double p = v.pos;
-        int64_t reach;  // frames before the position leaves the clip
+        // Frames before the position leaves the clip, kept in double: at a near-zero pitch it
+        // does not fit an integer.
+        double reach;
         if (step > 0) {
             double room = double(v.frames) - p;
-            reach = room > 0 ? int64_t(std::ceil(room / step)) : 0;
+            reach = room > 0 ? std::ceil(room / step) : 0;
         } else {
-            reach = p >= 0 ? int64_t(std::floor(p / -step)) + 1 : 0;
+            reach = p >= 0 ? std::floor(p / -step) + 1 : 0;
         }
-        int m = int(std::min<int64_t>(reach, frames - done));
+        const bool ends = reach <= double(frames - done);
+        const int m = ends ? int(reach) : frames - done;
         if (out && m > 0) {
             if (v.channels == 1)
                 Render<1>(v.data, v.frames, p, step, m, out + 2 * done, gain, gstep);
@@ -140,7 +143,7 @@ void Advance(Voice& v, float* out, int frames, float target) {
         gain += gstep * float(m);
         v.pos = p + double(m) * step;
         done += m;
-        if (m == reach) {
+        if (ends) {
             if (v.loop) {
                 double len = double(v.frames);
                 v.pos = std::fmod(v.pos, len);

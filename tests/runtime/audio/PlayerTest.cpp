@@ -208,3 +208,22 @@ TEST(Mixer, RendersVolumePitchAndChannels) {
     EXPECT_TRUE(mixer.View(a).acked);
     EXPECT_NEAR(mixer.View(a).seconds, (n - 512) / double(AudioClip::kRate), 1e-6);
 }
+
+TEST(Mixer, NearZeroAndInvalidPitchesNeitherHangNorJump) {
+    // A pitch tweened towards a halt gets arbitrarily small; the frames left at that rate
+    // no longer fit an integer.
+    rt::AudioMixer mixer(false);
+    auto flat = AudioClip::FromSamples(std::vector<float>(4800, 0.5f), 1, AudioClip::kRate);
+    int slow = mixer.AcquireVoice(), broken = mixer.AcquireVoice();
+    for (float pitch : {1e-30f, -1e-30f}) {
+        mixer.SetClip(slow, flat, {pitch, 1, true});
+        mixer.Play(slow, 0.05, {pitch, 1, true});
+        mixer.SetClip(broken, flat, {std::nanf(""), 1, true});
+        mixer.Play(broken, 0, {std::nanf(""), 1, true});
+        std::vector<float> out(256 * 2);
+        mixer.Mix(out.data(), 256);
+        EXPECT_NEAR(out[0], 0.5f, 1e-6f) << pitch;  // the slow voice alone, the other is silent
+        EXPECT_EQ(mixer.View(slow).state, rt::AudioMixer::VoiceState::Playing) << pitch;
+        EXPECT_NEAR(mixer.View(slow).seconds, 0.05, 1e-6) << pitch;
+    }
+}
