@@ -76,7 +76,9 @@ void TimerControl::Update() {
 }
 
 void TimerControl::onPause() {
-    if (counting) paused_ = true;
+    // Only a running countdown pauses: a second pause must keep the moment of the first.
+    if (!counting) return;
+    paused_ = true;
     counting = false;
     pauseTime = Now();
 }

@@ -87,6 +87,18 @@ TEST_F(TimerTest, PauseIsNotCounted) {
     EXPECT_EQ(TimeUps(), 1);
 }
 
+TEST_F(TimerTest, ASecondPauseKeepsTheFirstPausesTime) {
+    timer->StartCountDown(10);
+    Frames(4, kDt);
+    timer->onPause();
+    Frames(8, kDt);
+    timer->onPause();  // a pause panel over an already paused game
+    Frames(8, kDt);
+    EXPECT_DOUBLE_EQ(timer->TimeLeft(), 9);
+    timer->onResume();
+    EXPECT_DOUBLE_EQ(timer->TimeLeft(), 9);
+}
+
 TEST_F(TimerTest, PenaltyShortensOrEndsAtOnce) {
     timer->StartCountDown(10);
     Frames(20, kDt);  // 5 s left
