@@ -12,41 +12,45 @@ FXPool& FXPool::Get() {
 }
 
 rt::Node& FXPool::Spawn(const FXTemplate& fx, rt::Vec2 position) {
+    // Indices, not pointers: building or showing an instance runs its components, which may
+    // spawn more of the same kind and so grow the list.
     Kind& kind = kinds_[fx.name];
-    Instance* chosen = nullptr;
-    for (Instance& i : kind.instances)
-        if (!i.node->ActiveSelf()) {
-            chosen = &i;
+    std::vector<Instance>& instances = kind.instances;
+    size_t chosen = instances.size();
+    for (size_t i = 0; i < instances.size(); ++i)
+        if (!instances[i].node->ActiveSelf()) {
+            chosen = i;
             break;
         }
-    if (!chosen && kind.instances.size() < kMaxInstances) {
+    if (chosen == instances.size() && instances.size() < kMaxInstances) {
         rt::Node& n = node().AddChild(fx.name);
         n.SetActive(false);  // built hidden: showing it below plays it once
         if (fx.build) fx.build(n);
-        kind.instances.push_back({&n, -1});
-        chosen = &kind.instances.back();
+        instances.push_back({&n, -1});
+        chosen = instances.size() - 1;
+    } else if (chosen == instances.size()) {
+        chosen = kind.next;
+        kind.next = (kind.next + 1) % instances.size();
     }
-    if (!chosen) {
-        chosen = &kind.instances[kind.next];
-        kind.next = (kind.next + 1) % kind.instances.size();
-    }
-    rt::Node& n = *chosen->node;
+    rt::Node& n = *instances[chosen].node;
     n.SetPosition(position);
     // Hidden and shown again so that the effect replays from its start.
     n.SetActive(false);
     n.SetActive(true);
-    chosen->hideAt = fx.lifetime > 0 ? rt::Time().time + fx.lifetime : -1;
+    instances[chosen].hideAt = fx.lifetime > 0 ? rt::Time().time + fx.lifetime : -1;
     return n;
 }
 
 void FXPool::Update() {
     double now = rt::Time().time;
     for (auto& [name, kind] : kinds_)
-        for (Instance& i : kind.instances)
-            if (i.hideAt >= 0 && now >= i.hideAt && i.node->ActiveSelf()) {
-                i.hideAt = -1;
-                i.node->SetActive(false);
+        for (size_t i = 0; i < kind.instances.size(); ++i) {  // hiding runs OnDisable
+            Instance& inst = kind.instances[i];
+            if (inst.hideAt >= 0 && now >= inst.hideAt && inst.node->ActiveSelf()) {
+                inst.hideAt = -1;
+                inst.node->SetActive(false);
             }
+        }
 }
 
 size_t FXPool::InstanceCount(const std::string& name) const {

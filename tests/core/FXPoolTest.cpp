@@ -41,3 +41,36 @@ TEST_F(CoreTest, EffectsAreReusedNotRebuilt) {
         MyUtilities::SpawnAFXAtPosi(lasting, player);
     EXPECT_EQ(FXPool::Get().InstanceCount("Spark"), FXPool::kMaxInstances);
 }
+
+namespace {
+// An effect that trails a second one of its own kind the first time it plays.
+struct Echo : rt::Component {
+    const FXTemplate* fx;
+    int* left;
+    Echo(const FXTemplate* f, int* l) : fx(f), left(l) {}
+    void OnEnable() override {
+        if (*left > 0 && (*left)-- > 0) FXPool::Get().Spawn(*fx, {5, 5});
+    }
+};
+}  // namespace
+
+TEST_F(CoreTest, AnEffectThatSpawnsItsOwnKindWhenShown) {
+    StartEngine();
+    int left = 0;
+    FXTemplate fx;
+    fx.name = "EchoFX";
+    fx.lifetime = 0.5f;
+    fx.build = [&](rt::Node& n) { n.Add<Echo>(&fx, &left); };
+    rt::Node& first = FXPool::Get().Spawn(fx, {0, 0});  // the pool's list holds one
+    Frames(3, 0.25f);
+    EXPECT_FALSE(first.ActiveSelf());
+    left = 1;
+    // Showing the instance spawns a second one, which grows the list being used.
+    rt::Node& again = FXPool::Get().Spawn(fx, {1, 1});
+    EXPECT_EQ(&again, &first);
+    EXPECT_EQ(FXPool::Get().InstanceCount("EchoFX"), 2u);
+    Frames(1, 0.25f);
+    EXPECT_TRUE(first.ActiveSelf());  // its own lifetime, not cut short
+    Frames(2, 0.25f);
+    EXPECT_FALSE(first.ActiveSelf());
+}
