@@ -5,6 +5,7 @@
 // fixed physics steps of 0.02 s with FixedUpdate and contact events; resume timed
 // sequences; LateUpdate; advance tweens; render; resume end-of-frame waits; destroy the
 // nodes marked for destruction; perform a pending scene load.
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -157,7 +158,8 @@ class Engine {
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<Camera> camera_;
     std::vector<std::unique_ptr<System>> systems_;
-    std::vector<std::function<void()>> frameHooks_;
+    // A deque: a hook may add hooks while it runs, and must not be moved from under itself.
+    std::deque<std::function<void()>> frameHooks_;
     std::vector<Node*> destroyQueue_;
     std::vector<Component*> awakeQueue_;
     std::vector<Component*> updateList_;

@@ -146,3 +146,20 @@ TEST_F(EngineTest, TimeScaleSlowsGameClockNotRealClock) {
     EXPECT_NEAR(engine->Clock().time, 0.5, 1e-3);
     EXPECT_NEAR(engine->Clock().unscaledTime, 1.0, 1e-3);
 }
+
+TEST_F(EngineTest, AFrameHookMayAddFrameHooks) {
+    // Services register their hook on first use, which may be inside another hook.
+    struct State {
+        rt::Engine* engine;
+        int runs = 0, added = 0, ran = 0;
+    } st{engine.get()};
+    State* s = &st;  // one pointer: the hook is stored inside the list itself
+    engine->AddFrameHook([s] {
+        if (s->added == 0)
+            for (; s->added < 8; ++s->added) s->engine->AddFrameHook([s] { ++s->ran; });
+        ++s->runs;  // the running hook's own capture, after the list grew
+    });
+    Frames(2);
+    EXPECT_EQ(st.runs, 2);
+    EXPECT_EQ(st.ran, 16);  // added during the first frame, run in that frame already
+}
