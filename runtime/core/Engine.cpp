@@ -286,6 +286,9 @@ void Engine::RunUpdates(int phase) {
         else
             c->LateUpdate();
     }
+    // Hand the storage back so that the next phase reuses it instead of allocating again.
+    list.clear();
+    if (updateList_.empty()) updateList_.swap(list);
 }
 
 void Engine::Step(float unscaledDelta) {
