@@ -260,12 +260,7 @@ Vec2 SamplePoints(const std::vector<Vec2>& pts, float t) {
     float local = f - float(i);
     // From zero to the first point, then point to point.
     Vec2 a = i == 0 ? Vec2{0, 0} : pts[i - 1];
-    Vec2 b = i == 0 ? pts[0] : pts[i];
-    if (i > 0) {
-        a = pts[i - 1];
-        b = pts[i];
-    }
-    return Vec2::Lerp(a, b, local);
+    return Vec2::Lerp(a, pts[i], local);
 }
 }  // namespace
 

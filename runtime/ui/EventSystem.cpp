@@ -41,7 +41,7 @@ PointerHandler* AsHandler(Component* c) {
     return dynamic_cast<PointerHandler*>(c);
 }
 
-void HitWalk(Node& n, Vec2 p, std::vector<Node*>& masks, Node*& best) {
+void HitWalk(Node& n, Vec2 p, Node*& best) {
     if (!n.ActiveSelf() || n.IsDestroyed()) return;
     if (auto* g = n.Get<FadeGroup>(); g && (!g->interactable || !g->blocksRaycasts)) return;
     bool inside = n.IsUI() && n.ContainsPoint(p);
@@ -54,7 +54,7 @@ void HitWalk(Node& n, Vec2 p, std::vector<Node*>& masks, Node*& best) {
             break;
         }
     }
-    for (auto& ch : n.Children()) HitWalk(*ch, p, masks, best);
+    for (auto& ch : n.Children()) HitWalk(*ch, p, best);
 }
 }  // namespace
 
@@ -70,8 +70,7 @@ void EventSystem::ForEachCanvas(Engine& e, const std::function<void(Node&)>& fn)
 
 Node* EventSystem::HitTest(Vec2 canvas) const {
     Node* best = nullptr;
-    std::vector<Node*> masks;
-    ForEachCanvas(engine_, [&](Node& root) { HitWalk(root, canvas, masks, best); });
+    ForEachCanvas(engine_, [&](Node& root) { HitWalk(root, canvas, best); });
     return best;
 }
 
