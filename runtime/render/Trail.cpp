@@ -28,7 +28,8 @@ void Trail::LateUpdate() {
 
 void Trail::Draw(DrawContext& ctx) {
     const double now = engine().Clock().time;
-    std::vector<Point> pts(points_.begin(), points_.end());
+    std::vector<Point>& pts = drawn_;
+    pts.assign(points_.begin(), points_.end());
     Vec2 head = node().Position();
     if (pts.empty() || pts.back().pos != head) pts.push_back({head, now});
     if (pts.size() < 2 && !dots) return;
@@ -55,7 +56,8 @@ void Trail::Draw(DrawContext& ctx) {
     // Each point's side offset follows the mean direction of its two segments, so that
     // neighbouring quads share their edges.
     const size_t n = pts.size();
-    std::vector<Vec2> side(n);
+    std::vector<Vec2>& side = side_;
+    side.resize(n);
     for (size_t i = 0; i < n; ++i) {
         Vec2 a = pts[i > 0 ? i - 1 : 0].pos, b = pts[i + 1 < n ? i + 1 : n - 1].pos;
         Vec2 d = (b - a).Normalized();

@@ -3,6 +3,7 @@
 // (or as dots) that narrows and fades with the age of each point. Points live `time`
 // seconds of game time. Clear() forgets them (after a teleport); so does re-enabling.
 #include <deque>
+#include <vector>
 
 #include "runtime/render/Graphic.h"
 #include "runtime/render/Texture.h"
@@ -39,6 +40,9 @@ class Trail : public Graphic {
   private:
     void Forget(double now);
     std::deque<Point> points_;
+    // Scratch of Draw, kept so that drawing a trail each frame does not allocate.
+    std::vector<Point> drawn_;
+    std::vector<Vec2> side_;
 };
 
 }  // namespace rt
