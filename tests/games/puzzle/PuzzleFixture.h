@@ -4,9 +4,9 @@
 // wall clock that stands still, and recording stand-ins for alerts, adverts and the gallery.
 #include <SDL.h>
 #include <SDL_image.h>
-#include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -14,63 +14,15 @@
 #include <thread>
 #include <vector>
 
-#include "app/AppExtensions.h"
 #include "app/AppNet.h"
-#include "app/AppScenes.h"
-#include "app/NodeRef.h"
-#include "app/init/InitManager.h"
-#include "core/AppServices.h"
-#include "core/FixedWallClock.h"
-#include "core/MyUtilities.h"
 #include "core/MyVari.h"
-#include "runtime/core/Engine.h"
-#include "runtime/core/Localization.h"
-#include "runtime/core/Node.h"
 #include "runtime/core/Random.h"
-#include "runtime/input/Input.h"
-#include "runtime/platform/AlertService.h"
 #include "runtime/platform/BrowserService.h"
-#include "runtime/platform/CompletionQueue.h"
 #include "runtime/platform/GalleryService.h"
 #include "runtime/platform/InterstitialAd.h"
-#include "runtime/platform/Platform.h"
-#include "runtime/storage/DataFolder.h"
-#include "runtime/storage/PrefStore.h"
-#include "runtime/storage/Settings.h"
-#include "tests/runtime/storage/TempDir.h"
+#include "tests/support/WholeAppFixture.h"
 
 namespace puzzletest {
-
-// Keeps every alert; Answer(i) presses button i of the oldest one still open.
-class RecordingAlerts : public rt::AlertService {
-  public:
-    struct Shown {
-        std::string title, message;
-        std::vector<std::string> buttons;
-        Completion done;
-        bool answered = false;
-    };
-    void Show(const std::string& title, const std::string& message,
-              std::vector<std::string> buttons, Completion done) override {
-        shown.push_back({title, message, std::move(buttons), std::move(done)});
-    }
-    bool IsShowing() const override { return Open() != nullptr; }
-    int QueuedCount() const override { return 0; }
-    const Shown* Open() const {
-        for (const Shown& s : shown)
-            if (!s.answered) return &s;
-        return nullptr;
-    }
-    void Answer(int i) {
-        for (Shown& s : shown) {
-            if (s.answered) continue;
-            s.answered = true;
-            if (s.done) s.done(i);
-            return;
-        }
-    }
-    std::vector<Shown> shown;
-};
 
 // An advert network whose interstitials close at once.
 class CountingInterstitial : public rt::InterstitialAd {
@@ -119,44 +71,24 @@ class RecordingBrowser : public rt::BrowserService {
     std::vector<std::string> opened;
 };
 
-class PuzzleTest : public ::testing::Test {
+class PuzzleTest : public WholeAppFixture {
   protected:
-    static constexpr float kStep = 1.0f / 90;
-
     void SetUp() override {
         content = dir / "content";
         std::filesystem::create_directories(content);
-        data = std::make_unique<rt::DataFolder>("vyr-test");
-        data->SetRoot(dir / "data");
-        std::string message;
-        prefs = rt::PrefStore::Open(dir / "prefs.sqlite", &message);
-        ASSERT_TRUE(prefs) << message;
-        RegisterAppSettings(settings);
-        App() = AppServices{};
-        App().prefs = prefs.get();
-        App().settings = &settings;
-        App().data = data.get();
+        ASSERT_NO_FATAL_FAILURE(OpenStores());
+        ServeStoresAndSettings();
         App().contentRoot = content;
         App().tablesDir = VYR_TEST_SOURCE_DIR "/content";
-        rt::Localization::Global().LoadFolder(App().tablesDir + "/lang");
-        rt::Localization::Global().SetLanguage("English");
-        auto c = std::make_unique<FixedWallClock>(MyDateTime::FromLocal(2025, 3, 14, 12, 0, 0, 0));
-        clock = c.get();
-        MyUtilities::SetClockForTests(std::move(c));
-        MyVari::_CreatedGlobalObjects = false;
-        MyVari::_PlayingGameType = 0;
-        MyVari::_PlayingGameID = 0;
-        InitManager::_LangForThisRun = -1;
-        AppExtensions::Get() = AppExtensions{};
+        UseEnglishTerms();
+        StartAsFirstLaunch();
         prefs->SetInt("LanguagePicked", 0);
         prefs->SetInt("PolicyAccept", 1);
         prefs->SetInt("AllFeaturesUnlocked", 1);
         rt::Random::Global().Seed(11);
 
         rt::Platform::Get().Reset();
-        auto a = std::make_unique<RecordingAlerts>();
-        alerts = a.get();
-        rt::Platform::Get().SetAlerts(std::move(a));
+        RecordAlerts();
         auto ad = std::make_unique<CountingInterstitial>();
         adverts = ad.get();
         rt::Platform::Get().SetInterstitial(std::move(ad));
@@ -167,24 +99,15 @@ class PuzzleTest : public ::testing::Test {
         browser = b.get();
         rt::Platform::Get().SetBrowser(std::move(b));
 
-        rt::EngineConfig cfg;
-        cfg.headless = true;
-        cfg.rasterize = false;
-        cfg.width = 720;
-        cfg.height = 1280;
-        engine = std::make_unique<rt::Engine>(cfg);
-        NodeRef::Attach(*engine);
-        rt::CompletionQueue::Attach();
+        MakeEngine();
+        AttachToEngine();
         net = std::make_unique<AppNet>(*engine, content);
         RegisterAppScenes(*engine, -1);
     }
     void TearDown() override {
         rt::Platform::Get().Reset();
         net.reset();
-        engine.reset();
-        AppExtensions::Get() = AppExtensions{};
-        MyUtilities::SetClockForTests(nullptr);
-        App() = AppServices{};
+        WholeAppFixture::TearDown();
     }
 
     // Writes a JPEG photo of w x h into the content bucket (a colour ramp, so it is a photo).
@@ -223,42 +146,17 @@ class PuzzleTest : public ::testing::Test {
         engine->LoadSceneNow(MyVari::MiniGameSceneByID(2, id));
         Frames(4);
     }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine->Step(kStep);
-    }
-    void Seconds(float s) { Frames(int(s / kStep + 0.5f)); }
     // Frames until the condition holds, each at least a millisecond of real time so that the
     // network and decoding threads get their turn; false when it did not within the time.
     template <class Pred>
     bool RunUntil(Pred pred, float maxSeconds = 5) {
-        for (int i = 0; i < int(maxSeconds / kStep); ++i) {
-            if (pred()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            Frames(1);
-        }
-        return pred();
-    }
-    bool Active(const std::string& name) const { return engine->FindActiveNode(name) != nullptr; }
-    rt::Node& Named(const std::string& name) const {
-        rt::Node* n = engine->FindNode(name);
-        if (!n) throw std::runtime_error("no node " + name);
-        return *n;
-    }
-    void PointerDown(rt::Vec2 canvas) {
-        engine->GetInput().Push(0, rt::PointerPhase::Down, engine->CanvasToPixel(canvas));
-        Frames(1);
-    }
-    void PointerMove(rt::Vec2 canvas) {
-        engine->GetInput().Push(0, rt::PointerPhase::Move, engine->CanvasToPixel(canvas));
-        Frames(1);
-    }
-    void PointerUp(rt::Vec2 canvas) {
-        engine->GetInput().Push(0, rt::PointerPhase::Up, engine->CanvasToPixel(canvas));
-        Frames(1);
-    }
-    void Tap(rt::Vec2 canvas) {
-        PointerDown(canvas);
-        PointerUp(canvas);
+        return RunFramesUntil(
+            [&] {
+                if (pred()) return true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                return false;
+            },
+            int(maxSeconds / kStep));
     }
     // A drag as a finger makes it: down, a few moves, up where it ends.
     void Drag(rt::Vec2 from, rt::Vec2 to, int steps = 8) {
@@ -267,28 +165,13 @@ class PuzzleTest : public ::testing::Test {
             PointerMove(from + (to - from) * (float(i) / float(steps)));
         PointerUp(to);
     }
-    template <class T>
-    T& Find() {
-        std::vector<T*> found;
-        engine->SceneRoot().GetInChildren(found);
-        if (found.empty()) throw std::runtime_error("component not in the scene");
-        return *found.front();
-    }
     int Coins() const { return prefs->GetInt("CashSave", 0); }
     int Lives() const { return prefs->GetInt("MyLivesLeftAmount", 5); }
-    static std::string T(const std::string& key) { return MyUtilities::TranslatedString(key); }
 
-    TempDir dir;
     std::string content;
-    std::unique_ptr<rt::DataFolder> data;
-    std::unique_ptr<rt::PrefStore> prefs;
-    rt::Settings settings;
-    FixedWallClock* clock = nullptr;
-    RecordingAlerts* alerts = nullptr;
     CountingInterstitial* adverts = nullptr;
     RecordingGallery* gallery = nullptr;
     RecordingBrowser* browser = nullptr;
-    std::unique_ptr<rt::Engine> engine;
     std::unique_ptr<AppNet> net;
 };
 
