@@ -1,19 +1,5 @@
 #pragma once
-// Spins a user-interface rect by a fixed angle every frame (not scaled by frame time), after
-// all updates, optionally reversing now and then.
-#include "runtime/core/Component.h"
+// Spins a user-interface rect by a fixed angle every frame, optionally reversing now and then.
+#include "core/LiteRotator.h"
 
-class LiteMoveUI_Rotate : public rt::Component {
-  public:
-    bool _ENABLE = true;
-    float rAngle = 10;  // degrees per frame
-    bool _VariDirection = false;
-    double _TForChangeDirection = 0;  // game-clock second of the next reversal
-    float _StepChangeDirectionMin = 0.6f;
-    float _StepChangeDirectionMax = 1.6f;
-
-    void ChangeMyStatus(bool nStatus) { _ENABLE = nStatus; }
-    void ReverseMyAnge() { rAngle = -rAngle; }
-    void SetMyAngle(float _Ang);
-    void LateUpdate() override;
-};
+class LiteMoveUI_Rotate : public LiteRotator {};

@@ -1,19 +1,8 @@
 #pragma once
-// Spins an ordinary object by a fixed angle every frame (not scaled by frame time), after
-// all updates, optionally reversing now and then.
-#include "runtime/core/Component.h"
+// Spins a world object by a fixed angle every frame, optionally reversing now and then.
+#include "core/LiteRotator.h"
 
-class LiteMove_RotateFull : public rt::Component {
+class LiteMove_RotateFull : public LiteRotator {
   public:
-    bool _ENABLE = true;
-    float rAngle = 0.2f;  // degrees per frame
-    bool _VariDirection = false;
-    double _TForChangeDirection = 0;  // game-clock second of the next reversal
-    float _StepChangeDirectionMin = 0.6f;
-    float _StepChangeDirectionMax = 1.6f;
-
-    void ChangeMyStatus(bool nStatus) { _ENABLE = nStatus; }
-    void ReverseMyAnge() { rAngle = -rAngle; }
-    void SetMyAngle(float _Ang);
-    void LateUpdate() override;
+    LiteMove_RotateFull() { rAngle = 0.2f; }  // world objects turn slowly by default
 };

@@ -1,14 +1,14 @@
-#include "core/LiteMove_RotateFull.h"
+#include "core/LiteRotator.h"
 
 #include "runtime/core/Engine.h"
 #include "runtime/core/Node.h"
 #include "runtime/core/Random.h"
 
-void LiteMove_RotateFull::SetMyAngle(float _Ang) {
+void LiteRotator::SetMyAngle(float _Ang) {
     node().SetLocalRotation(_Ang);
 }
 
-void LiteMove_RotateFull::LateUpdate() {
+void LiteRotator::LateUpdate() {
     if (!_ENABLE) return;
     node().SetLocalRotation(node().LocalRotation() + rAngle);
     double now = rt::Time().time;
