@@ -21,6 +21,7 @@
 #include "tools/make-content/FacePainter.h"
 #include "tools/make-content/Generators.h"
 #include "tools/make-content/JobOutput.h"
+#include "tools/make-content/MemberArt.h"
 #include "tools/make-content/Rng.h"
 #include "tools/make-content/Shapes.h"
 #include "tools/make-content/TextPainter.h"
@@ -115,16 +116,6 @@ Box ToPixels(const Spot& s, int stage) {
     return {cx - w / 2, cy - h / 2, w, h};
 }
 
-Colour MemberColour(const ContentTables& t, int m) {
-    return Colour::Hex(t.members[static_cast<size_t>(m) % t.members.size()].colour);
-}
-
-void Face(Canvas& c, const ContentTables& t, int m, float x, float y, float size, int expression) {
-    const size_t i = static_cast<size_t>(m) % t.members.size();
-    FacePainter::Paint(c, FacePainter::LookOf(static_cast<int>(i), t.members[i].colour), x, y, size,
-                       expression);
-}
-
 // The scene both photos share. The six kinds follow the information texts of the list:
 // picnic, stage, studio, beach, rooftop at night, fan meeting; the lead member is stage % 7.
 void PaintScene(Canvas& c, int stage, const ContentTables& t, Rng& rng) {
@@ -144,7 +135,7 @@ void PaintScene(Canvas& c, int stage, const ContentTables& t, Rng& rng) {
                 c.Line(bx, by + 30, bx + rng.Realf(-20, 20), by + 120, 2, Colour{1, 1, 1, 0.7f});
                 c.Ellipse(bx, by, 24, 30, main.Hue(rng.Realf(-120, 120)).Lighter(0.1f));
             }
-            Face(c, t, lead, w * 0.5f, h * 0.55f, h * 0.42f, 1);
+            MemberFace(c, t, lead, w * 0.5f, h * 0.55f, h * 0.42f, 1);
             break;
         }
         case 1: {  // on stage under the light rig
@@ -154,8 +145,8 @@ void PaintScene(Canvas& c, int stage, const ContentTables& t, Rng& rng) {
                        rng.Realf(-25, 25), MemberColour(t, k).WithAlpha(0.35f));
             c.Ellipse(w * 0.5f, h * 0.95f, w * 0.7f, 70, main.Lighter(-0.3f).WithAlpha(0.8f));
             for (int k = 0; k < 3; ++k)
-                Face(c, t, (lead + 2 * k) % members, w * (0.25f + 0.25f * k), h * 0.55f, h * 0.3f,
-                     k % 4);
+                MemberFace(c, t, (lead + 2 * k) % members, w * (0.25f + 0.25f * k), h * 0.55f,
+                           h * 0.3f, k % 4);
             break;
         }
         case 2: {  // recording studio: panels, speakers, a microphone
@@ -169,7 +160,7 @@ void PaintScene(Canvas& c, int stage, const ContentTables& t, Rng& rng) {
                 c.Circle(x + 45, h * 0.45f + 55, 30, Colour::Hex(0x2E2940));
                 c.Circle(x + 45, h * 0.45f + 125, 20, Colour::Hex(0x2E2940));
             }
-            Face(c, t, lead, w * 0.5f, h * 0.5f, h * 0.42f, 3);
+            MemberFace(c, t, lead, w * 0.5f, h * 0.5f, h * 0.42f, 3);
             c.Line(w * 0.36f, h * 0.98f, w * 0.36f, h * 0.62f, 6, Colour::Hex(0xBBBBCC));
             c.RoundedRect(w * 0.36f - 18, h * 0.52f, 36, 60, 18, Colour::Hex(0x888899));
             break;
@@ -182,7 +173,7 @@ void PaintScene(Canvas& c, int stage, const ContentTables& t, Rng& rng) {
                 c.Line(rng.Realf(0, w), h * rng.Realf(0.53f, 0.72f), rng.Realf(0, w),
                        h * rng.Realf(0.53f, 0.72f), 3, Colour{1, 1, 1, 0.4f});
             c.RoundedRect(0, h * 0.75f, w, h * 0.25f, 0, Colour::Hex(0xF2D19B));
-            Face(c, t, lead, w * 0.32f, h * 0.56f, h * 0.4f, 0);
+            MemberFace(c, t, lead, w * 0.32f, h * 0.56f, h * 0.4f, 0);
             break;
         }
         case 4: {  // rooftop at night: skyline and moon
@@ -200,7 +191,7 @@ void PaintScene(Canvas& c, int stage, const ContentTables& t, Rng& rng) {
                                   0, Colour{1, 0.9f, 0.6f, 0.85f});
                 x += bw + 4;
             }
-            Face(c, t, lead, w * 0.4f, h * 0.55f, h * 0.4f, 2);
+            MemberFace(c, t, lead, w * 0.4f, h * 0.55f, h * 0.4f, 2);
             break;
         }
         default: {  // fan meeting: the group behind a table, a LUMO banner
@@ -209,8 +200,8 @@ void PaintScene(Canvas& c, int stage, const ContentTables& t, Rng& rng) {
             TextPainter::Draw(c, "LUMO  x  VYR", w * 0.5f, 32,
                               {50, Colour{1, 1, 1, 1}, true, TextStyle::Align::Centre});
             for (int k = 0; k < 5; ++k)
-                Face(c, t, (lead + k) % members, w * (0.14f + 0.18f * k), h * 0.45f, h * 0.24f,
-                     (stage + k) % 4);
+                MemberFace(c, t, (lead + k) % members, w * (0.14f + 0.18f * k), h * 0.45f,
+                           h * 0.24f, (stage + k) % 4);
             c.RoundedRect(0, h * 0.72f, w, h * 0.28f, 0, Colour::Hex(0x8D5B3F));
             for (int k = 0; k < 6; ++k)
                 c.RoundedRect(rng.Realf(20, w - 80), h * rng.Realf(0.76f, 0.9f), 60, 40, 4,

@@ -12,6 +12,7 @@
 #include "tools/make-content/FacePainter.h"
 #include "tools/make-content/Generators.h"
 #include "tools/make-content/JobOutput.h"
+#include "tools/make-content/MemberArt.h"
 #include "tools/make-content/Rng.h"
 #include "tools/make-content/Shapes.h"
 #include "tools/make-content/TextPainter.h"
@@ -25,22 +26,6 @@ constexpr int kJigsawCount = 126;
 constexpr int kWidth = 1000;
 constexpr int kHeight = 625;
 constexpr int kJpegQuality = 88;
-
-std::string Number3(int n) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%03d", n);
-    return text;
-}
-
-Colour MemberColour(const ContentTables& t, int m) {
-    return Colour::Hex(t.members[static_cast<size_t>(m) % t.members.size()].colour);
-}
-
-void Face(Canvas& c, const ContentTables& t, int m, float x, float y, float size, int expression) {
-    const size_t i = static_cast<size_t>(m) % t.members.size();
-    FacePainter::Paint(c, FacePainter::LookOf(static_cast<int>(i), t.members[i].colour), x, y, size,
-                       expression);
-}
 
 // Small shapes all over, so that no piece is a flat patch of colour.
 void Confetti(Canvas& c, Rng& rng, int count, Colour tint) {
@@ -81,8 +66,8 @@ void PaintJigsaw(Canvas& c, int index, const ContentTables& t, Rng& rng) {
                        rng.Realf(-20, 20), MemberColour(t, k).WithAlpha(0.3f));
             Confetti(c, rng, 30, main);
             for (int k = 0; k < members; ++k)
-                Face(c, t, (lead + k) % members, kWidth * (0.08f + 0.14f * k),
-                     kHeight * (k % 2 ? 0.5f : 0.58f), kHeight * 0.2f, (index + k) % 4);
+                MemberFace(c, t, (lead + k) % members, kWidth * (0.08f + 0.14f * k),
+                           kHeight * (k % 2 ? 0.5f : 0.58f), kHeight * 0.2f, (index + k) % 4);
             break;
         }
         case 2: {  // a duo in front of a bokeh wall
@@ -91,8 +76,9 @@ void PaintJigsaw(Canvas& c, int index, const ContentTables& t, Rng& rng) {
             for (int k = 0; k < 40; ++k)
                 c.Glow(rng.Realf(0, kWidth), rng.Realf(0, kHeight), rng.Realf(20, 80),
                        Colour{1, 1, 1, rng.Realf(0.1f, 0.3f)});
-            Face(c, t, lead, kWidth * 0.32f, kHeight * 0.45f, kHeight * 0.4f, index % 4);
-            Face(c, t, other, kWidth * 0.68f, kHeight * 0.48f, kHeight * 0.4f, (index + 2) % 4);
+            MemberFace(c, t, lead, kWidth * 0.32f, kHeight * 0.45f, kHeight * 0.4f, index % 4);
+            MemberFace(c, t, other, kWidth * 0.68f, kHeight * 0.48f, kHeight * 0.4f,
+                       (index + 2) % 4);
             Confetti(c, rng, 14, main);
             break;
         }
@@ -103,7 +89,7 @@ void PaintJigsaw(Canvas& c, int index, const ContentTables& t, Rng& rng) {
                 c.Ring(kWidth * 0.5f, kHeight * 0.45f, 70.0f + 55 * k, rng.Realf(5, 16),
                        Colour{1, 1, 1, rng.Realf(0.1f, 0.35f)});
             Confetti(c, rng, 40, main);
-            Face(c, t, lead, kWidth * 0.5f, kHeight * 0.42f, kHeight * 0.3f, index % 4);
+            MemberFace(c, t, lead, kWidth * 0.5f, kHeight * 0.42f, kHeight * 0.3f, index % 4);
             TextPainter::Draw(c, song, kWidth * 0.5f, kHeight * 0.74f,
                               {64, Colour{1, 1, 1, 1}, true, TextStyle::Align::Centre,
                                kWidth * 0.9f, Colour{0, 0, 0, 0.6f}, 3});
@@ -122,8 +108,8 @@ void PaintJigsaw(Canvas& c, int index, const ContentTables& t, Rng& rng) {
             hill.push_back({kWidth, kHeight});
             c.Polygon(hill, main.Lighter(-0.55f));
             for (int k = 0; k < 3; ++k)
-                Face(c, t, (lead + 2 * k) % members, kWidth * (0.25f + 0.25f * k), kHeight * 0.6f,
-                     kHeight * 0.26f, (index + k) % 4);
+                MemberFace(c, t, (lead + 2 * k) % members, kWidth * (0.25f + 0.25f * k),
+                           kHeight * 0.6f, kHeight * 0.26f, (index + k) % 4);
             Confetti(c, rng, 16, main);
         }
     }

@@ -12,6 +12,7 @@
 #include "tools/make-content/FacePainter.h"
 #include "tools/make-content/Generators.h"
 #include "tools/make-content/JobOutput.h"
+#include "tools/make-content/MemberArt.h"
 #include "tools/make-content/Rng.h"
 #include "tools/make-content/Shapes.h"
 #include "tools/make-content/TextPainter.h"
@@ -24,16 +25,6 @@ constexpr int kRewardCount = 267;
 constexpr int kWidth = 720;
 constexpr int kHeight = 960;
 constexpr int kJpegQuality = 88;
-
-std::string Number3(int n) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%03d", n);
-    return text;
-}
-
-Colour MemberColour(const ContentTables& t, int m) {
-    return Colour::Hex(t.members[static_cast<size_t>(m) % t.members.size()].colour);
-}
 
 void Bokeh(Canvas& c, Rng& rng, int count, Colour tint) {
     for (int i = 0; i < count; ++i) {
