@@ -11,27 +11,8 @@
 #include "runtime/core/Node.h"
 #include "runtime/platform/Platform.h"
 #include "runtime/ui/Text.h"
+#include "tests/runtime/storage/TempDir.h"
 #include "tools/driver/ScriptDriver.h"
-
-// A fresh folder under the system temp folder, removed with everything in it.
-class TempDir {
-  public:
-    TempDir() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "vyr-platform-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::string& Path() const { return path_; }
-
-  private:
-    std::string path_;
-};
 
 // A headless engine stepped at 1/90 s with the platform services back at their defaults,
 // driven through the script driver as a player would.

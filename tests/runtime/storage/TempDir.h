@@ -8,9 +8,9 @@
 // A fresh folder under the system temp folder, removed with everything in it.
 class TempDir {
   public:
-    TempDir() {
+    explicit TempDir(const std::string& prefix = "vyr-test") {
         std::string pattern =
-            (std::filesystem::temp_directory_path() / "vyr-storage-XXXXXX").string();
+            (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
         if (mkdtemp(pattern.data())) path_ = pattern;
     }
     ~TempDir() {
