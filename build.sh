@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-PACKAGES=(build-essential cmake ninja-build pkg-config clang-format
+PACKAGES=(build-essential cmake ninja-build pkg-config clang-format ccache
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libbox2d-dev libcurl4-openssl-dev
   libsqlite3-dev nlohmann-json3-dev libpugixml-dev libsndfile1-dev libgtest-dev libgmock-dev
   libbenchmark-dev libcpp-httplib-dev fonts-dejavu-core ca-certificates xdg-utils xvfb xauth)
@@ -20,6 +20,9 @@ if [ ${#missing[@]} -gt 0 ]; then
   $SUDO apt-get update
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y "${missing[@]}"
 fi
+
+# Work trees of one repository share the compiler cache: paths are hashed relative to the tree.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 
 mode="${1:-run}"
 [ $# -gt 0 ] && shift
