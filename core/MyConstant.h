@@ -30,8 +30,8 @@ class MyConstant {
         "English", "Spanish",    "Portuguese", "French",
         "Russian", "Indonesian", "Malay",      "Vietnamese"};
     static inline const std::array<std::string, kLanguageCount> _LANG_NativeName = {
-        "English", "Española", "português", "français",
-        "русский", "bahasa",   "Bahasa",    "Tiếng việt"};
+        "English", "Español",          "Português",     "Français",
+        "Русский", "Bahasa Indonesia", "Bahasa Melayu", "Tiếng Việt"};
     static inline const std::array<std::string, kLanguageCount> _LANG_Code = {
         "en", "es", "pt", "fr", "ru", "id", "ms", "vi"};
 

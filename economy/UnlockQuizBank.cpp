@@ -74,15 +74,29 @@ std::vector<UnlockStage> UnlockQuizBank::Parse(const std::string& text, std::str
     return stages;
 }
 
-std::vector<UnlockStage> UnlockQuizBank::Load(const std::string& tablesDir) {
-    std::string path = tablesDir + "/unlock_quiz.txt";
+namespace {
+
+std::vector<UnlockStage> ReadTable(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     std::stringstream text;
     if (file) text << file.rdbuf();
     std::string error;
-    std::vector<UnlockStage> stages = Parse(text.str(), &error);
+    std::vector<UnlockStage> stages = UnlockQuizBank::Parse(text.str(), &error);
     if (!file) error += "cannot read the file\n";
     if (!error.empty()) rt::LogWarning(path + ":\n" + error);
+    return stages;
+}
+
+}  // namespace
+
+std::vector<UnlockStage> UnlockQuizBank::Load(const std::string& tablesDir,
+                                              const std::string& language) {
+    const std::string folder = tablesDir + "/unlock_quiz/";
+    std::vector<UnlockStage> stages = ReadTable(folder + language + ".txt");
+    if (int(stages.size()) < kStageCount && language != "English") {
+        std::vector<UnlockStage> english = ReadTable(folder + "English.txt");
+        for (size_t i = stages.size(); i < english.size(); ++i) stages.push_back(english[i]);
+    }
     while (int(stages.size()) < kStageCount) {
         int n = int(stages.size()) + 1;
         stages.push_back({"Stage " + std::to_string(n),

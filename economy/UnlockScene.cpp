@@ -10,6 +10,7 @@
 #include "runtime/audio/AudioClipCache.h"
 #include "runtime/audio/AudioPlayer.h"
 #include "runtime/core/Engine.h"
+#include "runtime/core/Localization.h"
 #include "runtime/core/Node.h"
 #include "runtime/ui/Canvas.h"
 #include "runtime/ui/Image.h"
@@ -171,6 +172,7 @@ void BuildUnlockScene(rt::Node& root) {
     game._SFXPlayer = &player;
     BuildOpeningTitle(canvas, game);
     BuildIntro(canvas, game);
-    BuildQuiz(canvas, game, UnlockQuizBank::Load(App().tablesDir));
+    BuildQuiz(canvas, game,
+              UnlockQuizBank::Load(App().tablesDir, rt::Localization::Global().Language()));
     BuildPanels(canvas, game);
 }

@@ -200,9 +200,9 @@ struct QuizStage {
     std::vector<std::string> right, wrong;
 };
 
-std::vector<QuizStage> ReadQuiz(std::vector<std::string>& errors) {
+std::vector<QuizStage> ReadQuiz(const std::string& language, std::vector<std::string>& errors) {
     std::vector<QuizStage> stages;
-    const auto lines = ReadLines(TablesDir() / "unlock_quiz.txt");
+    const auto lines = ReadLines(TablesDir() / "unlock_quiz" / (language + ".txt"));
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         if (line.empty() || line[0] == '#') continue;
@@ -230,31 +230,46 @@ std::vector<QuizStage> ReadQuiz(std::vector<std::string>& errors) {
     return stages;
 }
 
-TEST(UnlockQuiz, FourStagesOfOneRightAndThreeWrongAnswers) {
-    std::vector<std::string> errors;
-    const auto stages = ReadQuiz(errors);
-    EXPECT_TRUE(errors.empty()) << errors.front();
-    ASSERT_EQ(stages.size(), 4u);
-    int previousStart = 0;
-    for (size_t s = 0; s < stages.size(); ++s) {
-        SCOPED_TRACE("stage " + std::to_string(s));
-        const QuizStage& stage = stages[s];
-        for (const char* field : {"title", "period", "question"}) {
-            ASSERT_TRUE(stage.fields.count(field)) << field;
-            EXPECT_FALSE(stage.fields.at(field).empty()) << field;
+TEST(UnlockQuiz, FourStagesOfOneRightAndThreeWrongAnswersInEveryLanguage) {
+    std::vector<std::string> englishErrors;
+    const auto english = ReadQuiz("English", englishErrors);
+    for (const char* language : {"English", "Spanish", "Portuguese", "French", "Russian",
+                                 "Indonesian", "Malay", "Vietnamese"}) {
+        SCOPED_TRACE(language);
+        std::vector<std::string> errors;
+        const auto stages = ReadQuiz(language, errors);
+        EXPECT_TRUE(errors.empty()) << errors.front();
+        ASSERT_EQ(stages.size(), 4u);
+        int previousStart = 0;
+        for (size_t s = 0; s < stages.size(); ++s) {
+            SCOPED_TRACE("stage " + std::to_string(s));
+            const QuizStage& stage = stages[s];
+            for (const char* field : {"title", "period", "question"}) {
+                ASSERT_TRUE(stage.fields.count(field)) << field;
+                EXPECT_FALSE(stage.fields.at(field).empty()) << field;
+            }
+            std::smatch years;
+            const std::string& period = stage.fields.at("period");
+            ASSERT_TRUE(std::regex_match(period, years, std::regex("(\\d{4}) - (\\d{4})")))
+                << period;
+            const int from = std::stoi(years[1]), to = std::stoi(years[2]);
+            EXPECT_LE(from, to);
+            EXPECT_GE(from, previousStart) << "stages run in time order";
+            previousStart = from;
+            ASSERT_EQ(stage.right.size(), 1u);
+            ASSERT_EQ(stage.wrong.size(), 3u);
+            std::set<std::string> answers = {Upper(stage.right[0])};
+            for (const auto& w : stage.wrong) answers.insert(Upper(w));
+            EXPECT_EQ(answers.size(), 4u) << "answers must differ";
+            // The same quiz in every language: the same era and the same right answer (names
+            // of songs, members and the fan club are not translated), but a translated question.
+            ASSERT_EQ(english.size(), 4u);
+            EXPECT_EQ(period, english[s].fields.at("period"));
+            EXPECT_EQ(stage.right[0], english[s].right[0]);
+            if (std::string(language) != "English") {
+                EXPECT_NE(stage.fields.at("question"), english[s].fields.at("question"));
+            }
         }
-        std::smatch years;
-        const std::string& period = stage.fields.at("period");
-        ASSERT_TRUE(std::regex_match(period, years, std::regex("(\\d{4}) - (\\d{4})"))) << period;
-        const int from = std::stoi(years[1]), to = std::stoi(years[2]);
-        EXPECT_LE(from, to);
-        EXPECT_GE(from, previousStart) << "stages run in time order";
-        previousStart = from;
-        ASSERT_EQ(stage.right.size(), 1u);
-        ASSERT_EQ(stage.wrong.size(), 3u);
-        std::set<std::string> answers = {Upper(stage.right[0])};
-        for (const auto& w : stage.wrong) answers.insert(Upper(w));
-        EXPECT_EQ(answers.size(), 4u) << "answers must differ";
     }
 }
 

@@ -6,7 +6,11 @@
 #include "economy/UpperText.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Text.h"
+#include "tests/runtime/storage/TempDir.h"
 #include "tools/driver/ScriptDriver.h"
+
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -134,6 +138,29 @@ TEST(UnlockQuizBank, ReadsTheBuiltInStagesAndReportsBrokenOnes) {
         EXPECT_EQ(s.wrong.size(), 3u);
         EXPECT_EQ(s.period.size(), 11u) << s.period;  // "yyyy - yyyy"
     }
+}
+
+TEST(UnlockQuizBank, ReadsTheLanguagesTableAndFillsGapsFromEnglish) {
+    auto russian = UnlockQuizBank::Load(VYR_TEST_SOURCE_DIR "/content", "Russian");
+    auto english = UnlockQuizBank::Load(VYR_TEST_SOURCE_DIR "/content", "English");
+    ASSERT_EQ(russian.size(), 4u);
+    EXPECT_NE(russian[0].question, english[0].question);
+    EXPECT_EQ(russian[0].right, english[0].right);
+
+    // A language with one stage of its own takes the other three from English.
+    TempDir temp("unlock-quiz");
+    const std::filesystem::path dir = temp.Path();
+    std::filesystem::create_directories(dir / "unlock_quiz");
+    std::filesystem::copy_file(VYR_TEST_SOURCE_DIR "/content/unlock_quiz/English.txt",
+                               dir / "unlock_quiz" / "English.txt");
+    std::ofstream(dir / "unlock_quiz" / "French.txt")
+        << "[stage]\ntitle: Un\nperiod: 2016 - 2017\nquestion: Q ?\nright: R\n"
+           "wrong: A\nwrong: B\nwrong: C\n";
+    auto partial = UnlockQuizBank::Load(dir.string(), "French");
+    ASSERT_EQ(partial.size(), 4u);
+    EXPECT_EQ(partial[0].title, "Un");
+    EXPECT_EQ(partial[1].title, english[1].title);
+    EXPECT_EQ(partial[3].question, english[3].question);
 }
 
 TEST(UpperText, CapitalisesTheAppsLanguages) {

@@ -238,9 +238,8 @@ void PaintGameIcon(Canvas& c, const GameIcon& game, Rng& rng) {
     c.Glow(kIcon * 0.3f, kIcon * 0.2f, 120, Colour{1, 1, 1, 0.25f});
     for (int i = 0; i < 3; ++i)
         c.Glow(rng.Realf(30, 226), rng.Realf(30, 226), rng.Realf(20, 50), Colour{1, 1, 1, 0.12f});
-    Symbol(c, game.type, game.id, kIcon * 0.5f, 104, bottom.Lighter(-0.15f));
-    TextPainter::Draw(c, game.name, kIcon * 0.5f, 182,
-                      {34, kWhite, true, TextStyle::Align::Centre, 220, Colour{0, 0, 0, 0.35f}, 2});
+    // A picture only: the game's name is a translated label beside the icon.
+    Symbol(c, game.type, game.id, kIcon * 0.5f, kIcon * 0.5f - 2, bottom.Lighter(-0.15f));
 }
 
 struct TabIcon {
