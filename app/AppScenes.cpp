@@ -7,17 +7,11 @@
 #include "app/init/InitManager.h"
 #include "app/init/InitScene.h"
 #include "app/placeholder/PlaceholderScenes.h"
-#include "core/MyVari.h"
-#include "economy/EconomyScenes.h"
-#include "games/action/ActionGames.h"
-#include "games/art/ArtGames.h"
-#include "games/puzzle/PuzzleGames.h"
+#include "core/GameInfo.h"
 #include "runtime/core/Engine.h"
 #include "runtime/storage/Settings.h"
 
 namespace {
-
-constexpr int kGamesPerType[] = {10, 7, 7, 3};
 
 void RegisterIfMissing(rt::Engine& engine, const std::string& name, rt::SceneBuilder builder) {
     if (!engine.HasScene(name)) engine.RegisterScene(name, std::move(builder));
@@ -37,33 +31,18 @@ void RegisterAppSettings(rt::Settings& settings) {
     settings.SetDefault("store.ios", "https://apps.example/app/vyr-fan");
 }
 
-void RegisterAppScenes(rt::Engine& engine, int langOverride) {
+void RegisterShellScenes(rt::Engine& engine, int langOverride) {
     InitManager::_LangForThisRun = langOverride;
     engine.RegisterScene("_INIT", BuildInitScene);
     engine.RegisterScene("Home", BuildHomeScene);
-    // The features built on the shell, then stand-ins for every scene still missing.
-    RegisterEconomyScenes(engine);
-    RegisterActionGames(engine);
-    RegisterArtGames(engine);
-    RegisterPuzzleGames(engine);
-    RegisterPlaceholderScenes(engine);
 }
 
 void RegisterPlaceholderScenes(rt::Engine& engine) {
     RegisterIfMissing(engine, feature_scenes::kEntryQuiz, BuildUnlockEraPlaceholder);
-    for (int type = 0; type < 4; ++type)
-        for (int id = 0; id < kGamesPerType[type]; ++id) {
-            std::string tid = std::to_string(type) + "_" + std::to_string(id);
-            RegisterIfMissing(engine, MyVari::MiniGameSceneByID(type, id), [tid](rt::Node& root) {
-                BuildComingSoonScene(root, "App/GameName_" + tid,
-                                     "PICTURES/GameIcon_" + tid + ".png");
-            });
-        }
-    for (int n = 0; n < feature_scenes::kWeeklyChallengeCount; ++n)
-        RegisterIfMissing(
-            engine, feature_scenes::kWeeklyChallengePrefix + std::to_string(n), [](rt::Node& root) {
-                BuildComingSoonScene(root, "App/WeeklyChallenge", "PICTURES/TabIcon_Missions.png");
-            });
+    for (const GameInfo& game : game_catalogue::Rows())
+        RegisterIfMissing(engine, game.scene, [&game](rt::Node& root) {
+            BuildComingSoonScene(root, game.nameTerm, game.icon);
+        });
     struct Feature {
         const std::string& scene;
         const char* term;

@@ -9,6 +9,4 @@ inline const std::string kGallery = "DAVU_Gallery";
 inline const std::string kHoroscope = "DAVU_Horoscope";
 inline const std::string kWebtoon = "DAVU_Webtoon";
 inline const std::string kEntryQuiz = "Unlock-Era";
-inline const std::string kWeeklyChallengePrefix = "WeeklyChallenge_";
-constexpr int kWeeklyChallengeCount = 7;
 }  // namespace feature_scenes

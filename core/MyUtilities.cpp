@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/AppServices.h"
+#include "core/GameInfo.h"
 #include "core/MyConstant.h"
 #include "core/MyVari.h"
 #include "core/SystemWallClock.h"
@@ -34,22 +35,6 @@ std::string Pad(int v, int width) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "%0*d", width, v);
     return buf;
-}
-
-struct Thresholds {
-    int one, two, three;
-};
-
-Thresholds StarThresholds(int type, int id) {
-    static constexpr Thresholds kAction[10] = {
-        {2, 7, 14},    {5, 20, 40}, {2, 6, 15},  {1, 6, 12},   {1, 6, 12},
-        {10, 40, 100}, {5, 30, 80}, {5, 25, 50}, {10, 30, 80}, {5, 30, 70}};
-    static constexpr Thresholds kArt[7] = {{5, 100, 300},  {10, 120, 300},   {10, 80, 200},
-                                           {2, 10, 30},    {400, 800, 1500}, {2, 5, 10},
-                                           {10, 200, 1000}};
-    if (type == 0 && id >= 0 && id < 10) return kAction[id];
-    if (type == 1 && id >= 0 && id < 7) return kArt[id];
-    return {4, 8, 20};
 }
 
 }  // namespace
@@ -177,11 +162,7 @@ int MyUtilities::GetDayOfWeekInt() {
 // --- star rating ---------------------------------------------------------------------------------
 
 int MyUtilities::CalculateBestStar(int theSCORE) {
-    Thresholds t = StarThresholds(MyVari::_PlayingGameType, MyVari::_PlayingGameID);
-    if (theSCORE < t.one) return 0;
-    if (theSCORE < t.two) return 1;
-    if (theSCORE < t.three) return 2;
-    return 3;
+    return game_catalogue::StarsFor(MyVari::_PlayingGameType, MyVari::_PlayingGameID, theSCORE);
 }
 
 // --- localisation -------------------------------------------------------------------------------

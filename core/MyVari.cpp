@@ -1,6 +1,6 @@
 #include "core/MyVari.h"
 
-#include "core/MyConstant.h"
+#include "core/GameInfo.h"
 #include "core/MyUtilities.h"
 
 namespace {
@@ -46,9 +46,9 @@ int MyVari::GetProgressOfPuzzle(int gID) {
 }
 
 int MyVari::GetPercentageOfPuzzleCompletion(int gID) {
-    if (gID < 0 || gID >= int(MyConstant::_PuzzleLevelAmount.size())) return 0;
-    int amount = MyConstant::_PuzzleLevelAmount[gID];
-    if (amount == 0) return 0;
+    const GameInfo* game = game_catalogue::Find(GameType::Puzzle, gID);
+    int amount = game ? game->levelCount : 0;
+    if (amount <= 0) return 0;
     return GetProgressOfPuzzle(gID) * 100 / amount;
 }
 

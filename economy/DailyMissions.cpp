@@ -1,15 +1,18 @@
 #include "economy/DailyMissions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
 #include "app/AppNet.h"
+#include "app/OpenGame.h"
 #include "app/home/HOME.h"
 #include "app/sound/GoodiesManager.h"
 #include "core/AppServices.h"
 #include "core/AutoLoadPhoto.h"
+#include "core/GameInfo.h"
 #include "core/MyUtilities.h"
 #include "core/MyVari.h"
 #include "core/RandomizeGlobal.h"
@@ -27,9 +30,6 @@
 #include "runtime/ui/Text.h"
 
 namespace {
-
-constexpr int kActionGames = 10;
-constexpr int kArtGames = 7;
 
 std::string Today() {
     return MyUtilities::GetStringDate(0);
@@ -104,13 +104,19 @@ void DailyMissions::PrepareTodayMission() {
         return;
     }
 
-    // A new day: three different action or art games; puzzle and multi games never qualify.
+    // A new day: three different games of those the catalogue marks (the action and art
+    // games), listed by id and then type before the shuffle.
+    std::vector<const GameInfo*> eligible;
+    for (const GameInfo& g : game_catalogue::Rows())
+        if (g.missionEligible) eligible.push_back(&g);
+    std::stable_sort(eligible.begin(), eligible.end(), [](const GameInfo* a, const GameInfo* b) {
+        return a->id != b->id ? a->id < b->id : a->type < b->type;
+    });
     std::vector<std::string> candidates;
-    for (int i = 0; i < kActionGames; ++i) {
-        candidates.push_back("0_" + std::to_string(i));
-        if (i < kArtGames) candidates.push_back("1_" + std::to_string(i));
-    }
+    for (const GameInfo* g : eligible) candidates.push_back(g->Key());
     candidates = RandomizeGlobal::ShuffleListString(candidates);
+    if (int(candidates.size()) < kMissionCount) rt::LogWarning("too few games for the missions");
+    candidates.resize(size_t(std::max(kMissionCount, int(candidates.size()))));
     for (int n = 0; n < kMissionCount; ++n) {
         myMissionGameID[n] = candidates[n];
         MyUtilities::UpdateSaveString(kGamePrefix + std::to_string(n), candidates[n]);
@@ -219,10 +225,7 @@ void DailyMissions::ClickBTNMission(int mID) {
         rt::LogWarning("mission " + std::to_string(mID) + " has no game");
         return;
     }
-    MyVari::_PlayingGameType = type;
-    MyVari::_PlayingGameID = id;
-    if (GoodiesManager* g = GoodiesManager::Instance()) g->StopYourSong();
-    MyUtilities::ToAScene(MyVari::MiniGameSceneByID(type, id));
+    OpenGame(type, id);
 }
 
 // --- the weekly challenge ------------------------------------------------------------------------

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/sound/GoodiesManager.h"
+#include "app/OpenGame.h"
 #include "core/MyUtilities.h"
 #include "core/MyVari.h"
 #include "runtime/core/Node.h"
@@ -33,8 +33,5 @@ void HomeGameItem::SetMeUp(int gtp, int gid, const rt::Sprite& iSprite) {
 }
 
 void HomeGameItem::PickMe() {
-    MyVari::_PlayingGameID = myGameID;
-    MyVari::_PlayingGameType = myGameType;
-    if (GoodiesManager* g = GoodiesManager::Instance()) g->StopYourSong();
-    MyUtilities::ToAScene(MyVari::MiniGameSceneByID(myGameType, myGameID));
+    OpenGame(myGameType, myGameID);
 }

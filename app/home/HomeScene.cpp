@@ -13,6 +13,7 @@
 #include "app/sound/GoodiesManagerLayout.h"
 #include "app/ui/AppWidgets.h"
 #include "core/AppServices.h"
+#include "core/GameInfo.h"
 #include "core/MyConstant.h"
 #include "core/MyUtilities.h"
 #include "runtime/core/Node.h"
@@ -27,7 +28,6 @@ namespace {
 constexpr rt::Vec2 kTop{0.5f, 1}, kCentre{0.5f, 0.5f}, kBottom{0.5f, 0};
 constexpr float kTopBarHeight = 170;
 constexpr float kTabBarHeight = 150;
-constexpr std::array<int, 4> kGamesPerType = {10, 7, 7, 3};
 const std::array<std::string, 4> kTypeTabTerm = {"App/TabAction", "App/TabArt", "App/TabPuzzle",
                                                  "App/TabMulti"};
 struct Tab {
@@ -44,14 +44,6 @@ const std::array<Tab, 6> kTabs = {{{"App/TabMissions", "Missions"},
 constexpr rt::Vec2 kCardSize{212, 206};
 constexpr float kCardColumnStep = 232, kCardRowStep = 218, kFirstRowY = -176;
 
-std::string TypeName(int type, int id) {
-    return std::to_string(type) + "_" + std::to_string(id);
-}
-
-rt::Sprite IconOf(int type, int id) {
-    return ContentSprite("PICTURES/GameIcon_" + TypeName(type, id) + ".png");
-}
-
 rt::Node& TabContainer(rt::Node& menu, int index) {
     rt::Node& tab = menu.AddUIChild("_CTNFeatures" + std::to_string(index));
     tab.Stretch(0, kTabBarHeight, 0, kTopBarHeight);
@@ -62,20 +54,19 @@ void Heading(rt::Node& tab, const std::string& name, const std::string& term, fl
     UITerm(tab, name, term, kTop, {0, y}, {640, 64}, look::kHeadingSize);
 }
 
-HomeGameItem& GameCard(rt::Node& tab, int type, int id) {
+HomeGameItem& GameCard(rt::Node& tab, const GameInfo& game) {
     const std::string field[] = {"_GI_ACtion", "_GI_Art", "_GI_Puzzle", "_GI_Multi"};
-    int col = id % 3, row = id / 3;
-    rt::Node& card = UIPanel(tab, field[type] + std::to_string(id), kTop,
+    int col = game.id % 3, row = game.id / 3;
+    rt::Node& card = UIPanel(tab, field[game.Type()] + std::to_string(game.id), kTop,
                              {(col - 1) * kCardColumnStep, kFirstRowY - row * kCardRowStep},
                              kCardSize, look::kCard);
     auto& item = card.Add<HomeGameItem>();
     card.Add<rt::Button>([&item] { item.PickMe(); });
 
-    rt::Node& icon = UIPicture(card, "_GIcon", "PICTURES/GameIcon_" + TypeName(type, id) + ".png",
-                               kTop, {0, -66}, {118, 118}, look::kCardLight);
+    rt::Node& icon =
+        UIPicture(card, "_GIcon", game.icon, kTop, {0, -66}, {118, 118}, look::kCardLight);
     item._GIcon = icon.Get<rt::Image>();
-    UITerm(card, "TxtGameName", "App/GameName_" + TypeName(type, id), kTop, {0, -144}, {200, 40},
-           look::kSmallSize);
+    UITerm(card, "TxtGameName", game.nameTerm, kTop, {0, -144}, {200, 40}, look::kSmallSize);
 
     rt::Node& stars = card.AddUIChild("_CTNStars");
     stars.Place(kBottom, {0, 20}, {130, 34});
@@ -101,9 +92,10 @@ void BuildGameTab(rt::Node& menu, HOME& home, int type) {
                                            &home._GI_Multi};
     std::vector<rt::Sprite>* icons[] = {&home._ICAction, &home._ICArt, &home._ICPuzzle,
                                         &home._ICMulti};
-    for (int id = 0; id < kGamesPerType[type]; ++id) {
-        items[type]->push_back(&GameCard(tab, type, id));
-        icons[type]->push_back(IconOf(type, id));
+    // The catalogue's rows of the type, in id order: item k is game k.
+    for (const GameInfo* game : game_catalogue::OfType(GameType(type))) {
+        items[type]->push_back(&GameCard(tab, *game));
+        icons[type]->push_back(ContentSprite(game->icon));
     }
 }
 
@@ -218,7 +210,7 @@ void BuildHomeScene(rt::Node& root) {
            rt::TextAnchor::MiddleLeft);
 
     BuildMissionsTab(menu, home);
-    for (int type = 0; type < 4; ++type) BuildGameTab(menu, home, type);
+    for (int type = 0; type < kGameCategoryCount; ++type) BuildGameTab(menu, home, type);
     BuildFanTab(menu, home);
     BuildTabBar(menu, home);
 

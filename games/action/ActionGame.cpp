@@ -39,6 +39,7 @@ rt::Routine ActionGame::RunInit() {
 }
 
 void ActionGame::InitNow() {
+    ClaimIdentity();
     _MemsAvatars = ActionOverlay::MemberAvatars();
     ActionOverlay::StopSong();
     InitThings();

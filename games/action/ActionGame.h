@@ -7,7 +7,7 @@
 // (overlay panel) -> ready again on replay, or the home scene.
 #include <vector>
 
-#include "runtime/core/Component.h"
+#include "games/frame/GameFrame.h"
 #include "runtime/render/Texture.h"
 #include "runtime/routine/Routine.h"
 
@@ -19,7 +19,7 @@ struct ActionFrameDef {
     bool realTimeDelay = false;
 };
 
-class ActionGame : public rt::Component {
+class ActionGame : public GameFrame {
   public:
     rt::Node* _Pregame = nullptr;     // start layer: instruction and the prompt to tap
     rt::Node* _PlayGround = nullptr;  // the play field

@@ -31,6 +31,7 @@ rt::Routine ArtGame::RunInit() {
     ArtOverlay::StopSong();
     co_await rt::WaitEndOfFrame();
 
+    ClaimIdentity();
     InitThings();
     ArtOverlay::SetGameOverUp(node());
     if (def_.pausable) ArtOverlay::SetPauseGameUp(node());

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/core/Component.h"
+#include "games/frame/GameFrame.h"
 #include "runtime/routine/Routine.h"
 
 namespace rt {
@@ -23,7 +23,7 @@ struct ArtFrameDef {
     bool pausable = false;  // the overlay's pause button during play
 };
 
-class ArtGame : public rt::Component {
+class ArtGame : public GameFrame {
   public:
     rt::Node* _Pregame = nullptr;        // pre-game panel; its start control calls MakeANewGame
     rt::Node* _PlayUI = nullptr;         // play screen

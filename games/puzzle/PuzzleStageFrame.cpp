@@ -57,8 +57,7 @@ rt::Routine PuzzleStageFrame::InitThings() {
     co_await rt::WaitEndOfFrame();
     // The game's own id, not the identity of whoever opened the scene: the progress must not
     // depend on the way in (a script or a mission may open the scene directly).
-    MyVari::_PlayingGameType = 2;
-    MyVari::_PlayingGameID = gameId_;
+    ClaimIdentity(GameType::Puzzle, gameId_);
     _ProgressSaveKey = MyVari::GetKeyForPuzzleProgress(gameId_);
     SetUpGame();
     if (WaitsExtraFrame()) co_await rt::NextFrame();

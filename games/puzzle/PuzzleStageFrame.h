@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "runtime/core/Component.h"
+#include "games/frame/GameFrame.h"
 #include "runtime/routine/Routine.h"
 
 namespace rt {
@@ -16,7 +16,7 @@ class Text;
 
 struct PuzzlePhoto;
 
-class PuzzleStageFrame : public rt::Component {
+class PuzzleStageFrame : public GameFrame {
   public:
     ~PuzzleStageFrame() override;
 

@@ -2,6 +2,7 @@
 // The app services on a fresh data folder and preference store, with the wall clock fixed at
 // a known moment, and optionally a headless engine stepped at a fixed rate.
 #include "core/MyVari.h"
+#include "games/GameCatalogue.h"
 #include "tests/support/AppTestFixture.h"
 
 class CoreTest : public AppTestFixture {
@@ -12,6 +13,8 @@ class CoreTest : public AppTestFixture {
         FixClock(MyDateTime::FromLocal(2024, 3, 10, 12, 0, 0, 0));
         MyVari::_PlayingGameType = 0;
         MyVari::_PlayingGameID = 0;
+        // The stars and stage counts of the games are the catalogue's.
+        InstallGameCatalogue();
     }
     void StartEngine() {
         MakeEngine();

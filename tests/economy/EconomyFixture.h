@@ -3,6 +3,7 @@
 // Sunday 2024-03-10 12:00:00, a headless engine stepped at 1/90 s, and alerts recorded so a
 // test can read them and answer them.
 #include "core/MyVari.h"
+#include "games/GameCatalogue.h"
 #include "tests/support/AppTestFixture.h"
 
 class EconomyTest : public AppTestFixture {
@@ -18,6 +19,7 @@ class EconomyTest : public AppTestFixture {
         UseEnglishTerms();
         MyVari::_PlayingGameType = 0;
         MyVari::_PlayingGameID = 0;
+        InstallGameCatalogue();
 
         MakeEngine();
         RegisterEmptyScene();

@@ -11,6 +11,7 @@
 #include "core/AppServices.h"
 #include "core/MyConstant.h"
 #include "economy/EconomyScenes.h"
+#include "main/SceneRegistry.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/Localization.h"
 #include "runtime/platform/CompletionQueue.h"

@@ -7,6 +7,7 @@
 #include "app/NodeRef.h"
 #include "app/init/InitManager.h"
 #include "core/MyVari.h"
+#include "main/SceneRegistry.h"
 #include "runtime/platform/CompletionQueue.h"
 #include "tests/support/AppTestFixture.h"
 

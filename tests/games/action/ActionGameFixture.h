@@ -1,8 +1,8 @@
 #pragma once
-// A headless engine with the action games registered, on a fresh preference store, stepped
-// at 1/90 s; taps go through the input queue as a player's would.
+// A headless engine with the games of the catalogue registered, on a fresh preference store,
+// stepped at 1/90 s; taps go through the input queue as a player's would.
 #include "core/MyVari.h"
-#include "games/action/ActionGames.h"
+#include "games/GameCatalogue.h"
 #include "runtime/core/Node.h"
 #include "runtime/core/Random.h"
 #include "tests/support/AppTestFixture.h"
@@ -14,7 +14,7 @@ class ActionGameTest : public AppTestFixture {
         ServeStores();
         rt::Random::Global().Seed(7);
         MakeEngine();
-        RegisterActionGames(*engine);
+        RegisterGameScenes(*engine);
     }
 
     // Opens a game as the home menu does and runs its first frames.

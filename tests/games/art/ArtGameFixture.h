@@ -1,7 +1,7 @@
 #pragma once
-// A headless engine with the art games registered and the app's overlay in the persistent
-// root, on a fresh preference store, with the song library and the generated songs of the
-// build tree, stepped at 1/90 s. Answers are clicked as the driver's "press" does.
+// A headless engine with the games of the catalogue registered and the app's overlay in the
+// persistent root, on a fresh preference store, with the song library and the generated songs of
+// the build tree, stepped at 1/90 s. Answers are clicked as the driver's "press" does.
 #include <string>
 
 #include "app/overlay/GlobaCanvas.h"
@@ -9,7 +9,7 @@
 #include "core/MyConstant.h"
 #include "core/MyVari.h"
 #include "core/QuizOptions.h"
-#include "games/art/ArtGames.h"
+#include "games/GameCatalogue.h"
 #include "runtime/core/Node.h"
 #include "runtime/core/Random.h"
 #include "tests/support/AppTestFixture.h"
@@ -27,7 +27,7 @@ class ArtGameTest : public AppTestFixture {
         rt::Random::Global().Seed(11);
         MakeEngine();
         RegisterEmptyScene();
-        RegisterArtGames(*engine);
+        RegisterGameScenes(*engine);
         engine->LoadSceneNow("Empty");
         rt::Node& canvas = BuildGlobalCanvas(engine->SceneRoot());
         canvas.SetName(MyConstant::_GLBNameForGlobalCanvas);

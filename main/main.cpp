@@ -11,6 +11,7 @@
 #include "app/NodeRef.h"
 #include "core/AppServices.h"
 #include "core/MyConstant.h"
+#include "main/SceneRegistry.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/Localization.h"
 #include "runtime/core/Log.h"

@@ -1,0 +1,117 @@
+#include "games/GameCatalogue.h"
+
+#include <vector>
+
+#include "core/MyConstant.h"
+#include "games/action/drop/DropScene.h"
+#include "games/action/duet/DuetScene.h"
+#include "games/action/heart/HeartScene.h"
+#include "games/action/round/RoundScene.h"
+#include "games/action/updown/UpDownScene.h"
+#include "games/art/musicchallenge/MusicChallengeScene.h"
+#include "games/art/musicquiz/MusicQuizScene.h"
+#include "games/art/songwheel/SongWheelScene.h"
+#include "games/frame/GameFrame.h"
+#include "games/puzzle/diff/DiffScene.h"
+#include "games/puzzle/jigsaw/JigsawScene.h"
+#include "runtime/core/Engine.h"
+#include "runtime/core/Node.h"
+
+namespace {
+
+constexpr GameType kAction = GameType::Action, kArt = GameType::Art, kPuzzle = GameType::Puzzle,
+                   kMulti = GameType::Multi, kChallenge = GameType::Challenge;
+
+int Stages(int puzzle) {
+    return MyConstant::_PuzzleLevelAmount[size_t(puzzle)];
+}
+
+// One row per game and weekly challenge. A row without a builder opens a "coming soon" scene.
+// Scene, name term and icon follow the game's key unless a row gives its own (see Complete).
+std::vector<GameInfo> Rows() {
+    // clang-format off
+    return {
+        // Action: stars by score; the daily missions pick among the action and art games.
+        {.type = kAction, .id = 0, .build = BuildRoundScene,  .stars = {2, 7, 14},    .missionEligible = true},
+        {.type = kAction, .id = 1, .build = BuildDuetScene,   .stars = {5, 20, 40},   .missionEligible = true},
+        {.type = kAction, .id = 2, .build = BuildDropScene,   .stars = {2, 6, 15},    .missionEligible = true},
+        {.type = kAction, .id = 3, .build = BuildUpDownScene, .stars = {1, 6, 12},    .missionEligible = true},
+        {.type = kAction, .id = 4, .build = BuildHeartScene,  .stars = {1, 6, 12},    .missionEligible = true},
+        {.type = kAction, .id = 5,                            .stars = {10, 40, 100}, .missionEligible = true},
+        {.type = kAction, .id = 6,                            .stars = {5, 30, 80},   .missionEligible = true},
+        {.type = kAction, .id = 7,                            .stars = {5, 25, 50},   .missionEligible = true},
+        {.type = kAction, .id = 8,                            .stars = {10, 30, 80},  .missionEligible = true},
+        {.type = kAction, .id = 9,                            .stars = {5, 30, 70},   .missionEligible = true},
+        // Art: two of them pause.
+        {.type = kArt, .id = 0, .build = BuildMusicQuizScene,      .stars = {5, 100, 300},    .pausable = true, .missionEligible = true},
+        {.type = kArt, .id = 1, .build = BuildMusicChallengeScene, .stars = {10, 120, 300},   .missionEligible = true},
+        {.type = kArt, .id = 2,                                    .stars = {10, 80, 200},    .missionEligible = true},
+        {.type = kArt, .id = 3,                                    .stars = {2, 10, 30},      .missionEligible = true},
+        {.type = kArt, .id = 4,                                    .stars = {400, 800, 1500}, .missionEligible = true},
+        {.type = kArt, .id = 5, .build = BuildSongWheelScene,      .stars = {2, 5, 10},       .missionEligible = true},
+        {.type = kArt, .id = 6,                                    .stars = {10, 200, 1000},  .pausable = true, .missionEligible = true},
+        // Puzzle: stages and the folder of their photos; the home menu shows a percentage.
+        {.type = kPuzzle, .id = 0, .build = BuildDiffScene,   .levelCount = Stages(0), .contentFolder = "VYRGame/FindDifferences"},
+        {.type = kPuzzle, .id = 1,                            .levelCount = Stages(1), .contentFolder = "VYRGame/Puzzles"},
+        {.type = kPuzzle, .id = 2,                            .levelCount = Stages(2)},
+        {.type = kPuzzle, .id = 3,                            .levelCount = Stages(3), .contentFolder = "VYRGame/Memories"},
+        {.type = kPuzzle, .id = 4,                            .levelCount = Stages(4), .contentFolder = "VYRGame/MVScene_2023"},
+        {.type = kPuzzle, .id = 5,                            .levelCount = Stages(5), .contentFolder = "VYRGame/NameTag"},
+        {.type = kPuzzle, .id = 6, .build = BuildJigsawScene, .levelCount = Stages(6), .contentFolder = "VYRGame/JigsawPuzzle"},
+        // Two players on one device.
+        {.type = kMulti, .id = 0},
+        {.type = kMulti, .id = 1},
+        {.type = kMulti, .id = 2},
+        // Weekly challenges: the day's one opens from the missions tab.
+        {.type = kChallenge, .id = 0},
+        {.type = kChallenge, .id = 1},
+        {.type = kChallenge, .id = 2},
+        {.type = kChallenge, .id = 3},
+        {.type = kChallenge, .id = 4},
+        {.type = kChallenge, .id = 5},
+        {.type = kChallenge, .id = 6},
+    };
+    // clang-format on
+}
+
+// The names every row shares unless it gives its own.
+GameInfo Complete(GameInfo g) {
+    bool challenge = g.type == GameType::Challenge;
+    if (g.scene.empty())
+        g.scene = challenge ? "WeeklyChallenge_" + std::to_string(g.id) : "GAME_" + g.Key();
+    if (g.nameTerm.empty())
+        g.nameTerm = challenge ? "App/WeeklyChallenge" : "App/GameName_" + g.Key();
+    if (g.icon.empty())
+        g.icon =
+            challenge ? "PICTURES/TabIcon_Missions.png" : "PICTURES/GameIcon_" + g.Key() + ".png";
+    return g;
+}
+
+}  // namespace
+
+const std::vector<GameInfo>& GameCatalogue() {
+    static const std::vector<GameInfo> table = [] {
+        std::vector<GameInfo> rows;
+        for (GameInfo& g : Rows()) rows.push_back(Complete(std::move(g)));
+        return rows;
+    }();
+    return table;
+}
+
+void InstallGameCatalogue() {
+    game_catalogue::Install(GameCatalogue());
+}
+
+void RegisterGameScenes(rt::Engine& engine) {
+    InstallGameCatalogue();
+    for (const GameInfo& game : GameCatalogue()) {
+        if (!game.build) continue;
+        engine.RegisterScene(game.scene, [&game](rt::Node& root) {
+            game.build(root);
+            // Every frame of the scene learns its game before anything in the scene wakes.
+            std::vector<GameFrame*> frames;
+            root.GetInChildren(frames);
+            for (GameFrame* f : frames) f->SetGame(game);
+        });
+    }
+}

@@ -1,0 +1,13 @@
+#include "main/SceneRegistry.h"
+
+#include "app/AppScenes.h"
+#include "economy/EconomyScenes.h"
+#include "games/GameCatalogue.h"
+
+void RegisterAppScenes(rt::Engine& engine, int langOverride) {
+    RegisterShellScenes(engine, langOverride);
+    // Each feature library registers its own scenes here, one line each.
+    RegisterEconomyScenes(engine);
+    RegisterGameScenes(engine);
+    RegisterPlaceholderScenes(engine);
+}

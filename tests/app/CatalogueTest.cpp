@@ -1,0 +1,47 @@
+// The game catalogue: the home menu's rows, and the identity a game's scene claims.
+#include <set>
+#include <string>
+
+#include "core/GameInfo.h"
+#include "core/MyVari.h"
+#include "games/GameCatalogue.h"
+#include "tests/app/AppFixture.h"
+
+namespace {
+
+TEST(GameCatalogue, EveryCategoryCountsFromZeroAndNamesAreUnique) {
+    InstallGameCatalogue();
+    const int expected[] = {10, 7, 7, 3, 7};
+    std::set<std::string> scenes;
+    for (int type = 0; type < 5; ++type) {
+        std::vector<const GameInfo*> rows = game_catalogue::OfType(GameType(type));
+        ASSERT_EQ(int(rows.size()), expected[type]) << "type " << type;
+        for (int id = 0; id < int(rows.size()); ++id) {
+            EXPECT_EQ(rows[size_t(id)]->id, id) << "type " << type;
+            EXPECT_TRUE(scenes.insert(rows[size_t(id)]->scene).second) << rows[size_t(id)]->scene;
+        }
+    }
+    EXPECT_EQ(game_catalogue::Find(1, 5)->scene, "GAME_1_5");
+    EXPECT_EQ(game_catalogue::Find(GameType::Challenge, 6)->scene, "WeeklyChallenge_6");
+    EXPECT_EQ(game_catalogue::Find(2, 6)->levelCount, 126);
+    EXPECT_EQ(game_catalogue::Find(0, 10), nullptr);
+}
+
+TEST_F(AppTest, AGameSceneClaimsItsOwnIdentityWhoeverOpenedIt) {
+    const struct {
+        const char* scene;
+        int type, id;
+    } cases[] = {{"GAME_0_3", 0, 3}, {"GAME_1_5", 1, 5}, {"GAME_2_6", 2, 6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        // As a script or a stale mission would leave it.
+        MyVari::_PlayingGameType = 3;
+        MyVari::_PlayingGameID = 2;
+        engine->LoadSceneNow(c.scene);
+        Frames(4);
+        EXPECT_EQ(MyVari::_PlayingGameType, c.type);
+        EXPECT_EQ(MyVari::_PlayingGameID, c.id);
+    }
+}
+
+}  // namespace
