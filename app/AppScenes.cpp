@@ -26,6 +26,7 @@ void RegisterAppSettings(rt::Settings& settings) {
     settings.SetDefault("translate.url", "");
     settings.SetDefault("feed.news", "");
     settings.SetDefault("feed.promotion", "");
+    settings.SetDefault("feed.horoscope", "");
     settings.SetDefault("site.prefix", "https://lumo.vyr-fan.example");
     settings.SetDefault("store.android", "https://play.example/store/apps/vyr-fan");
     settings.SetDefault("store.ios", "https://apps.example/app/vyr-fan");

@@ -3,11 +3,13 @@
 #include "app/AppScenes.h"
 #include "economy/EconomyScenes.h"
 #include "games/GameCatalogue.h"
+#include "viewers/ViewerScenes.h"
 
 void RegisterAppScenes(rt::Engine& engine, int langOverride) {
     RegisterShellScenes(engine, langOverride);
     // Each feature library registers its own scenes here, one line each.
     RegisterEconomyScenes(engine);
     RegisterGameScenes(engine);
+    RegisterViewerScenes(engine);
     RegisterPlaceholderScenes(engine);
 }

@@ -4,9 +4,10 @@ namespace makecontent {
 
 const std::vector<AssetKind>& AllAssetKinds() {
     static const std::vector<AssetKind> kinds = {
-        {"songs", AddSongJobs}, {"sounds", AddSoundJobs},   {"avatars", AddAvatarJobs},
-        {"icons", AddIconJobs}, {"rewards", AddRewardJobs}, {"mv", AddMvThumbnailJobs},
-        {"feeds", AddFeedJobs}, {"jigsaw", AddJigsawJobs},  {"diff", AddDiffJobs},
+        {"songs", AddSongJobs},          {"sounds", AddSoundJobs},   {"avatars", AddAvatarJobs},
+        {"icons", AddIconJobs},          {"rewards", AddRewardJobs}, {"mv", AddMvThumbnailJobs},
+        {"feeds", AddFeedJobs},          {"jigsaw", AddJigsawJobs},  {"diff", AddDiffJobs},
+        {"horoscope", AddHoroscopeJobs},
     };
     return kinds;
 }

@@ -26,5 +26,6 @@ void AddMvThumbnailJobs(const ContentTables& tables, JobList& jobs);
 void AddFeedJobs(const ContentTables& tables, JobList& jobs);
 void AddJigsawJobs(const ContentTables& tables, JobList& jobs);
 void AddDiffJobs(const ContentTables& tables, JobList& jobs);
+void AddHoroscopeJobs(const ContentTables& tables, JobList& jobs);
 
 }  // namespace makecontent
