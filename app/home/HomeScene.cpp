@@ -190,7 +190,13 @@ void BuildTabBar(rt::Node& menu, HOME& home) {
             UIPicture(tab, "ImgTabIcon", std::string("PICTURES/TabIcon_") + kTabs[i].icon + ".png",
                       kCentre, {0, 22}, {62, 62}, look::kTabOff, true);
         home._FIcons.push_back(icon.Get<rt::Image>());
-        UITerm(tab, "Text", kTabs[i].term, kCentre, {0, -40}, {step - 6, 34}, 22);
+        // One line under the icon, with a clear gap to the next tab; a long name shrinks
+        // (best fit) rather than wrap into the icon.
+        rt::Text& label =
+            *UITerm(tab, "Text", kTabs[i].term, kCentre, {0, -40}, {step - 16, 34}, 22)
+                 .Get<rt::Text>();
+        label.wrap = false;
+        label.minSize = 15;
     }
     home._CLForFeatureIcon = {look::kTabOff, look::kTabOn};
 }
