@@ -105,10 +105,11 @@ void DailyMissions::PrepareTodayMission() {
     }
 
     // A new day: three different games of those the catalogue marks (the action and art
-    // games), listed by id and then type before the shuffle.
+    // games) that can be played already (a mission for a "coming soon" game could never be
+    // completed), listed by id and then type before the shuffle.
     std::vector<const GameInfo*> eligible;
     for (const GameInfo& g : game_catalogue::Rows())
-        if (g.missionEligible) eligible.push_back(&g);
+        if (g.missionEligible && g.build) eligible.push_back(&g);
     std::stable_sort(eligible.begin(), eligible.end(), [](const GameInfo* a, const GameInfo* b) {
         return a->id != b->id ? a->id < b->id : a->type < b->type;
     });

@@ -6,6 +6,7 @@
 #include "EconomyFixture.h"
 #include "app/AppNet.h"
 #include "core/AutoLoadPhoto.h"
+#include "core/GameInfo.h"
 #include "economy/DailyMissions.h"
 #include "economy/EconomyLayouts.h"
 #include "runtime/core/Random.h"
@@ -77,6 +78,27 @@ TEST_F(MissionsTest, TheSameThreeMissionsAllDay) {
     SetNow(0, 0, 1, 11);
     Tab().PrepareTodayMission();
     EXPECT_EQ(Pref(DailyMissions::kCreatedKey), "20240311");
+}
+
+TEST_F(MissionsTest, OnlyGamesThatCanBePlayedAreMissions) {
+    // Over many days every mission names a game with a scene of its own, and every such game
+    // comes up.
+    std::set<std::string> named;
+    for (int day = 1; day <= 60; ++day) {
+        SetNow(9, 0, 0, day % 28 + 1);
+        prefs->SetString(DailyMissions::kCreatedKey, "");
+        Tab().PrepareTodayMission();
+        for (const std::string& m : DailyMissions::myMissionGameID) {
+            const GameInfo* game =
+                game_catalogue::Find(std::stoi(m.substr(0, 1)), std::stoi(m.substr(2)));
+            ASSERT_NE(game, nullptr) << m;
+            EXPECT_NE(game->build, nullptr) << m << " cannot be played yet";
+            named.insert(m);
+        }
+    }
+    size_t playable = 0;
+    for (const GameInfo& g : game_catalogue::Rows()) playable += g.missionEligible && g.build;
+    EXPECT_EQ(named.size(), playable);
 }
 
 TEST_F(MissionsTest, CompletionIsForTodayOnly) {
