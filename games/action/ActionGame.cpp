@@ -1,6 +1,6 @@
 #include "games/action/ActionGame.h"
 
-#include "games/action/ActionOverlay.h"
+#include "games/frame/GameOverlay.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/Node.h"
 #include "runtime/input/Input.h"
@@ -33,17 +33,17 @@ void ActionGame::Start() {
 }
 
 rt::Routine ActionGame::RunInit() {
-    ActionOverlay::Show({.loading = true});
+    GameOverlay::Show(kShowLoading);
     co_await rt::WaitEndOfFrame();
     InitNow();
 }
 
 void ActionGame::InitNow() {
     ClaimIdentity();
-    _MemsAvatars = ActionOverlay::MemberAvatars();
-    ActionOverlay::StopSong();
+    _MemsAvatars = GameOverlay::MemberAvatars();
+    GameOverlay::StopSong();
     InitThings();
-    ActionOverlay::SetGameOverUp(node());
+    GameOverlay::SetGameOverUp(node());
     initialised_ = true;
     MakeANewGame();
 }
@@ -52,7 +52,7 @@ void ActionGame::AllContainerToHide() {
     if (_Pregame) _Pregame->SetActive(false);
     if (_PlayGround) _PlayGround->SetActive(false);
     for (rt::Node* n : _PlayLayers) n->SetActive(false);
-    ActionOverlay::HideAll();
+    GameOverlay::HideAll();
 }
 
 void ActionGame::KillSceneTweens(bool complete) {
@@ -85,13 +85,13 @@ void ActionGame::ShowReadyLayers() {
     if (_Pregame) _Pregame->SetActive(true);
     if (_PlayGround) _PlayGround->SetActive(true);
     for (rt::Node* n : _PlayLayers) n->SetActive(true);
-    ActionOverlay::Show({.backHome = true, .scoreHeader = def_.showsScore});
-    if (def_.showsScore) ActionOverlay::ShowScoreHeaderValue(theSCORE);
+    GameOverlay::Show(kShowBackHome | (def_.showsScore ? kShowScore : kShowNothing));
+    if (def_.showsScore) GameOverlay::ShowScoreHeaderValue(theSCORE);
 }
 
 void ActionGame::SetScore(int score) {
     theSCORE = score;
-    if (def_.showsScore) ActionOverlay::ShowScoreHeaderValue(theSCORE);
+    if (def_.showsScore) GameOverlay::ShowScoreHeaderValue(theSCORE);
 }
 
 bool ActionGame::TapDown() const {
@@ -140,7 +140,7 @@ rt::Routine ActionGame::RunGameOver() {
         co_await rt::WaitSeconds(def_.endDelay);
     AllContainerToHide();
     ending_ = false;
-    ActionOverlay::CallToShowGameOver(FinalScore());
+    GameOverlay::CallToShowGameOver(FinalScore());
 }
 
 rt::Sprite ActionGame::Avatar(int member) const {

@@ -29,15 +29,6 @@ class PromptPulse : public rt::Component {
 };
 }  // namespace
 
-std::string GameText(const std::string& termKey, const std::string& english) {
-    const rt::Localization& loc = rt::Localization::Global();
-    return loc.Has(termKey) ? loc.Get(termKey) : english;
-}
-
-rt::Node& GameCanvas(rt::Node& root, const std::string& name, int sortOrder) {
-    return rt::MakeCanvas(root, name, sortOrder);
-}
-
 rt::Node& StartLayer(rt::Node& parent, const std::string& name, const std::string& title,
                      const std::string& instruction, const std::string& prompt, rt::Vec2 pos,
                      rt::Vec2 size) {
@@ -62,14 +53,6 @@ rt::Node& StartLayer(rt::Node& parent, const std::string& name, const std::strin
                           rt::TextAnchor::MiddleCenter, look::kAccentAlt);
     p.Add<PromptPulse>();
     return layer;
-}
-
-rt::Sprite ContentSprite(const std::string& relPath, float pixelsPerUnit) {
-    rt::Renderer* r = rt::Engine::Get().GetRenderer();
-    std::string path = LocalContentPath(relPath);
-    if (!r || path.empty() || !std::filesystem::exists(path)) return {};
-    auto tex = r->LoadTexture(path);
-    return tex ? rt::Sprite::Whole(tex, pixelsPerUnit) : rt::Sprite{};
 }
 
 }  // namespace actionkit

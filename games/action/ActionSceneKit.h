@@ -1,6 +1,6 @@
 #pragma once
-// Layout pieces that every action-game scene shares: the game's canvas, the start layer with
-// its instruction and prompt, texts with an English fallback, and content pictures.
+// Layout pieces that every action-game scene shares beside the game kit (games/frame): the start
+// layer with its instruction and prompt, world sprites and the backdrop, the puff effect.
 #include <string>
 
 #include "runtime/core/Math.h"
@@ -12,17 +12,11 @@ class Node;
 
 namespace actionkit {
 
-// The localised term when the tables have it, else the English text given here.
-std::string GameText(const std::string& termKey, const std::string& english);
-// A canvas under the scene root (the overlay draws above it).
-rt::Node& GameCanvas(rt::Node& root, const std::string& name, int sortOrder = 0);
 // The start layer: a card with the game's title, its instruction and the prompt to tap.
 // Laid out in parent's space around pos; the prompt pulses to ask for the tap.
 rt::Node& StartLayer(rt::Node& parent, const std::string& name, const std::string& title,
                      const std::string& instruction, const std::string& prompt, rt::Vec2 pos,
                      rt::Vec2 size);
-// A picture under the content root (PICTURES/...), or an invalid sprite when it is missing.
-rt::Sprite ContentSprite(const std::string& relPath, float pixelsPerUnit = 100);
 
 }  // namespace actionkit
 

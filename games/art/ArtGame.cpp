@@ -4,7 +4,7 @@
 #include "core/MyConstant.h"
 #include "core/MyUtilities.h"
 #include "core/RandomizeGlobal.h"
-#include "games/art/ArtOverlay.h"
+#include "games/frame/GameOverlay.h"
 #include "runtime/audio/AudioClipCache.h"
 #include "runtime/audio/AudioPlayer.h"
 #include "runtime/audio/ClipTask.h"
@@ -27,15 +27,15 @@ void ArtGame::Start() {
 
 rt::Routine ArtGame::RunInit() {
     AllContainerToHide();
-    ArtOverlay::Show({UIOBjects::Loading});
-    ArtOverlay::StopSong();
+    GameOverlay::Show(kShowLoading);
+    GameOverlay::StopSong();
     co_await rt::WaitEndOfFrame();
 
     ClaimIdentity();
     InitThings();
-    ArtOverlay::SetGameOverUp(node());
-    if (def_.pausable) ArtOverlay::SetPauseGameUp(node());
-    ArtOverlay::Clear();
+    GameOverlay::SetGameOverUp(node());
+    if (def_.pausable) GameOverlay::SetPauseGameUp(node());
+    GameOverlay::HideAll();
     initialised_ = true;
     if (_Pregame) _Pregame->SetActive(true);
 }

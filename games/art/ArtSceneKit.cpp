@@ -4,6 +4,7 @@
 
 #include "app/ui/AppWidgets.h"
 #include "core/QuizOptions.h"
+#include "games/frame/GameSceneKit.h"
 #include "runtime/core/Localization.h"
 #include "runtime/core/Node.h"
 #include "runtime/ui/Button.h"
@@ -12,15 +13,6 @@
 #include "runtime/ui/Text.h"
 
 namespace artkit {
-
-std::string GameText(const std::string& termKey, const std::string& english) {
-    const rt::Localization& loc = rt::Localization::Global();
-    return loc.Has(termKey) ? loc.Get(termKey) : english;
-}
-
-rt::Node& GameCanvas(rt::Node& root, const std::string& name) {
-    return rt::MakeCanvas(root, name, 0);
-}
 
 rt::Node& PregamePanel(rt::Node& parent, int gameId, const std::string& title,
                        const std::string& instruction, std::function<void()> onStart) {
@@ -34,8 +26,8 @@ rt::Node& PregamePanel(rt::Node& parent, int gameId, const std::string& title,
     rt::Node& text = UILabel(panel, "TxtInstruction", instruction, {0.5f, 1}, {0, -440},
                              {size.x - 70, 250}, look::kBodySize);
     text.Get<rt::Text>()->lineSpacing = 1.15f;
-    UIButton(panel, "ClickStartGame", GameText("Game/Play", "Play"), {0.5f, 0}, {0, 90}, {360, 104},
-             look::kAccent, std::move(onStart), look::kHeadingSize);
+    UIButton(panel, "ClickStartGame", gamekit::GameText("Game/Play"), {0.5f, 0}, {0, 90},
+             {360, 104}, look::kAccent, std::move(onStart), look::kHeadingSize);
     return panel;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// Layout pieces that the art-game scenes share: the game's canvas, the pre-game panel, the
-// title option panel in the shape QuizOptions expects, fill bars, and texts with an English
-// fallback. Positions follow Node::Place: an anchor of the parent's rect (0..1) and the
-// offset of the node's centre from it, in canvas units (720 x 1280, y up).
+// Layout pieces that the art-game scenes share beside the game kit (games/frame): the pre-game
+// panel, the title option panel in the shape QuizOptions expects, fill bars and marks. Positions
+// follow Node::Place: an anchor of the parent's rect (0..1) and the offset of the node's centre
+// from it, in canvas units (720 x 1280, y up).
 #include <functional>
 #include <string>
 
@@ -22,13 +22,6 @@ inline constexpr rt::Color kRight = rt::Color::Hex(0x2FBF71);
 inline constexpr rt::Color kWrong = rt::Color::Hex(0xE5484D);
 inline constexpr const char* kRightGlyph = "\u2713";
 inline constexpr const char* kWrongGlyph = "\u2717";
-// The overlay's top row (home or pause button, score header) takes the top 150 units.
-inline constexpr float kOverlayBand = 150;
-
-// The localised term when the tables have it, else the English text given here.
-std::string GameText(const std::string& termKey, const std::string& english);
-// A canvas under the scene root (the overlay draws above it).
-rt::Node& GameCanvas(rt::Node& root, const std::string& name);
 // The pre-game panel "_Pregame": the game's icon and title, its instruction and the start
 // button "ClickStartGame", centred in parent.
 rt::Node& PregamePanel(rt::Node& parent, int gameId, const std::string& title,

@@ -1,8 +1,8 @@
 #include "games/puzzle/PuzzleSceneKit.h"
 
 #include "app/ui/AppWidgets.h"
+#include "games/frame/GameSceneKit.h"
 #include "games/puzzle/PuzzleStageFrame.h"
-#include "games/puzzle/PuzzleTerms.h"
 #include "runtime/core/Node.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Text.h"

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "games/frame/GameSceneKit.h"
 #include "runtime/core/Math.h"
 
 namespace rt {
@@ -19,7 +20,7 @@ class PuzzleStageFrame;
 namespace puzzlekit {
 
 inline constexpr rt::Vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kCentre{0.5f, 0.5f};
-inline constexpr float kOverlayTop = 150;
+inline constexpr float kOverlayTop = gamekit::kOverlayBand;
 inline constexpr float kHeartsBar = 130;
 
 // A full-screen blocker named `name` holding a centred panel; returns the panel.

@@ -7,8 +7,9 @@
 #include "app/PlatformCalls.h"
 #include "core/MyUtilities.h"
 #include "core/MyVari.h"
+#include "games/frame/GameOverlay.h"
+#include "games/frame/GameSceneKit.h"
 #include "games/puzzle/LevelListText.h"
-#include "games/puzzle/PuzzleOverlay.h"
 #include "games/puzzle/PuzzlePhoto.h"
 #include "games/puzzle/PuzzleTerms.h"
 #include "runtime/core/Log.h"
@@ -48,12 +49,12 @@ void PuzzleStageFrame::Start() {
 void PuzzleStageFrame::AllContainerToHide() {
     for (rt::Node* n : {_Pregame, _PlayUI, _CTNCompletion})
         if (n) n->SetActive(false);
-    PuzzleOverlay::HideAll();
+    GameOverlay::HideAll();
 }
 
 rt::Routine PuzzleStageFrame::InitThings() {
     AllContainerToHide();
-    PuzzleOverlay::Show(true, false);
+    GameOverlay::Show(kShowLoading);
     co_await rt::WaitEndOfFrame();
     // The game's own id, not the identity of whoever opened the scene: the progress must not
     // depend on the way in (a script or a mission may open the scene directly).
@@ -61,9 +62,9 @@ rt::Routine PuzzleStageFrame::InitThings() {
     _ProgressSaveKey = MyVari::GetKeyForPuzzleProgress(gameId_);
     SetUpGame();
     if (WaitsExtraFrame()) co_await rt::NextFrame();
-    PuzzleOverlay::HideAll();
+    GameOverlay::HideAll();
     // With no life left the lives dialog opens and the scene stays empty until lives return.
-    if (UsesLives() && !PuzzleOverlay::IHaveLiveLeft(true)) co_return;
+    if (UsesLives() && !GameOverlay::IHaveLifeLeft(true)) co_return;
     CheckCurrentStage(false);
 }
 
@@ -81,12 +82,12 @@ void PuzzleStageFrame::CheckCurrentStage(bool andLoadNextLevel) {
             AllContainerToHide();
             if (_TxtPregameLevel) _TxtPregameLevel->SetText(PuzzleTerms::StageLabel(_STAGE));
             if (_Pregame) _Pregame->SetActive(true);
-            PuzzleOverlay::Show(false, true);
+            GameOverlay::Show(kShowBackHome);
         }
         return;
     }
-    PuzzleOverlay::Show(false, true);
-    PuzzleOverlay::CallShowDialogNoMoreLevel(_ProgressSaveKey);
+    GameOverlay::Show(kShowBackHome);
+    GameOverlay::CallShowDialogNoMoreLevel(_ProgressSaveKey);
 }
 
 void PuzzleStageFrame::AletDownloadError() {
@@ -109,9 +110,9 @@ void PuzzleStageFrame::ShowStageError(const std::string& why) {
     rt::LogWarning(why);
     stageErrorShown_ = true;
     AllContainerToHide();
-    PuzzleOverlay::Show(false, true);
+    GameOverlay::Show(kShowBackHome);
     platform_calls::ShowAlert(MyUtilities::TranslatedString("Common/Error"),
-                              PuzzleTerms::Get("App/StageUnreadable") + "\n" + why,
+                              gamekit::GameText("App/StageUnreadable") + "\n" + why,
                               {MyUtilities::TranslatedString("App/Home")},
                               [](int) { MyUtilities::BackToHome(); });
 }
@@ -123,7 +124,7 @@ void PuzzleStageFrame::BuyHelp(int price, const std::string& helpTerm) {
     }
     std::string title = MyUtilities::TranslatedString("Common/Spend") + " " +
                         std::to_string(price) + " COINs " + MyUtilities::TranslatedString(helpTerm);
-    PuzzleOverlay::LetSpendSomeCoin(price, true, node(), "BoughtHelp", title);
+    GameOverlay::LetSpendSomeCoin(price, true, node(), "BoughtHelp", title);
 }
 
 void PuzzleStageFrame::SaveCompletedStage() {
@@ -132,7 +133,7 @@ void PuzzleStageFrame::SaveCompletedStage() {
 }
 
 void PuzzleStageFrame::PayCompletionBonus() {
-    PuzzleOverlay::IEarnedSomeCoins(kCompletionBonus);
+    GameOverlay::IEarnedSomeCoins(kCompletionBonus);
 }
 
 rt::Routine PuzzleStageFrame::FetchPhoto(std::string fileName, std::shared_ptr<PuzzlePhoto> out) {

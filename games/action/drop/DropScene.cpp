@@ -1,6 +1,7 @@
 // The Drop game's scene data: the falling member, the pad template and its three looks, the
 // landing puff and the start card.
 #include "games/action/drop/DropScene.h"
+#include "games/frame/GameSceneKit.h"
 
 #include <string>
 
@@ -76,12 +77,9 @@ void BuildDropScene(rt::Node& root) {
     ctrl._CHA_Bodie = &body;
     ctrl._CHA_Trigger = &relay;
 
-    rt::Node& canvas = actionkit::GameCanvas(root, "CTNGame");
-    ctrl._Pregame = &actionkit::StartLayer(
-        canvas, "_Pregame", actionkit::GameText("App/GameName_0_2", "Drop"),
-        actionkit::GameText("Game/Instruction_Drop",
-                            "Hold the right side to tilt the pads clockwise, the left side to "
-                            "tilt them back. Land from pad to pad and fall as deep as you can, "
-                            "but don't fly off the sides!"),
-        actionkit::GameText("Game/Prompt_HoldToStart", "Touch to start"), {0, -420}, {640, 330});
+    rt::Node& canvas = gamekit::GameCanvas(root, "CTNGame");
+    ctrl._Pregame =
+        &actionkit::StartLayer(canvas, "_Pregame", gamekit::GameText("App/GameName_0_2"),
+                               gamekit::GameText("Game/Instruction_Drop"),
+                               gamekit::GameText("Game/Prompt_HoldToStart"), {0, -420}, {640, 330});
 }

@@ -6,9 +6,9 @@
 #include "core/MyConstant.h"
 #include "core/MyTRIGGER2D.h"
 #include "games/action/ActionCamera.h"
-#include "games/action/ActionOverlay.h"
 #include "games/action/ActionSceneKit.h"
 #include "games/action/drop/GameDrop_Pad.h"
+#include "games/frame/GameOverlay.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/Node.h"
 #include "runtime/core/Random.h"
@@ -140,7 +140,7 @@ void GameDrop_Control::SetCamera(rt::Vec2 p) {
 }
 
 void GameDrop_Control::StopPlay() {
-    ActionOverlay::PlaySoundError();
+    GameOverlay::PlaySoundError();
     if (_CHA_Bodie) {
         _CHA_Bodie->SetBodyType(rt::BodyType2D::Kinematic);
         _CHA_Bodie->SetVelocity({0, 0});

@@ -1,6 +1,7 @@
 // The Duet game's scene data: the two characters, five obstacle group templates and their
 // colours, and the start card.
 #include "games/action/duet/DuetScene.h"
+#include "games/frame/GameSceneKit.h"
 
 #include <string>
 
@@ -171,11 +172,9 @@ void BuildDuetScene(rt::Node& root) {
         ctrl._CHA_Trigger[i] = &relay;
     }
 
-    rt::Node& canvas = actionkit::GameCanvas(root, "CTNGame");
-    ctrl._Pregame = &actionkit::StartLayer(
-        canvas, "_Pregame", actionkit::GameText("App/GameName_0_1", "Duet"),
-        actionkit::GameText("Game/Instruction_Duet",
-                            "Each tap pushes the pair apart, the next one together. Keep both "
-                            "on screen and dodge the blocks: fly as high as you can!"),
-        actionkit::GameText("Game/Prompt_TapToStart", "Tap to start"), {0, 220}, {640, 300});
+    rt::Node& canvas = gamekit::GameCanvas(root, "CTNGame");
+    ctrl._Pregame =
+        &actionkit::StartLayer(canvas, "_Pregame", gamekit::GameText("App/GameName_0_1"),
+                               gamekit::GameText("Game/Instruction_Duet"),
+                               gamekit::GameText("Game/Prompt_TapToStart"), {0, 220}, {640, 300});
 }

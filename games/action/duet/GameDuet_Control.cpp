@@ -6,9 +6,9 @@
 #include "core/MyTRIGGER2D.h"
 #include "core/RandomizeGlobal.h"
 #include "games/action/ActionCamera.h"
-#include "games/action/ActionOverlay.h"
 #include "games/action/ActionSceneKit.h"
 #include "games/action/duet/GameDuet_OBGroup.h"
+#include "games/frame/GameOverlay.h"
 #include "runtime/core/Node.h"
 #include "runtime/physics/Physics.h"
 #include "runtime/physics/Rigidbody2D.h"
@@ -103,7 +103,7 @@ void GameDuet_Control::TapToStart() {
 }
 
 void GameDuet_Control::TapInPlay() {
-    ActionOverlay::PlaySoundTap();
+    GameOverlay::PlaySoundTap();
     const float s = toCen ? -theForce : theForce;
     toCen = !toCen;
     for (int i = 0; i < 2; ++i) {
@@ -133,7 +133,7 @@ void GameDuet_Control::SetCamera(rt::Vec2 p) {
 }
 
 void GameDuet_Control::StopPlay() {
-    ActionOverlay::PlaySoundError();
+    GameOverlay::PlaySoundError();
     for (rt::Rigidbody2D* b : _CHA_Bodies)
         if (b) {
             b->SetBodyType(rt::BodyType2D::Kinematic);

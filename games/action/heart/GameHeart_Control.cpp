@@ -7,7 +7,7 @@
 #include "core/MyUtilities.h"
 #include "core/RandomizeGlobal.h"
 #include "core/TimerControl.h"
-#include "games/action/ActionOverlay.h"
+#include "games/frame/GameOverlay.h"
 #include "runtime/core/Node.h"
 #include "runtime/core/Random.h"
 #include "runtime/tween/Tween.h"
@@ -118,7 +118,7 @@ void GameHeart_Control::UserPickAHeart(int k) {
     auto it = std::find(_ChosenIDs.begin(), _ChosenIDs.end(), k);
     if (it != _ChosenIDs.end()) {
         _ChosenIDs.erase(it);
-        ActionOverlay::PlaySoundCorrect();
+        GameOverlay::PlaySoundCorrect();
         rt::Node& heart = *_PLHearts[size_t(k)];
         heart.SetLocalScale(1);
         heart.SetActive(true);
@@ -131,7 +131,7 @@ void GameHeart_Control::UserPickAHeart(int k) {
         StartPlayRoutine(RunNextQuestion());
         return;
     }
-    ActionOverlay::PlaySoundWrong1();
+    GameOverlay::PlaySoundWrong1();
     // Before the first copied pattern the clock does not run, so a miss costs nothing.
     if (theSCORE > 0 && theTimer) {
         theTimer->penaltyTime(penaltySeconds);
@@ -171,6 +171,6 @@ void GameHeart_Control::onTimeUp() {
     KillSceneTweens(true);
     if (_RotatingScript) _RotatingScript->ChangeMyStatus(false);
     // The failure: its sound and the shake, kept visible for the end delay.
-    ActionOverlay::PlaySoundError();
+    GameOverlay::PlaySoundError();
     MakeGameOver();
 }

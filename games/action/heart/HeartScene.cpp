@@ -1,6 +1,7 @@
 // The Heart game's scene data: two round boards of eight heart positions with the member in
 // the middle, the countdown above them and the instruction between them.
 #include "games/action/heart/HeartScene.h"
+#include "games/frame/GameSceneKit.h"
 
 #include <cmath>
 #include <string>
@@ -65,11 +66,11 @@ rt::Image& AvatarImage(rt::Node& parent, float size) {
 }  // namespace
 
 void BuildHeartScene(rt::Node& root) {
-    rt::Node& canvas = actionkit::GameCanvas(root, "CTNGame");
+    rt::Node& canvas = gamekit::GameCanvas(root, "CTNGame");
     rt::Node& ctrlNode = canvas.AddUIChild("GameHeart_Control");
     ctrlNode.Stretch();
     auto& ctrl = ctrlNode.Add<GameHeart_Control>();
-    const rt::Sprite heart = actionkit::ContentSprite("PICTURES/Heart.png");
+    const rt::Sprite heart = gamekit::ContentSprite("PICTURES/Heart.png");
 
     rt::Node& play = ctrlNode.AddUIChild("_PlayUI");
     play.Stretch();
@@ -131,10 +132,6 @@ void BuildHeartScene(rt::Node& root) {
     ctrl._CAvatars.push_back(&AvatarImage(picker, kPickAvatar));
 
     ctrl._Instruction = &actionkit::StartLayer(
-        play, "_Instruction", "",
-        actionkit::GameText("Game/Instruction_Heart",
-                            "Copy the hearts: tap the same spots on the big board. Mind the "
-                            "member's face, the board turns!"),
-        actionkit::GameText("Game/Prompt_Heart", "The clock starts after your first copy"),
-        {0, 1280.0f / 2 + kInstructionY}, {660, 180});
+        play, "_Instruction", "", gamekit::GameText("Game/Instruction_Heart"),
+        gamekit::GameText("Game/Prompt_Heart"), {0, 1280.0f / 2 + kInstructionY}, {660, 180});
 }

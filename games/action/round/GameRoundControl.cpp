@@ -7,8 +7,8 @@
 #include "core/MyUtilities.h"
 #include "core/RandomizeGlobal.h"
 #include "core/TimerControl.h"
-#include "games/action/ActionOverlay.h"
 #include "games/action/round/GameRoundCharacter.h"
+#include "games/frame/GameOverlay.h"
 #include "runtime/core/Node.h"
 #include "runtime/core/Random.h"
 #include "runtime/physics/Physics.h"
@@ -130,12 +130,12 @@ void GameRoundControl::TapOnScreen() {
         StartPlayRoutine(ASuccesTap());
         return;
     }
-    ActionOverlay::PlaySoundWrong2();
+    GameOverlay::PlaySoundWrong2();
     MakeGameOver();
 }
 
 rt::Routine GameRoundControl::ASuccesTap() {
-    ActionOverlay::PlaySoundCorrect();
+    GameOverlay::PlaySoundCorrect();
     SetScore(theSCORE + 1);
     if (_OrderText) rt::tw::ShakeScale(_OrderText->node(), 0.4f, {1, 1}, 10, 90, true);
     if (currentAmount < _AmountMaximum && GrowsAt(theSCORE)) {
@@ -173,7 +173,7 @@ void GameRoundControl::ReverseRotate() {
 
 void GameRoundControl::onTimeUp() {
     if (!_ImPlaying) return;
-    ActionOverlay::PlaySoundError();
+    GameOverlay::PlaySoundError();
     MakeGameOver();
 }
 

@@ -1,6 +1,7 @@
 // The Round game's scene data: the wheel of member slots and the hand in the world, the
 // name to hit and the countdown on the canvas above them, the start card below.
 #include "games/action/round/RoundScene.h"
+#include "games/frame/GameSceneKit.h"
 
 #include <string>
 
@@ -107,13 +108,12 @@ void BuildRoundScene(rt::Node& root) {
     }
 
     // --- the canvas: the name to hit, the clock, the start card -------------------------------
-    rt::Node& canvas = actionkit::GameCanvas(root, "CTNGame");
+    rt::Node& canvas = gamekit::GameCanvas(root, "CTNGame");
     rt::Node& hud = canvas.AddUIChild("CTNHud");
     hud.Stretch();
     ctrl._PlayLayers.push_back(&hud);
-    UILabel(hud, "TxtAsk", actionkit::GameText("Game/Round_TapOn", "Tap when the hand points at"),
-            {0.5f, 1}, {0, kAskY}, {620, 44}, look::kBodySize, rt::TextAnchor::MiddleCenter,
-            look::kTextDim);
+    UILabel(hud, "TxtAsk", gamekit::GameText("Game/Round_TapOn"), {0.5f, 1}, {0, kAskY}, {620, 44},
+            look::kBodySize, rt::TextAnchor::MiddleCenter, look::kTextDim);
     rt::Node& name = UILabel(hud, "_OrderText", "", {0.5f, 1}, {0, kNameY}, {620, 84}, 72,
                              rt::TextAnchor::MiddleCenter, look::kGold);
     name.Get<rt::Text>()->bold = true;
@@ -133,14 +133,10 @@ void BuildRoundScene(rt::Node& root) {
     timer.theScale = &bar;
     ctrl.theTimer = &timer;
 
-    rt::Node& pre = actionkit::StartLayer(
-        canvas, "_Pregame", actionkit::GameText("App/GameName_0_0", "Round"),
-        actionkit::GameText("Game/Instruction_Round",
-                            "The wheel and the hand spin against each other. Tap anywhere when "
-                            "the hand points at the member whose name is shown. A wrong tap "
-                            "ends the game!"),
-        "", {0, -335}, {640, 290});
-    UIButton(pre, "ClickStartGame", actionkit::GameText("App/Start", "START"), {0.5f, 0}, {0, -62},
-             {300, 96}, look::kAccent, [&ctrl] { ctrl.ClickStartGame(); });
+    rt::Node& pre = actionkit::StartLayer(canvas, "_Pregame", gamekit::GameText("App/GameName_0_0"),
+                                          gamekit::GameText("Game/Instruction_Round"), "",
+                                          {0, -335}, {640, 290});
+    UIButton(pre, "ClickStartGame", gamekit::GameText("App/Start"), {0.5f, 0}, {0, -62}, {300, 96},
+             look::kAccent, [&ctrl] { ctrl.ClickStartGame(); });
     ctrl._Pregame = &pre;
 }

@@ -5,9 +5,9 @@
 #include "core/MyConstant.h"
 #include "core/MyTRIGGER2D.h"
 #include "core/MyUtilities.h"
-#include "games/action/ActionOverlay.h"
 #include "games/action/ActionSceneKit.h"
 #include "games/action/updown/GameUpDown_Monster.h"
+#include "games/frame/GameOverlay.h"
 #include "runtime/core/Node.h"
 #include "runtime/core/Random.h"
 #include "runtime/physics/Physics.h"
@@ -103,7 +103,7 @@ void GameUpDown_Control::Push() {
 
 void GameUpDown_Control::CoinCollected() {
     if (!_ImPlaying) return;
-    ActionOverlay::PlaySoundCorrect();
+    GameOverlay::PlaySoundCorrect();
     SetScore(theSCORE + 1);
     rt::Node* marker = _TargetPostion.y > 0 ? _FXTop : _FXBottom;
     if (marker && !_FXCollected.name.empty()) FXPool::Get().Spawn(_FXCollected, marker->Position());
@@ -141,13 +141,13 @@ rt::Routine GameUpDown_Control::LetSpawnAMonster(float delay) {
 }
 
 void GameUpDown_Control::StopPlay() {
-    ActionOverlay::PlaySoundError();
+    GameOverlay::PlaySoundError();
     for (GameUpDown_Monster* m : _PoolObs)
         if (m->_Mover) m->_Mover->ChangeMyStatus(false);
     if (_CHA_Bodie) {
         _CHA_Bodie->SetVelocity({0, 0});
         _CHA_Bodie->SetBodyType(rt::BodyType2D::Kinematic);
     }
-    ActionOverlay::PlaySoundError();
+    GameOverlay::PlaySoundError();
     if (_CHA_OBJ && !_FXDie.name.empty()) FXPool::Get().Spawn(_FXDie, _CHA_OBJ->Position());
 }

@@ -2,6 +2,7 @@
 // the monster template and the effects. Sizes and positions are canvas units, 128 to a
 // world unit, so that the layout reads like the rest of the app's screens.
 #include "games/action/updown/UpDownScene.h"
+#include "games/frame/GameSceneKit.h"
 
 #include <string>
 
@@ -109,7 +110,7 @@ void BuildUpDownScene(rt::Node& root) {
     coinRelay._MyTargetCheckType = MyTRIGGER2D::ByGameobject;
     coinRelay._MatchedObjects = {&member};
     coinRelay._EVEnter.AddListener([&ctrl] { ctrl.CoinCollected(); });
-    actionkit::WorldSprite(coin, "Look", actionkit::ContentSprite("PICTURES/Coin.png"),
+    actionkit::WorldSprite(coin, "Look", gamekit::ContentSprite("PICTURES/Coin.png"),
                            rt::Vec2{72, 72} / U, rt::Color::White(), 4);
     ctrl._COIN_OBject = &coin;
 
@@ -121,11 +122,9 @@ void BuildUpDownScene(rt::Node& root) {
     ctrl._FXCollected = actionkit::PuffFX("Collected", look::kGold, 1.2f);
     ctrl._FXDie = actionkit::PuffFX("Die", kMonster, 1.6f, 0.6f);
 
-    rt::Node& canvas = actionkit::GameCanvas(root, "CTNGame");
-    ctrl._Pregame = &actionkit::StartLayer(
-        canvas, "_Pregame", actionkit::GameText("App/GameName_0_3", "Up & Down"),
-        actionkit::GameText("Game/Instruction_UpDown",
-                            "Tap to turn up or down. Grab the coin at each edge and dodge the "
-                            "monsters!"),
-        actionkit::GameText("Game/Prompt_TapToStart", "Tap to start"), {0, -300}, {640, 260});
+    rt::Node& canvas = gamekit::GameCanvas(root, "CTNGame");
+    ctrl._Pregame =
+        &actionkit::StartLayer(canvas, "_Pregame", gamekit::GameText("App/GameName_0_3"),
+                               gamekit::GameText("Game/Instruction_UpDown"),
+                               gamekit::GameText("Game/Prompt_TapToStart"), {0, -300}, {640, 260});
 }

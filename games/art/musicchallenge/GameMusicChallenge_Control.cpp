@@ -1,12 +1,13 @@
 #include "games/art/musicchallenge/GameMusicChallenge_Control.h"
+#include "games/frame/GameSceneKit.h"
 
 #include <cmath>
 
 #include "core/MyUtilities.h"
 #include "core/QuizOptions.h"
-#include "games/art/ArtOverlay.h"
 #include "games/art/ArtSceneKit.h"
 #include "games/art/SongMeter.h"
+#include "games/frame/GameOverlay.h"
 #include "runtime/audio/AudioPlayer.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/Node.h"
@@ -71,7 +72,7 @@ void GameMusicChallenge_Control::MakeANewGame() {
 void GameMusicChallenge_Control::StartRound() {
     AllContainerToHide();
     if (_RoundTxt)
-        _RoundTxt->SetText(artkit::GameText("Game/MusicChallenge_Round", "ROUND") + " " +
+        _RoundTxt->SetText(gamekit::GameText("Game/MusicChallenge_Round") + " " +
                            std::to_string(roundCount + 1));
     const int song = SongAtPosition(qCount);
     if (_ListenManager) {
@@ -101,8 +102,8 @@ void GameMusicChallenge_Control::StartRound() {
     answering_ = false;
     Show(_RoundIntro, true);
     Show(_PlayUI, true);
-    ArtOverlay::Show({UIOBjects::BackHomeBTN, UIOBjects::ScoreTXT});
-    ArtOverlay::ShowScoreHeaderValue(_SCORE);
+    GameOverlay::Show(kShowBackHome | kShowScore);
+    GameOverlay::ShowScoreHeaderValue(_SCORE);
 }
 
 void GameMusicChallenge_Control::AChallengePick(int uPick) {
@@ -169,5 +170,5 @@ rt::Routine GameMusicChallenge_Control::RunAnswer(bool crr) {
 
 void GameMusicChallenge_Control::MakeGameOver() {
     AllContainerToHide();
-    ArtOverlay::CallToShowGameOver(_SCORE);
+    GameOverlay::CallToShowGameOver(_SCORE);
 }

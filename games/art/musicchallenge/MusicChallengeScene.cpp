@@ -1,6 +1,7 @@
 // The music challenge's scene data: the round title, the six challenge cards, one listening
 // view per challenge with its song bar, and the answering view with the bonus countdown.
 #include "games/art/musicchallenge/MusicChallengeScene.h"
+#include "games/frame/GameSceneKit.h"
 
 #include <string>
 
@@ -38,39 +39,13 @@ const rt::Color kForth = look::kAccentAlt;
 const rt::Color kBack = look::kAccent;
 const rt::Color kMarker = look::kTabOff;
 
-struct Challenge {
-    const char* glyph;
-    const char* nameKey;
-    const char* name;
-    const char* cardKey;
-    const char* card;
-    const char* howKey;
-    const char* how;
-};
-const Challenge kChallenges[GameMusicChallenge_Listen::kChallenges] = {
-    {"1 s", "Game/MusicChallenge_Name0", "One second", "Game/MusicChallenge_Card0",
-     "One second from the first ten", "Game/MusicChallenge_How0",
-     "One second of the song, from somewhere in its first ten seconds."},
-    {"\u00D73", "Game/MusicChallenge_Name1", "Fast forward", "Game/MusicChallenge_Card1",
-     "Two seconds at triple speed", "Game/MusicChallenge_How1",
-     "Six seconds of the song squeezed into two."},
-    {"\u2192 \u2190", "Game/MusicChallenge_Name2", "Meet in the middle",
-     "Game/MusicChallenge_Card2", "Forwards and backwards, meeting at 5 s",
-     "Game/MusicChallenge_How2",
-     "From the start forwards and from 10 s backwards, both at once, meeting at 5 s."},
-    {"\u2190 \u2192", "Game/MusicChallenge_Name3", "Split apart", "Game/MusicChallenge_Card3",
-     "Forwards and backwards from 5 s", "Game/MusicChallenge_How3",
-     "From 5 s forwards and backwards, both at once."},
-    {"\u25C0\u25C0", "Game/MusicChallenge_Name4", "Backwards", "Game/MusicChallenge_Card4",
-     "The first ten seconds, backwards", "Game/MusicChallenge_How4",
-     "The first ten seconds of the song, played backwards."},
-    {"\u25AE \u25AE \u25AE", "Game/MusicChallenge_Name5", "Six slices", "Game/MusicChallenge_Card5",
-     "Six half-second slices", "Game/MusicChallenge_How5",
-     "Six half-second slices from six different seconds."},
-};
+// The glyph of each listening challenge; its name, card and how-to texts are terms numbered by
+// the challenge.
+const char* const kChallengeGlyphs[GameMusicChallenge_Listen::kChallenges] = {
+    "1 s", "\u00D73", "\u2192 \u2190", "\u2190 \u2192", "\u25C0\u25C0", "\u25AE \u25AE \u25AE"};
 
-std::string T(const char* key, const char* english) {
-    return artkit::GameText(key, english);
+std::string ChallengeText(const char* termPrefix, int challenge) {
+    return gamekit::GameText(termPrefix + std::to_string(challenge));
 }
 
 // A plain rectangle on a bar, from song time `from` for `seconds`, in the bar's 300 units.
@@ -95,33 +70,33 @@ rt::Image& Fill(rt::Node& piece, rt::Color color, bool fromEnd) {
 }
 
 void BuildCards(rt::Node& intro, GameMusicChallenge_Control& ctrl) {
-    UILabel(intro, "TxtPick", T("Game/MusicChallenge_Pick", "Choose a challenge"), {0.5f, 1},
-            {0, kPickY}, {620, 56}, look::kHeadingSize);
+    UILabel(intro, "TxtPick", gamekit::GameText("Game/MusicChallenge_Pick"), {0.5f, 1}, {0, kPickY},
+            {620, 56}, look::kHeadingSize);
     for (int k = 0; k < GameMusicChallenge_Listen::kChallenges; ++k) {
-        const Challenge& c = kChallenges[k];
         rt::Vec2 pos{k % 2 ? kCardX : -kCardX, kCardRowY[k / 2]};
         rt::Node& card = UIButton(intro, "AChallengePick" + std::to_string(k), "", {0.5f, 1}, pos,
                                   kCardSize, look::kCard, [&ctrl, k] { ctrl.AChallengePick(k); });
         card.Add<rt::FadeGroup>();
-        UILabel(card, "TxtGlyph", c.glyph, {0.5f, 1}, {0, -38}, {kCardSize.x - 30, 52},
+        UILabel(card, "TxtGlyph", kChallengeGlyphs[k], {0.5f, 1}, {0, -38}, {kCardSize.x - 30, 52},
                 look::kHeadingSize + 6, rt::TextAnchor::MiddleCenter, look::kGold);
-        UILabel(card, "TxtName", T(c.nameKey, c.name), {0.5f, 1}, {0, -90}, {kCardSize.x - 24, 40},
-                look::kBodySize);
-        UILabel(card, "TxtCard", T(c.cardKey, c.card), {0.5f, 1}, {0, -146}, {kCardSize.x - 30, 62},
-                look::kSmallSize, rt::TextAnchor::MiddleCenter, look::kTextDim);
+        UILabel(card, "TxtName", ChallengeText("Game/MusicChallenge_Name", k), {0.5f, 1}, {0, -90},
+                {kCardSize.x - 24, 40}, look::kBodySize);
+        UILabel(card, "TxtCard", ChallengeText("Game/MusicChallenge_Card", k), {0.5f, 1}, {0, -146},
+                {kCardSize.x - 30, 62}, look::kSmallSize, rt::TextAnchor::MiddleCenter,
+                look::kTextDim);
         ctrl._ChallOBJs[size_t(k)] = card.Get<rt::Button>();
     }
 }
 
 // One listening view: the challenge's name and what it plays, and its song bar.
 rt::Node& View(rt::Node& play, int k, GameMusicChallenge_Listen& listen, rt::Node*& bar) {
-    const Challenge& c = kChallenges[k];
     rt::Node& view = play.AddUIChild("C" + std::to_string(k) + "_View");
     view.Stretch();
-    UILabel(view, "TxtName", T(c.nameKey, c.name), {0.5f, 1}, {0, kViewNameY}, {620, 60},
-            look::kTitleSize, rt::TextAnchor::MiddleCenter, look::kGold);
-    UILabel(view, "TxtHow", T(c.howKey, c.how), {0.5f, 1}, {0, kViewHowY}, {620, 90},
-            look::kBodySize);
+    UILabel(view, "TxtName", ChallengeText("Game/MusicChallenge_Name", k), {0.5f, 1},
+            {0, kViewNameY}, {620, 60}, look::kTitleSize, rt::TextAnchor::MiddleCenter,
+            look::kGold);
+    UILabel(view, "TxtHow", ChallengeText("Game/MusicChallenge_How", k), {0.5f, 1}, {0, kViewHowY},
+            {620, 90}, look::kBodySize);
     rt::Node& b = view.AddUIChild("SongBar");
     b.Place({0.5f, 1}, {0, kBarY}, {listen._WidOfSongBack, kBarHeight});
     b.SetLocalScale(kBarScale);
@@ -179,23 +154,23 @@ void BuildAnswer(rt::Node& play, GameMusicChallenge_Control& ctrl) {
     rt::Node& answer = play.AddUIChild("_AnswerContainer");
     answer.Stretch();
     ctrl._AnswerContainer = &answer;
-    UILabel(answer, "TxtBonus", T("Common/Bonus", "Bonus"), {0.5f, 1}, {-120, kBonusY}, {200, 60},
-            look::kHeadingSize, rt::TextAnchor::MiddleRight, look::kTextDim);
+    UILabel(answer, "TxtBonus", gamekit::GameText("Common/Bonus"), {0.5f, 1}, {-120, kBonusY},
+            {200, 60}, look::kHeadingSize, rt::TextAnchor::MiddleRight, look::kTextDim);
     ctrl.txtBonusPoint =
         UILabel(answer, "txtBonusPoint", "200", {0.5f, 1}, {100, kBonusY}, {160, 76},
                 look::kTitleSize + 8, rt::TextAnchor::MiddleLeft, look::kGold)
             .Get<rt::Text>();
     ctrl._FillBonus = &artkit::FillBar(answer, "_FillBonus", {0.5f, 1}, {0, kBonusBarY},
                                        kBonusBarSize, look::kGold, kTrack);
-    UILabel(answer, "TxtAsk", T("Game/MusicChallenge_Ask", "Which song is it?"), {0.5f, 1},
-            {0, kAskY}, {620, 56}, look::kHeadingSize);
+    UILabel(answer, "TxtAsk", gamekit::GameText("Game/MusicChallenge_Ask"), {0.5f, 1}, {0, kAskY},
+            {620, 56}, look::kHeadingSize);
     ctrl._OptionsManager =
         &artkit::OptionPanel(answer, "_OptionsManager", kOptionsTop, 4, kOptionSize, kOptionGap);
 }
 }  // namespace
 
 void BuildMusicChallengeScene(rt::Node& root) {
-    rt::Node& canvas = artkit::GameCanvas(root, "CTNGame");
+    rt::Node& canvas = gamekit::GameCanvas(root, "CTNGame");
     UIBackground(canvas);
     rt::Node& ctrlNode = canvas.AddUIChild("GameMusicChallenge_Control");
     ctrlNode.Stretch();
@@ -222,12 +197,8 @@ void BuildMusicChallengeScene(rt::Node& root) {
     BuildListening(listening, ctrl);
     BuildAnswer(play, ctrl);
 
-    ctrl._Pregame = &artkit::PregamePanel(
-        ctrlNode, 1, artkit::GameText("App/GameName_1_1", "Music Challenge"),
-        artkit::GameText("Game/Instruction_MusicChallenge",
-                         "Six rounds, six ways to hear a song: a single second, fast, backwards, "
-                         "in slices... Pick a challenge each round, then name the song. The "
-                         "faster you answer, the more you score: up to 200 a round."),
-        [&ctrl] { ctrl.MakeANewGame(); });
+    ctrl._Pregame = &artkit::PregamePanel(ctrlNode, 1, gamekit::GameText("App/GameName_1_1"),
+                                          gamekit::GameText("Game/Instruction_MusicChallenge"),
+                                          [&ctrl] { ctrl.MakeANewGame(); });
     ctrl.AllContainerToHide();
 }

@@ -7,9 +7,9 @@
 #include "core/MyUtilities.h"
 #include "core/QuizOptions.h"
 #include "core/TimerControl.h"
-#include "games/art/ArtOverlay.h"
 #include "games/art/SongMeter.h"
 #include "games/art/musicquiz/MQuizItem.h"
+#include "games/frame/GameOverlay.h"
 #include "runtime/audio/AudioClip.h"
 #include "runtime/audio/AudioPlayer.h"
 #include "runtime/core/Engine.h"
@@ -82,7 +82,7 @@ void GameMusicQuiz::MakeANewGame() {
     StopPlay();
     if (mPlayers) mPlayers->Stop();
     AllContainerToHide();
-    ArtOverlay::Clear();
+    GameOverlay::HideAll();
 
     _SCORE = 0;
     qCount = 0;
@@ -99,7 +99,7 @@ void GameMusicQuiz::MakeANewGame() {
     ShowRunningScore();
 
     if (_PlayUI) _PlayUI->SetActive(true);
-    ArtOverlay::Show({UIOBjects::PauseGameButton});
+    GameOverlay::Show(kShowPause);
     OpenQuestion();
     if (theTimer) theTimer->StartCountDown(totalTime);
 }
@@ -157,7 +157,7 @@ rt::Routine GameMusicQuiz::RunAnswer(bool crr) {
     // A pause taken during the answer pause holds the next question until the game resumes.
     if (paused_) co_await rt::WaitUntil([this] { return !paused_; });
 
-    ArtOverlay::ShowScoreHeaderValue(_SCORE);
+    GameOverlay::ShowScoreHeaderValue(_SCORE);
     if (crr && !timeUpPending_)
         OpenQuestion();
     else
@@ -189,7 +189,7 @@ rt::Routine GameMusicQuiz::RunShowGameOver() {
     mPlayers->Stop();
     paused_ = snippetPaused_ = false;
     AllContainerToHide();
-    ArtOverlay::Clear();
+    GameOverlay::HideAll();
     if (theTimer) theTimer->onPause();
     co_await rt::WaitSeconds(kResultsDelay);
 
@@ -217,7 +217,7 @@ void GameMusicQuiz::ClickShowGameOver() {
     if (phase_ != Phase::Results) return;
     phase_ = Phase::Over;
     if (_PerformanceCTN) _PerformanceCTN->SetActive(false);
-    ArtOverlay::CallToShowGameOver(_SCORE);
+    GameOverlay::CallToShowGameOver(_SCORE);
 }
 
 void GameMusicQuiz::GameToPause() {

@@ -1,6 +1,7 @@
 // The music quiz's scene data: the clock ring between the song number and the score, the
 // listening card, four title buttons, and the results list with its continue button.
 #include "games/art/musicquiz/MusicQuizScene.h"
+#include "games/frame/GameSceneKit.h"
 
 #include <string>
 
@@ -75,16 +76,16 @@ void BuildPlay(rt::Node& ctrlNode, GameMusicQuiz& ctrl) {
     ctrl._PlayUI = &play;
     BuildClock(play, ctrl);
     ctrl._TXTQuestion =
-        &Stat(play, "_TXTQuestion", -kStatX, artkit::GameText("Game/MusicQuiz_Song", "Song"));
-    ctrl._TXTScore = &Stat(play, "_TXTScore", kStatX, artkit::GameText("Common/Score", "Score"));
+        &Stat(play, "_TXTQuestion", -kStatX, gamekit::GameText("Game/MusicQuiz_Song"));
+    ctrl._TXTScore = &Stat(play, "_TXTScore", kStatX, gamekit::GameText("Common/Score"));
 
     rt::Node& listen =
         UIPanel(play, "CTNListening", {0.5f, 1}, {0, kListenY}, kListenSize, look::kPanel);
     listen.Get<rt::Image>()->raycastTarget = false;
     SongMeter& meter =
         SongMeter::Build(listen, {0.5f, 0.5f}, {0, 28}, 9, 26, 16, 110, look::kAccent);
-    UILabel(listen, "TxtAsk", artkit::GameText("Game/MusicQuiz_Ask", "Which song is this?"),
-            {0.5f, 0}, {0, 34}, {kListenSize.x - 40, 46}, look::kBodySize);
+    UILabel(listen, "TxtAsk", gamekit::GameText("Game/MusicQuiz_Ask"), {0.5f, 0}, {0, 34},
+            {kListenSize.x - 40, 46}, look::kBodySize);
 
     ctrl._OptionsManager = &artkit::OptionPanel(play, "_OptionsManager", kOptionsTop, kOptions,
                                                 kOptionSize, kOptionGap);
@@ -121,9 +122,8 @@ void BuildResults(rt::Node& ctrlNode, GameMusicQuiz& ctrl) {
     rt::Node& results = ctrlNode.AddUIChild("_PerformanceCTN");
     results.Stretch();
     ctrl._PerformanceCTN = &results;
-    UILabel(results, "TxtTitle", artkit::GameText("Game/MusicQuiz_Results", "Your answers"),
-            {0.5f, 1}, {0, -120}, {600, 70}, look::kTitleSize, rt::TextAnchor::MiddleCenter,
-            look::kGold);
+    UILabel(results, "TxtTitle", gamekit::GameText("Game/MusicQuiz_Results"), {0.5f, 1}, {0, -120},
+            {600, 70}, look::kTitleSize, rt::TextAnchor::MiddleCenter, look::kGold);
     // Column captions over the rows' cells.
     rt::Node& head = results.AddUIChild("CTNHeader");
     head.Place({0.5f, 1}, {0, kListTop + 30}, {kRowWidth, 40});
@@ -132,11 +132,11 @@ void BuildResults(rt::Node& ctrlNode, GameMusicQuiz& ctrl) {
         UILabel(head, name, text, {0, 0.5f}, {x + w / 2, 0}, {w, 36}, look::kSmallSize, a,
                 look::kTextDim);
     };
-    caption("TxtSong", artkit::GameText("Game/MusicQuiz_ColSong", "Song"), kNameX, kNameWidth,
+    caption("TxtSong", gamekit::GameText("Game/MusicQuiz_ColSong"), kNameX, kNameWidth,
             rt::TextAnchor::MiddleLeft);
-    caption("TxtTime", artkit::GameText("Game/MusicQuiz_ColTime", "Time (s)"),
-            kTimeX - kTimeWidth / 2 - 10, kTimeWidth + 20, rt::TextAnchor::MiddleCenter);
-    caption("TxtPoints", artkit::GameText("Game/MusicQuiz_ColPoints", "Points"),
+    caption("TxtTime", gamekit::GameText("Game/MusicQuiz_ColTime"), kTimeX - kTimeWidth / 2 - 10,
+            kTimeWidth + 20, rt::TextAnchor::MiddleCenter);
+    caption("TxtPoints", gamekit::GameText("Game/MusicQuiz_ColPoints"),
             kPointsX - kPointsWidth / 2 - 10, kPointsWidth + 30, rt::TextAnchor::MiddleCenter);
 
     rt::Node& viewport = results.AddUIChild("SCRResults");
@@ -166,14 +166,13 @@ void BuildResults(rt::Node& ctrlNode, GameMusicQuiz& ctrl) {
     ctrl._PRFResultItem = MakeRow;
 
     ctrl._BTNShowGameOver = &UIButton(
-        results, "_BTNShowGameOver", artkit::GameText("Game/Continue", "Continue"), {0.5f, 0},
-        {0, 100}, {380, 104}, look::kAccent, [&ctrl] { ctrl.ClickShowGameOver(); },
-        look::kHeadingSize);
+        results, "_BTNShowGameOver", gamekit::GameText("Game/Continue"), {0.5f, 0}, {0, 100},
+        {380, 104}, look::kAccent, [&ctrl] { ctrl.ClickShowGameOver(); }, look::kHeadingSize);
 }
 }  // namespace
 
 void BuildMusicQuizScene(rt::Node& root) {
-    rt::Node& canvas = artkit::GameCanvas(root, "CTNGame");
+    rt::Node& canvas = gamekit::GameCanvas(root, "CTNGame");
     UIBackground(canvas);
     rt::Node& ctrlNode = canvas.AddUIChild("GameMusicQuiz");
     ctrlNode.Stretch();
@@ -181,12 +180,8 @@ void BuildMusicQuizScene(rt::Node& root) {
 
     BuildPlay(ctrlNode, ctrl);
     BuildResults(ctrlNode, ctrl);
-    ctrl._Pregame = &artkit::PregamePanel(
-        ctrlNode, 0, artkit::GameText("App/GameName_1_0", "Music Quiz"),
-        artkit::GameText("Game/Instruction_MusicQuiz",
-                         "A song plays from a random spot. Tap its title before the 45-second "
-                         "clock runs out: the faster you answer, the more points you score. The "
-                         "first wrong answer ends the game."),
-        [&ctrl] { ctrl.MakeANewGame(); });
+    ctrl._Pregame = &artkit::PregamePanel(ctrlNode, 0, gamekit::GameText("App/GameName_1_0"),
+                                          gamekit::GameText("Game/Instruction_MusicQuiz"),
+                                          [&ctrl] { ctrl.MakeANewGame(); });
     ctrl.AllContainerToHide();
 }

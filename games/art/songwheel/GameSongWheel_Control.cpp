@@ -1,13 +1,14 @@
 #include "games/art/songwheel/GameSongWheel_Control.h"
+#include "games/frame/GameSceneKit.h"
 
 #include <algorithm>
 
 #include "core/MyUtilities.h"
 #include "core/QuizOptions.h"
-#include "games/art/ArtOverlay.h"
 #include "games/art/ArtSceneKit.h"
 #include "games/art/SongMeter.h"
 #include "games/art/songwheel/GameSongWheel_SpinItem.h"
+#include "games/frame/GameOverlay.h"
 #include "runtime/audio/AudioClip.h"
 #include "runtime/audio/AudioPlayer.h"
 #include "runtime/core/Node.h"
@@ -48,7 +49,7 @@ void GameSongWheel_Control::MakeANewGame() {
     StopPlay();
     if (mPlayers) mPlayers->Stop();
     AllContainerToHide();
-    ArtOverlay::Show({UIOBjects::BackHomeBTN});
+    GameOverlay::Show(kShowBackHome);
     Show(_PlayUI, true);
     _SCORE = 0;
     _ROUND = 0;
@@ -82,8 +83,7 @@ void GameSongWheel_Control::EnterStep() {
         case 1: {
             Show(_CTNListening, true);
             if (_ListeningInstruct) {
-                std::string text = artkit::GameText("Game/Guide_SongWheelDuration",
-                                                    "Listening time: 1000 s. Listen closely!");
+                std::string text = gamekit::GameText("Game/Guide_SongWheelDuration");
                 size_t at = text.find("1000");
                 if (at != std::string::npos) text.replace(at, 4, std::to_string(_SpinnedDuration));
                 _ListeningInstruct->SetText(text);
@@ -141,7 +141,7 @@ rt::Routine GameSongWheel_Control::RunSpin() {
     co_await rt::WaitSeconds(s.Seconds());
 
     SetItemsChecking(false);
-    ArtOverlay::PlaySoundCompletion();
+    GameOverlay::PlaySoundCompletion();
     co_await rt::WaitSeconds(kAfterSpin);
     spinning_ = false;
     _StepOfPlay = 1;
@@ -199,5 +199,5 @@ rt::Routine GameSongWheel_Control::RunWhenAnswer(bool cra) {
 
 void GameSongWheel_Control::MakeGameOver() {
     AllContainerToHide();
-    ArtOverlay::CallToShowGameOver(_SCORE);
+    GameOverlay::CallToShowGameOver(_SCORE);
 }

@@ -1,6 +1,7 @@
 // The song wheel's scene data: the rim and the six segments that spin under the fixed clock
 // hand, the listening step with its draining bar, and the quiz step.
 #include "games/art/songwheel/SongWheelScene.h"
+#include "games/frame/GameSceneKit.h"
 
 #include <string>
 
@@ -136,13 +137,10 @@ void BuildSpin(rt::Node& play, GameSongWheel_Control& ctrl) {
     BuildRim(holder, ctrl);
     BuildSegments(holder, ctrl);
     BuildHand(holder, ctrl);
-    UILabel(spin, "TxtSpin",
-            artkit::GameText("Game/SongWheel_Spin",
-                             "Spin the wheel: the segment under the pointer is how many seconds "
-                             "of the song you will hear."),
-            {0.5f, 1}, {0, kSpinTextY}, {620, 100}, look::kBodySize);
+    UILabel(spin, "TxtSpin", gamekit::GameText("Game/SongWheel_Spin"), {0.5f, 1}, {0, kSpinTextY},
+            {620, 100}, look::kBodySize);
     ctrl._BTNStartSpin = &UIButton(
-        spin, "_BTNStartSpin", artkit::GameText("Game/SongWheel_SpinButton", "Spin"), {0.5f, 1},
+        spin, "_BTNStartSpin", gamekit::GameText("Game/SongWheel_SpinButton"), {0.5f, 1},
         {0, kSpinButtonY}, {380, 112}, look::kAccent, [&ctrl] { ctrl.ClickSpin(); },
         look::kHeadingSize);
 }
@@ -161,7 +159,7 @@ void BuildListening(rt::Node& play, GameSongWheel_Control& ctrl) {
         &artkit::FillBar(listen, "_ListeningTimeProgress", {0.5f, 1}, {0, kBarY}, kBarSize,
                          look::kGold, look::kStarOff);
     rt::Node& button = UIButton(
-        listen, "ClickListenMusic", artkit::GameText("Game/SongWheel_Listen", "Listen"), {0.5f, 1},
+        listen, "ClickListenMusic", gamekit::GameText("Game/SongWheel_Listen"), {0.5f, 1},
         {0, kListenButtonY}, {380, 112}, look::kAccent, [&ctrl] { ctrl.ClickListenMusic(); },
         look::kHeadingSize);
     ctrl._BTNListen = button.Get<rt::Button>();
@@ -171,15 +169,15 @@ void BuildQuiz(rt::Node& play, GameSongWheel_Control& ctrl) {
     rt::Node& quiz = play.AddUIChild("_CTNQuiz");
     quiz.Stretch();
     ctrl._CTNQuiz = &quiz;
-    UILabel(quiz, "TxtAsk", artkit::GameText("Game/SongWheel_Ask", "Which song was it?"), {0.5f, 1},
-            {0, kQuizPromptY}, {620, 70}, look::kHeadingSize);
+    UILabel(quiz, "TxtAsk", gamekit::GameText("Game/SongWheel_Ask"), {0.5f, 1}, {0, kQuizPromptY},
+            {620, 70}, look::kHeadingSize);
     ctrl._OptionsManager =
         &artkit::OptionPanel(quiz, "_OptionsManager", kOptionsTop, 4, kOptionSize, kOptionGap);
 }
 }  // namespace
 
 void BuildSongWheelScene(rt::Node& root) {
-    rt::Node& canvas = artkit::GameCanvas(root, "CTNGame");
+    rt::Node& canvas = gamekit::GameCanvas(root, "CTNGame");
     UIBackground(canvas);
     rt::Node& ctrlNode = canvas.AddUIChild("GameSongWheel_Control");
     ctrlNode.Stretch();
@@ -190,9 +188,8 @@ void BuildSongWheelScene(rt::Node& root) {
     ctrl._PlayUI = &play;
     rt::Node& pill = UIPanel(play, "CTNScore", {0.5f, 1}, {0, kScoreY}, {320, 76}, look::kCard, 38);
     pill.Get<rt::Image>()->raycastTarget = false;
-    UILabel(pill, "TxtCaption", artkit::GameText("Game/SongWheel_Named", "Songs named"), {0, 0.5f},
-            {115, 0}, {200, 56}, look::kSmallSize + 2, rt::TextAnchor::MiddleCenter,
-            look::kTextDim);
+    UILabel(pill, "TxtCaption", gamekit::GameText("Game/SongWheel_Named"), {0, 0.5f}, {115, 0},
+            {200, 56}, look::kSmallSize + 2, rt::TextAnchor::MiddleCenter, look::kTextDim);
     ctrl._TXTScore = UILabel(pill, "_TXTScore", "0", {1, 0.5f}, {-55, 0}, {80, 60},
                              look::kHeadingSize + 4, rt::TextAnchor::MiddleCenter, look::kGold)
                          .Get<rt::Text>();
@@ -200,11 +197,8 @@ void BuildSongWheelScene(rt::Node& root) {
     BuildListening(play, ctrl);
     BuildQuiz(play, ctrl);
 
-    ctrl._Pregame = &artkit::PregamePanel(
-        ctrlNode, 5, artkit::GameText("App/GameName_1_5", "Song Wheel"),
-        artkit::GameText("Game/Instruction_SongWheel",
-                         "Spin the wheel to win 1 to 6 seconds of a song, listen, then name it. "
-                         "Every right answer is a point; the first wrong answer ends the game."),
-        [&ctrl] { ctrl.MakeANewGame(); });
+    ctrl._Pregame = &artkit::PregamePanel(ctrlNode, 5, gamekit::GameText("App/GameName_1_5"),
+                                          gamekit::GameText("Game/Instruction_SongWheel"),
+                                          [&ctrl] { ctrl.MakeANewGame(); });
     ctrl.AllContainerToHide();
 }

@@ -8,8 +8,8 @@
 
 #include "app/ui/AppWidgets.h"
 #include "core/MyUtilities.h"
+#include "games/frame/GameSceneKit.h"
 #include "games/puzzle/PuzzleSceneKit.h"
-#include "games/puzzle/PuzzleTerms.h"
 #include "games/puzzle/diff/GameDiff_Control.h"
 #include "runtime/core/Node.h"
 #include "runtime/ui/Button.h"

@@ -5,7 +5,8 @@
 #include "core/AppServices.h"
 #include "core/MyConstant.h"
 #include "core/MyUtilities.h"
-#include "games/puzzle/PuzzleOverlay.h"
+#include "games/frame/GameOverlay.h"
+#include "games/frame/GameSceneKit.h"
 #include "games/puzzle/PuzzlePhoto.h"
 #include "games/puzzle/PuzzleTerms.h"
 #include "runtime/core/Log.h"
@@ -78,9 +79,9 @@ void GameDiff_Control::LoadANewLevel() {
     AllContainerToHide();
     if (_PlayUI) _PlayUI->SetActive(true);
     if (_LevelCounter) _LevelCounter->SetText(PuzzleTerms::StageLabel(_STAGE));
-    PuzzleOverlay::Show(false, true);
-    PuzzleOverlay::WeNeedLifeManager(true);
-    PuzzleOverlay::WeNeedCoinManager(true);
+    GameOverlay::Show(kShowBackHome);
+    GameOverlay::WeNeedLifeManager(true);
+    GameOverlay::WeNeedCoinManager(true);
     foundCount = 0;
     found_ = {};
     CheckTheFoundIndicators();
@@ -181,7 +182,7 @@ void GameDiff_Control::OnTranslationReady(const std::string& _TLString,
 void GameDiff_Control::Spotted(int sOrder) {
     if (!armed_ || sOrder < 0 || sOrder >= 3 || found_[size_t(sOrder)]) return;
     found_[size_t(sOrder)] = true;
-    PuzzleOverlay::PlaySoundCorrect();
+    GameOverlay::PlaySoundCorrect();
     for (auto& photo : _Spots)
         if (rt::Node* area = photo[size_t(sOrder)]) {
             if (auto* b = area->Get<rt::Button>()) b->interactable = false;
@@ -194,8 +195,8 @@ void GameDiff_Control::Spotted(int sOrder) {
 
 void GameDiff_Control::WrongTap() {
     if (!armed_) return;
-    PuzzleOverlay::PlaySoundWrong1();
-    PuzzleOverlay::LifeToChange(-1);
+    GameOverlay::PlaySoundWrong1();
+    GameOverlay::LifeToChange(-1);
 }
 
 void GameDiff_Control::ClickHelp() {
@@ -219,7 +220,7 @@ rt::Routine GameDiff_Control::CallComplete() {
     SaveCompletedStage();
     co_await rt::WaitSeconds(0.5f);
     if (_PlayUI) _PlayUI->SetActive(false);
-    PuzzleOverlay::ShowTheInterstitial();
+    GameOverlay::ShowTheInterstitial();
     co_await rt::WaitEndOfFrame();
     if (_CPLPhoto && pictures_[0]) {
         _CPLPhoto->SetSprite(MyUtilities::SpriteFromATexture2D(pictures_[0]));
@@ -227,9 +228,9 @@ rt::Routine GameDiff_Control::CallComplete() {
     }
     if (txtBonusCoin) txtBonusCoin->SetText("+" + std::to_string(kCompletionBonus));
     PayCompletionBonus();
-    PuzzleOverlay::PlaySoundApplause();
-    PuzzleOverlay::Show(false, true);
-    PuzzleOverlay::WeNeedCoinManager(true);
+    GameOverlay::PlaySoundApplause();
+    GameOverlay::Show(kShowBackHome);
+    GameOverlay::WeNeedCoinManager(true);
     if (_CTNCompletion) _CTNCompletion->SetActive(true);
 }
 

@@ -5,7 +5,8 @@
 #include "core/MyConstant.h"
 #include "core/MyUtilities.h"
 #include "core/RandomizeGlobal.h"
-#include "games/puzzle/PuzzleOverlay.h"
+#include "games/frame/GameOverlay.h"
+#include "games/frame/GameSceneKit.h"
 #include "games/puzzle/PuzzlePhoto.h"
 #include "games/puzzle/PuzzleTerms.h"
 #include "games/puzzle/jigsaw/GameJigsawGridItem.h"
@@ -75,8 +76,8 @@ void GameJigsawControl::LoadANewLevel() {
     AllContainerToHide();
     if (_BTNHelp) _BTNHelp->SetActive(false);
     HideAllPoolItems();
-    PuzzleOverlay::Show(false, true);
-    PuzzleOverlay::WeNeedCoinManager(true);
+    GameOverlay::Show(kShowBackHome);
+    GameOverlay::WeNeedCoinManager(true);
     if (_TxtLevel) _TxtLevel->SetText(PuzzleTerms::StageLabel(_STAGE));
     StartPhotoDownload();
 }
@@ -221,17 +222,17 @@ void GameJigsawControl::MorePieceSticked() {
 
 rt::Routine GameJigsawControl::RunShowGameOver() {
     PayCompletionBonus();
-    PuzzleOverlay::PlaySoundApplause();
+    GameOverlay::PlaySoundApplause();
     SaveCompletedStage();
     if (_PIE_Instruction) _PIE_Instruction->SetActive(false);
     if (_BTNHelp) _BTNHelp->SetActive(false);
     for (GameJigsawPiece* piece : _UsingPieces) piece->imDragable = false;
     if (txtBonusCoin) txtBonusCoin->SetText("+" + std::to_string(kCompletionBonus));
     co_await rt::WaitSeconds(0.5f);
-    PuzzleOverlay::ShowTheInterstitial();
+    GameOverlay::ShowTheInterstitial();
     co_await rt::WaitEndOfFrame();
-    PuzzleOverlay::Show(false, true);
-    PuzzleOverlay::WeNeedCoinManager(true);
+    GameOverlay::Show(kShowBackHome);
+    GameOverlay::WeNeedCoinManager(true);
     if (_CTNCompletion) _CTNCompletion->SetActive(true);
 }
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/ui/AppWidgets.h"
+#include "games/frame/GameSceneKit.h"
 #include "games/puzzle/PuzzleSceneKit.h"
-#include "games/puzzle/PuzzleTerms.h"
 #include "games/puzzle/jigsaw/GameJigsawControl.h"
 #include "games/puzzle/jigsaw/GameJigsawGridItem.h"
 #include "games/puzzle/jigsaw/GameJigsawPiece.h"
@@ -112,7 +112,7 @@ void BuildJigsawScene(rt::Node& root) {
     viewer.SetActive(false);
 
     rt::Node& instruction = UILabel(
-        play, "_PIE_Instruction", PuzzleTerms::Get("App/JigsawInstruction"), kTop,
+        play, "_PIE_Instruction", gamekit::GameText("App/JigsawInstruction"), kTop,
         {0, kInstructionY}, {660, 64}, look::kBodySize, rt::TextAnchor::MiddleCenter, look::kText);
     instruction.SetActive(false);
     ctrl._PIE_Instruction = &instruction;
@@ -130,7 +130,7 @@ void BuildJigsawScene(rt::Node& root) {
         &LoadingCover(play, "_GRID_Loading", kTop, {0, -612}, {kTraySize.x + 20, 960});
 
     ctrl._BTNHelp =
-        &PriceButton(play, "_BTNHelp", PuzzleTerms::Get("App/WatchPhoto"), ctrl._PriceOfHelping,
+        &PriceButton(play, "_BTNHelp", gamekit::GameText("App/WatchPhoto"), ctrl._PriceOfHelping,
                      kBottom, {0, kHelpY}, kHelpSize, [&ctrl] { ctrl.ClickHelp(); });
     ctrl._BTNHelp->SetActive(false);
     ctrl._TestButton = &UIButton(
