@@ -59,6 +59,7 @@ rt::Routine AutoLoadPhoto::RunLoadPhoto() {
         rt::NetOptions options;
         // A widget of the persistent overlay outlives scene changes; its request must too.
         options.keepAcrossScenes = node().Root() == &engine().PersistentRoot();
+        options.maxBytes = rt::body_limit::kPhoto;
         task = std::make_shared<rt::Task<std::vector<std::uint8_t>>>(
             client->GetBytes(theURL, options));
         co_await rt::WaitFor(task);

@@ -84,6 +84,7 @@ rt::Routine PromotionBanner::GetCrossData(std::string address) {
                    "action=GetMyAd&self=dirozid";
     rt::NetOptions options;
     options.keepAcrossScenes = true;
+    options.maxBytes = rt::body_limit::kFeed;
     auto task = std::make_shared<rt::Task<std::string>>(net->Http().GetText(address, options));
     co_await rt::WaitFor(task);
     if (task->IsConnectionError() || task->IsCancelled()) {
@@ -98,6 +99,7 @@ rt::Routine PromotionBanner::GetNewsData(std::string address) {
     if (!net) co_return;
     rt::NetOptions options;
     options.keepAcrossScenes = true;
+    options.maxBytes = rt::body_limit::kFeed;
     auto task = std::make_shared<rt::Task<std::string>>(net->Http().GetText(address, options));
     co_await rt::WaitFor(task);
     if (task->IsConnectionError() || task->IsCancelled()) {
@@ -184,6 +186,7 @@ rt::Routine PromotionBanner::RunLoadPicture(std::string address, bool cross, siz
     if (!net) co_return;
     rt::NetOptions options;
     options.keepAcrossScenes = true;
+    options.maxBytes = rt::body_limit::kPhoto;
     auto task = std::make_shared<rt::Task<std::vector<std::uint8_t>>>(
         net->Http().GetBytes(address, options));
     co_await rt::WaitFor(task);

@@ -162,7 +162,7 @@ rt::Routine PuzzleStageFrame::FetchPhoto(std::string fileName, std::shared_ptr<P
         co_return;
     }
     auto body = std::make_shared<rt::Task<std::vector<std::uint8_t>>>(
-        net->Http().GetBytes(address->Result()));
+        net->Http().GetBytes(address->Result(), {.maxBytes = rt::body_limit::kPhoto}));
     co_await rt::WaitFor(body);
     if (body->IsConnectionError() || body->IsCancelled()) {
         fail(body->Error());

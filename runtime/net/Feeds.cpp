@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
+#include "runtime/net/TreeValues.h"
+
 namespace rt {
 namespace {
 
@@ -36,7 +38,7 @@ std::vector<RssItem> ParseRss(std::string_view text) {
 
 std::vector<std::map<std::string, std::string>> ParseJsonObjectArray(std::string_view text) {
     std::vector<std::map<std::string, std::string>> out;
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json doc = ParseJsonLimited(text);
     if (!doc.is_array()) return out;
     out.reserve(doc.size());
     for (const nlohmann::json& element : doc) {

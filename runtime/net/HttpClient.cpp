@@ -35,16 +35,40 @@ CURL* ThreadHandle() {
 }
 
 struct Transfer {
+    CURL* curl = nullptr;
     const RequestContext* context = nullptr;
     const std::atomic<bool>* stopping = nullptr;
     HttpResponse* response = nullptr;
+    std::vector<std::uint8_t>* bytes = nullptr;  // instead of response->body when set
     std::FILE* file = nullptr;
+    std::size_t limit = 0;
+    std::size_t received = 0;
     bool writeFailed = false;
+    bool tooLarge = false;
 };
+
+// Reserves the announced length once, so a large body is not copied while it grows. A
+// compressed body announces less than it holds; growth covers the rest.
+template <class Buffer>
+void ReserveAnnounced(const Transfer& t, Buffer& buffer) {
+    curl_off_t announced = -1;
+    if (curl_easy_getinfo(t.curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced) != CURLE_OK) {
+        return;
+    }
+    if (announced > 0 && static_cast<std::uint64_t>(announced) <= t.limit) {
+        buffer.reserve(static_cast<std::size_t>(announced));
+    }
+}
 
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
     size_t length = size * count;
+    if (length > t->limit - t->received) {
+        t->tooLarge = true;
+        return 0;  // ends the transfer with a write error
+    }
+    const bool first = t->received == 0;
+    t->received += length;
     if (t->file) {
         if (std::fwrite(data, 1, length, t->file) != length) {
             t->writeFailed = true;
@@ -52,7 +76,13 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
         }
         return length;
     }
-    t->response->body.append(data, length);
+    if (t->bytes) {
+        if (first) ReserveAnnounced(*t, *t->bytes);
+        t->bytes->insert(t->bytes->end(), data, data + length);
+    } else {
+        if (first) ReserveAnnounced(*t, t->response->body);
+        t->response->body.append(data, length);
+    }
     return length;
 }
 
@@ -99,11 +129,23 @@ HttpOutcome Failure(TaskKind kind, std::string error) {
     return outcome;
 }
 
+std::string Megabytes(std::size_t bytes) {
+    return std::to_string((bytes + (std::size_t{1} << 20) - 1) >> 20) + " MB";
+}
+
 HttpOutcome Classify(CURLcode code, const char* detail, const Transfer& transfer, bool isFile,
                      HttpResponse&& response) {
     HttpOutcome outcome;
     outcome.response = std::move(response);
     std::string why = detail && *detail ? detail : curl_easy_strerror(code);
+    if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+        // What arrived is cut short and useless: it is not kept.
+        outcome.response.body.clear();
+        outcome.response.body.shrink_to_fit();
+        outcome.kind = TaskKind::BadResponse;
+        outcome.error = "The answer is larger than " + Megabytes(transfer.limit);
+        return outcome;
+    }
     switch (code) {
         case CURLE_OK:
             if (isFile || (outcome.response.status >= 200 && outcome.response.status < 300)) {
@@ -134,7 +176,7 @@ HttpOutcome Classify(CURLcode code, const char* detail, const Transfer& transfer
             return outcome;
         case CURLE_OPERATION_TIMEDOUT:
             outcome.kind = TaskKind::ConnectionError;
-            outcome.error = "Timed out: " + why;
+            outcome.error = "Timed out: " + why;  // also a stalled transfer
             return outcome;
         default:
             break;
@@ -168,10 +210,16 @@ HttpClient::~HttpClient() {
     queue_.reset();
 }
 
+std::size_t HttpClient::LimitOf(const HttpRequest& request) const {
+    return request.maxBodyBytes > 0 ? request.maxBodyBytes : settings_.maxBodyBytes;
+}
+
 void HttpClient::Start(HttpRequest request, RequestContext context,
                        std::function<void(HttpOutcome&&)> onDone) {
+    const bool large = LimitOf(request) > body_limit::kSmall;
     queue_->Post([this, request = std::move(request), context = std::move(context),
-                  onDone = std::move(onDone)] { onDone(Perform(request, context)); });
+                  onDone = std::move(onDone)] { onDone(Perform(request, context)); },
+                 large ? WorkQueue::Lane::Large : WorkQueue::Lane::Small);
 }
 
 HttpOutcome HttpClient::Perform(const HttpRequest& request, const RequestContext& context) const {
@@ -185,7 +233,11 @@ HttpOutcome HttpClient::Perform(const HttpRequest& request, const RequestContext
 
     const bool isFile = HasScheme(request.url, "file");
     HttpResponse response;
+    std::vector<std::uint8_t> bytes;
     Transfer transfer;
+    transfer.curl = curl;
+    transfer.limit = LimitOf(request);
+    if (request.bodyAsBytes) transfer.bytes = &bytes;
     transfer.context = &context;
     transfer.stopping = &stopping_;
     transfer.response = &response;
@@ -210,7 +262,12 @@ HttpOutcome HttpClient::Perform(const HttpRequest& request, const RequestContext
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
+    // Refused before the body comes when the server announces more; counted in OnBody anyway,
+    // since a compressed body announces only its compressed size.
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer.limit));
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, settings_.stallSeconds);
     curl_easy_setopt(curl, CURLOPT_USERAGENT, settings_.userAgent.c_str());
     curl_easy_setopt(
         curl, CURLOPT_CONNECTTIMEOUT_MS,
@@ -253,6 +310,7 @@ HttpOutcome HttpClient::Perform(const HttpRequest& request, const RequestContext
     curl_slist_free_all(headers);
 
     HttpOutcome outcome = Classify(code, detail, transfer, isFile, std::move(response));
+    if (!transfer.tooLarge) outcome.bytes = std::move(bytes);
     if (transfer.file) {
         bool wanted = outcome.kind == TaskKind::Success;
         bool committed = CommitPartFile(transfer.file, partPath, request.outputFile, wanted);
@@ -268,6 +326,7 @@ namespace {
 
 template <class T, class Convert>
 Task<T> Run(HttpClient& client, HttpRequest request, const NetOptions& options, Convert convert) {
+    if (request.maxBodyBytes == 0) request.maxBodyBytes = options.maxBytes;
     TaskSource<T> source(RequestContext::Begin(options));
     Task<T> task = source.GetTask();
     client.Start(
@@ -296,10 +355,10 @@ Task<std::string> HttpClient::GetText(std::string url, NetOptions options) {
 }
 
 Task<std::vector<std::uint8_t>> HttpClient::GetBytes(std::string url, NetOptions options) {
-    return Run<std::vector<std::uint8_t>>(*this, Get(std::move(url)), options, [](HttpOutcome& o) {
-        const std::string& b = o.response.body;
-        return std::vector<std::uint8_t>(b.begin(), b.end());
-    });
+    HttpRequest request = Get(std::move(url));
+    request.bodyAsBytes = true;
+    return Run<std::vector<std::uint8_t>>(*this, std::move(request), options,
+                                          [](HttpOutcome& o) { return std::move(o.bytes); });
 }
 
 Task<std::string> HttpClient::Download(std::string url, std::string filePath, NetOptions options) {

@@ -1,6 +1,8 @@
 #pragma once
 // HTTP and file:// requests through libcurl on a few worker threads. Every request completes
 // into a Task polled on the main thread. TLS certificates and host names are always verified.
+// Every answer has a size limit (NetOptions::maxBytes, counted after decompression); a transfer
+// that stalls fails after Settings::stallSeconds, and large requests leave one worker free.
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -24,6 +26,9 @@ class HttpClient {
         int workers = 4;
         long connectTimeoutMs = 10000;
         long totalTimeoutMs = 120000;
+        // A transfer that moves less than one byte a second for this long has stalled.
+        long stallSeconds = 15;
+        std::size_t maxBodyBytes = body_limit::kSmall;  // when a request names no limit
         std::string userAgent = "vyr-runtime/1";
     };
 
@@ -58,6 +63,7 @@ class HttpClient {
 
   private:
     HttpOutcome Perform(const HttpRequest& request, const RequestContext& context) const;
+    std::size_t LimitOf(const HttpRequest& request) const;
 
     Settings settings_;
     std::atomic<bool> stopping_{false};

@@ -6,6 +6,7 @@
 
 #include "runtime/net/HttpClient.h"
 #include "runtime/net/TaskSource.h"
+#include "runtime/net/TreeValues.h"
 #include "runtime/net/UrlCoding.h"
 
 namespace rt {
@@ -48,7 +49,7 @@ Task<std::string> HttpTranslator::Translate(std::string text, std::string fromCo
         std::move(request), source.Context(),
         [source, key = settings_.apiKey](HttpOutcome&& outcome) mutable {
             const int status = outcome.response.status;
-            json answer = json::parse(outcome.response.body, nullptr, false);
+            json answer = ParseJsonLimited(outcome.response.body);
             if (outcome.kind == TaskKind::HttpStatus) {
                 std::string why = "Translation service answered HTTP " + std::to_string(status);
                 if (answer.is_object() && answer.contains("error") && answer["error"].is_string()) {

@@ -32,7 +32,7 @@ bool Accept(HttpOutcome& outcome, const std::string& token, TaskSource<T>& sourc
     const int status = outcome.response.status;
     if (outcome.kind == TaskKind::HttpStatus) {
         std::string text = "Database answered HTTP " + std::to_string(status);
-        json body = json::parse(outcome.response.body, nullptr, false);
+        json body = ParseJsonLimited(outcome.response.body);
         if (body.is_object() && body.contains("error") && body["error"].is_string()) {
             text += ": " + body["error"].get<std::string>();
         }
@@ -43,7 +43,7 @@ bool Accept(HttpOutcome& outcome, const std::string& token, TaskSource<T>& sourc
         source.Fail(outcome.kind, RedactSecret(std::move(outcome.error), token), status);
         return false;
     }
-    json body = json::parse(outcome.response.body, nullptr, false);
+    json body = ParseJsonLimited(outcome.response.body);
     if (body.is_discarded()) {
         source.Fail(TaskKind::BadResponse, "The database answered with something that is not JSON",
                     status);

@@ -78,7 +78,7 @@ class SqliteTreeDatabase::Store {
         int rc;
         while ((rc = sqlite3_step(q.stmt)) == SQLITE_ROW) {
             std::string path = Text(q, 0);
-            json leaf = json::parse(Text(q, 1), nullptr, false);
+            json leaf = ParseJsonLimited(Text(q, 1));
             if (leaf.is_discarded()) {
                 sqlite3_reset(q.stmt);
                 return "Unreadable value stored at " + path;
@@ -191,7 +191,7 @@ class SqliteTreeDatabase::Store {
         int rc = sqlite3_step(selectLeaf_.stmt);
         std::string error;
         if (rc == SQLITE_ROW) {
-            out = json::parse(Text(selectLeaf_, 0), nullptr, false);
+            out = ParseJsonLimited(Text(selectLeaf_, 0));
             if (out.is_discarded()) {
                 out = json();
                 error = "Unreadable value stored at " + path;

@@ -66,7 +66,71 @@ bool KeyLess(const std::string& a, const std::string& b) {
     return a < b;
 }
 
+std::string CheckTreeValueAt(const json& value, int depth) {
+    if (!value.is_object() && !value.is_array()) return {};
+    if (depth >= kMaxTreeDepth) {
+        return "The value nests deeper than " + std::to_string(kMaxTreeDepth) + " levels";
+    }
+    if (value.is_object()) {
+        for (const auto& [key, child] : value.items()) {
+            if (!IsValidTreeKey(key)) {
+                return "Invalid database key \"" + key +
+                       "\": keys must not contain . $ # [ ] / or control characters";
+            }
+            if (std::string error = CheckTreeValueAt(child, depth + 1); !error.empty()) {
+                return error;
+            }
+        }
+    } else {
+        for (const json& child : value) {
+            if (std::string error = CheckTreeValueAt(child, depth + 1); !error.empty()) {
+                return error;
+            }
+        }
+    }
+    return {};
+}
+
+json NormaliseTreeValueAt(const json& value, int depth) {
+    if (!value.is_object() && !value.is_array()) return value.is_discarded() ? json() : value;
+    if (depth >= kMaxTreeDepth) return json();
+    json out = json::object();
+    auto add = [&out, depth](const std::string& key, const json& child) {
+        json normal = NormaliseTreeValueAt(child, depth + 1);
+        if (!normal.is_null()) out[key] = std::move(normal);
+    };
+    if (value.is_array()) {
+        for (std::size_t i = 0; i < value.size(); ++i) add(std::to_string(i), value[i]);
+    } else {
+        for (const auto& [key, child] : value.items()) add(key, child);
+    }
+    return out.empty() ? json() : out;
+}
+
 }  // namespace
+
+json ParseJsonLimited(std::string_view text, int maxDepth) {
+    // One pass over the text before the parser builds anything: brackets outside strings.
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > maxDepth) return json(json::value_t::discarded);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return json::parse(text, nullptr, false);
+}
 
 bool IsValidTreeKey(std::string_view key) {
     if (key.empty() || key.size() > 768) return false;
@@ -100,35 +164,11 @@ std::string SplitTreePath(std::string_view path, std::vector<std::string>& keys)
 }
 
 std::string CheckTreeValue(const json& value) {
-    if (value.is_object()) {
-        for (const auto& [key, child] : value.items()) {
-            if (!IsValidTreeKey(key)) {
-                return "Invalid database key \"" + key +
-                       "\": keys must not contain . $ # [ ] / or control characters";
-            }
-            if (std::string error = CheckTreeValue(child); !error.empty()) return error;
-        }
-    } else if (value.is_array()) {
-        for (const json& child : value) {
-            if (std::string error = CheckTreeValue(child); !error.empty()) return error;
-        }
-    }
-    return {};
+    return CheckTreeValueAt(value, 0);
 }
 
 json NormaliseTreeValue(const json& value) {
-    if (!value.is_object() && !value.is_array()) return value.is_discarded() ? json() : value;
-    json out = json::object();
-    auto add = [&out](const std::string& key, const json& child) {
-        json normal = NormaliseTreeValue(child);
-        if (!normal.is_null()) out[key] = std::move(normal);
-    };
-    if (value.is_array()) {
-        for (std::size_t i = 0; i < value.size(); ++i) add(std::to_string(i), value[i]);
-    } else {
-        for (const auto& [key, child] : value.items()) add(key, child);
-    }
-    return out.empty() ? json() : out;
+    return NormaliseTreeValueAt(value, 0);
 }
 
 bool TreeChildLess(const TreeChildren::value_type& a, const TreeChildren::value_type& b) {

@@ -9,14 +9,23 @@
 
 namespace rt {
 
+// Deeper trees are refused wherever outside input is read, so that no recursive walk of a
+// value can run out of stack.
+inline constexpr int kMaxTreeDepth = 64;
+
+// JSON text parsed only when its arrays and objects nest no deeper than maxDepth; otherwise
+// (or when it is not JSON) a discarded value.
+nlohmann::json ParseJsonLimited(std::string_view text, int maxDepth = kMaxTreeDepth);
+
 bool IsValidTreeKey(std::string_view key);
 // Splits a path into keys; leading, trailing and doubled slashes are ignored, so "" and "/"
 // are the root. Returns an error text, empty when every key is valid.
 std::string SplitTreePath(std::string_view path, std::vector<std::string>& keys);
-// An error text when some key inside the value is not a valid tree key.
+// An error text when some key inside the value is not a valid tree key, or when the value
+// nests deeper than kMaxTreeDepth.
 std::string CheckTreeValue(const nlohmann::json& value);
 // Arrays become objects with decimal keys, null members and empty objects vanish; a value that
-// vanishes entirely becomes null (the node does not exist).
+// vanishes entirely becomes null (the node does not exist). Levels below kMaxTreeDepth vanish.
 nlohmann::json NormaliseTreeValue(const nlohmann::json& value);
 // Ordering by value: null, false, true, numbers, strings, objects; equal values by key, with
 // integer keys first in numeric order.

@@ -1,5 +1,6 @@
 #include "runtime/net/WorkQueue.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "runtime/core/AsyncWork.h"
@@ -8,6 +9,7 @@ namespace rt {
 
 WorkQueue::WorkQueue(int threads) {
     if (threads < 1) threads = 1;
+    largeLimit_ = threads > 1 ? threads - 1 : 1;
     threads_.reserve(static_cast<std::size_t>(threads));
     for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { Run(); });
 }
@@ -21,26 +23,40 @@ WorkQueue::~WorkQueue() {
     for (std::thread& t : threads_) t.join();
 }
 
-void WorkQueue::Post(std::function<void()> job) {
+void WorkQueue::Post(std::function<void()> job, Lane lane) {
     async::Begin();  // every posted job runs, even while stopping, so End always follows
     {
         std::lock_guard lock(mutex_);
-        jobs_.push_back(std::move(job));
+        jobs_.push_back({std::move(job), lane});
     }
-    wake_.notify_one();
+    // Every thread looks: the first one woken may only be allowed small jobs.
+    wake_.notify_all();
 }
 
 void WorkQueue::Run() {
     for (;;) {
-        std::function<void()> job;
+        Job job;
         {
             std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-            if (jobs_.empty()) return;  // stopping and drained
-            job = std::move(jobs_.front());
-            jobs_.pop_front();
+            auto next = jobs_.end();
+            wake_.wait(lock, [&] {
+                const bool largeAllowed = largeRunning_ < largeLimit_;
+                next = std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& j) {
+                    return largeAllowed || j.lane == Lane::Small;
+                });
+                return next != jobs_.end() || (stopping_ && jobs_.empty());
+            });
+            if (next == jobs_.end()) return;  // stopping and drained
+            job = std::move(*next);
+            jobs_.erase(next);
+            if (job.lane == Lane::Large) ++largeRunning_;
         }
-        job();
+        job.run();
+        if (job.lane == Lane::Large) {
+            std::lock_guard lock(mutex_);
+            --largeRunning_;
+        }
+        wake_.notify_all();  // a large job waiting for a thread may run now
         async::End();
     }
 }

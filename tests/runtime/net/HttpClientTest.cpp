@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
 #include <memory>
 #include <string>
 
@@ -47,6 +49,19 @@ class HttpClientTest : public ::testing::Test {
             server_.Hold();
             res.set_content("late", "text/plain");
         });
+        // A small gzip body that expands to 64 MB.
+        http.Get("/bomb", [](const httplib::Request&, httplib::Response& res) {
+            res.set_header("Content-Encoding", "gzip");
+            static const std::string bomb = Gzip(std::string(std::size_t{64} << 20, '\0'));
+            res.set_content(bomb, "application/octet-stream");
+        });
+        // A body without a length that never ends.
+        http.Get("/endless", [](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {
+                static const std::string block(65536, 'z');
+                return sink.write(block.data(), block.size());
+            });
+        });
         http.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
             res.set_redirect("file:///etc/hostname");
         });
@@ -62,6 +77,20 @@ class HttpClientTest : public ::testing::Test {
     }
 
     std::string Url(const std::string& path) const { return server_.Url() + path; }
+
+    static std::string Gzip(const std::string& data) {
+        z_stream z{};
+        deflateInit2(&z, 9, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
+        std::string out(deflateBound(&z, static_cast<uLong>(data.size())), '\0');
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+        z.avail_in = static_cast<uInt>(data.size());
+        z.next_out = reinterpret_cast<Bytef*>(out.data());
+        z.avail_out = static_cast<uInt>(out.size());
+        deflate(&z, Z_FINISH);
+        out.resize(z.total_out);
+        deflateEnd(&z);
+        return out;
+    }
 
     nettest::LoopbackServer server_;
     rt::HttpClient client_;
@@ -212,6 +241,82 @@ TEST_F(HttpClientTest, SlowServerTimesOutAsConnectionError) {
     ASSERT_TRUE(WaitFor(task));
     EXPECT_EQ(task.Kind(), TaskKind::ConnectionError);
     EXPECT_NE(task.Error().find("Timed out"), std::string::npos) << task.Error();
+}
+
+TEST_F(HttpClientTest, AnswersOverTheirLimitFailWithoutBeingKept) {
+    // Counted after decompression, for a body without an end, for an announced length and
+    // for local files alike.
+    auto big = dir_.Path() / "big.bin";
+    nettest::WriteFile(big, std::string(std::size_t{3} << 20, 'b'));
+    nettest::RawServer announced("HTTP/1.1 200 OK\r\nContent-Length: 900000000\r\n\r\nabc");
+    struct Case {
+        std::string url;
+        std::size_t limit;
+    };
+    const Case cases[] = {
+        {Url("/bomb"), rt::body_limit::kPhoto},
+        {Url("/bomb"), 0},
+        {Url("/endless"), rt::body_limit::kFeed},
+        {announced.Url(), rt::body_limit::kSong},
+        {rt::FileUrlFromPath(big.string()), std::size_t{1} << 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url + " limit " + std::to_string(c.limit));
+        auto bytes = client_.GetBytes(c.url, {.maxBytes = c.limit});
+        ASSERT_TRUE(WaitFor(bytes));
+        EXPECT_EQ(bytes.Kind(), TaskKind::BadResponse) << bytes.Error();
+        EXPECT_NE(bytes.Error().find("larger than"), std::string::npos) << bytes.Error();
+        EXPECT_TRUE(bytes.Result().empty());
+
+        auto text = client_.GetText(c.url, {.maxBytes = c.limit});
+        ASSERT_TRUE(WaitFor(text));
+        EXPECT_EQ(text.Kind(), TaskKind::BadResponse) << text.Error();
+        EXPECT_TRUE(text.Result().empty());
+    }
+
+    // Within its limit the same local file reads whole, into bytes as into text.
+    auto fits = client_.GetBytes(rt::FileUrlFromPath(big.string()), {.maxBytes = 4 << 20});
+    ASSERT_TRUE(WaitFor(fits));
+    EXPECT_EQ(fits.Kind(), TaskKind::Success) << fits.Error();
+    EXPECT_EQ(fits.Result().size(), std::size_t{3} << 20);
+}
+
+TEST(HttpClientStall, StalledLargeRequestsLeaveAWorkerAndTimeOut) {
+    nettest::LoopbackServer server;
+    server.Http().Get("/stall", [&server](const httplib::Request&, httplib::Response& res) {
+        res.set_content_provider(1000, "image/jpeg",
+                                 [&server](size_t, size_t, httplib::DataSink& sink) {
+                                     std::string part(100, 'p');
+                                     sink.write(part.data(), part.size());
+                                     server.Hold(std::chrono::seconds(30));
+                                     return false;
+                                 });
+    });
+    server.Http().Get("/list", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("a\nb\n", "text/plain");
+    });
+    server.Start();
+
+    {
+        // Photos stalled on every worker but one: a list still gets through.
+        rt::HttpClient client(rt::HttpClient::Settings{.workers = 3, .stallSeconds = 60});
+        std::vector<rt::Task<std::vector<std::uint8_t>>> photos;
+        for (int i = 0; i < 4; ++i) {
+            photos.push_back(
+                client.GetBytes(server.Url() + "/stall", {.maxBytes = rt::body_limit::kPhoto}));
+        }
+        auto list = client.GetText(server.Url() + "/list", {.maxBytes = rt::body_limit::kList});
+        ASSERT_TRUE(WaitFor(list, std::chrono::seconds(10)));
+        EXPECT_EQ(list.Result(), "a\nb\n");
+        for (const auto& photo : photos) EXPECT_FALSE(photo.IsCompleted());
+    }
+
+    // A transfer that goes silent fails on its own, long before the total timeout.
+    rt::HttpClient client(rt::HttpClient::Settings{.stallSeconds = 1});
+    auto photo = client.GetBytes(server.Url() + "/stall", {.maxBytes = rt::body_limit::kPhoto});
+    ASSERT_TRUE(WaitFor(photo, std::chrono::seconds(15)));
+    EXPECT_EQ(photo.Kind(), TaskKind::ConnectionError) << photo.Error();
+    EXPECT_NE(photo.Error().find("Timed out"), std::string::npos) << photo.Error();
 }
 
 TEST_F(HttpClientTest, RedirectOntoALocalFileIsRefused) {

@@ -112,6 +112,38 @@ TEST(RestTreeDatabaseTest, ArraysFromTheServerReadAsObjects) {
     EXPECT_EQ(query.Result(), (rt::TreeChildren{{"2", 1490}, {"0", 1500}}));
 }
 
+TEST(RestTreeDatabaseTest, DeeplyNestedAnswersAreBadResponsesNotCrashes) {
+    const std::string deep = std::string(50000, '[') + std::string(50000, ']');
+    const std::string deepObject = [] {
+        std::string text;
+        for (int i = 0; i < 50000; ++i) text += "{\"a\":";
+        return text + "1" + std::string(50000, '}');
+    }();
+    nettest::LoopbackServer server;
+    server.Http().Get("/arrays.json", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_content(deep, "application/json");
+    });
+    server.Http().Get("/objects.json", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_content(deepObject, "application/json");
+    });
+    // Brackets inside strings do not nest.
+    server.Http().Get("/text.json", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_content(json{{"t", deep}}.dump(), "application/json");
+    });
+    server.Start();
+    rt::HttpClient http;
+    rt::RestTreeDatabase db(http, {.root = server.Url()});
+    for (const char* path : {"arrays", "objects"}) {
+        auto read = db.ReadOnce(path);
+        ASSERT_TRUE(WaitFor(read));
+        EXPECT_EQ(read.Kind(), TaskKind::BadResponse) << path;
+    }
+    auto text = db.ReadOnce("text");
+    ASSERT_TRUE(WaitFor(text));
+    ASSERT_EQ(text.Kind(), TaskKind::Success) << text.Error();
+    EXPECT_EQ(text.Result(), (json{{"t", deep}}));
+}
+
 TEST(RestTreeDatabaseTest, TokenIsNeverSentOverPlainHttpToAnotherHost) {
     rt::HttpClient http;
     rt::RestTreeDatabase db(http, {.root = "http://db.example.invalid", .authToken = kToken});

@@ -105,10 +105,12 @@ TYPED_TEST(TreeDatabaseContract, RefusesBadPathsAndKeysBeforeSending) {
         ASSERT_TRUE(WaitFor(task));
         EXPECT_EQ(task.Kind(), TaskKind::Rejected) << path;
     }
-    for (const json& update : {json(5), json{{"a/b", 1}}, json{{"ok", {{"bad.key", 1}}}}}) {
+    json deep = 1;
+    for (int i = 0; i < 50000; ++i) deep = json{{"k", std::move(deep)}};
+    for (const json& update : {json(5), json{{"a/b", 1}}, json{{"ok", {{"bad.key", 1}}}}, deep}) {
         auto task = db.UpdateChildren("node", update);
         ASSERT_TRUE(WaitFor(task));
-        EXPECT_EQ(task.Kind(), TaskKind::Rejected) << update.dump();
+        EXPECT_EQ(task.Kind(), TaskKind::Rejected) << task.Error();
     }
     auto query = db.QueryLastByValue("node", 0);
     ASSERT_TRUE(WaitFor(query));
