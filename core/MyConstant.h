@@ -13,6 +13,10 @@ class MyConstant {
 
     static inline const std::string _AllFeaturesUnlock = "AllFeaturesUnlocked";
     static inline const std::string _OpenHomeCountKey = "OPEN_HOME_COUNT";
+    // Counting stops here: only the first openings matter.
+    static constexpr int _MaxOpenHomeCount = 1'000'000;
+    // The largest coin balance kept; earnings beyond it are not added.
+    static constexpr int _MaxCoinBalance = 999'999'999;
     // Stages of puzzle game 0..6.
     static constexpr std::array<int, 7> _PuzzleLevelAmount = {33, 108, 80, 17, 94, 39, 126};
     static constexpr float _DEF_GravityForce = -9.81f;

@@ -1,5 +1,8 @@
 #include "core/MyUtilities.h"
 
+#include <algorithm>
+#include <climits>
+
 #include <charconv>
 #include <cstdio>
 
@@ -44,6 +47,16 @@ std::string Pad(int v, int width) {
 int MyUtilities::GetSaveInt(const std::string& theKey, int defValue) {
     rt::PrefStore* p = App().prefs;
     return p ? p->GetInt(theKey, defValue) : defValue;
+}
+
+int MyUtilities::GetSaveIntIn(const std::string& theKey, int defValue, int lo, int hi) {
+    return std::clamp(GetSaveInt(theKey, defValue), lo, hi);
+}
+
+int MyUtilities::SaturatingAdd(int a, int b) {
+    int sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? INT_MAX : INT_MIN;
 }
 
 bool MyUtilities::UpdateSaveInt(const std::string& theKey, int theVal) {

@@ -25,6 +25,11 @@ class MyUtilities {
   public:
     // --- preference store -------------------------------------------------------------------
     static int GetSaveInt(const std::string& theKey, int defValue);
+    // The stored int pinned into [lo, hi]: a value outside its meaningful range (an edited
+    // or damaged store) reads as the nearest end. A missing key reads as defValue.
+    static int GetSaveIntIn(const std::string& theKey, int defValue, int lo, int hi);
+    // a + b pinned to the int range instead of wrapping.
+    static int SaturatingAdd(int a, int b);
     // Stores and flushes; false when the store refused the write or the flush.
     static bool UpdateSaveInt(const std::string& theKey, int theVal);
     static std::string GetSaveString(const std::string& theKey, const std::string& defValue);

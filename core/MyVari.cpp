@@ -1,5 +1,8 @@
 #include "core/MyVari.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "core/GameInfo.h"
 #include "core/MyUtilities.h"
 
@@ -34,7 +37,7 @@ std::string MyVari::GetKeyForBestStarOfPlayingGame() {
 }
 
 int MyVari::GetBestStarOfAGame(int gtd, int gid) {
-    return MyUtilities::GetSaveInt(GetKeyForBestStarOfAGame(gtd, gid), 0);
+    return MyUtilities::GetSaveIntIn(GetKeyForBestStarOfAGame(gtd, gid), 0, 0, 3);
 }
 
 int MyVari::GetBestStarOfPlayingGame() {
@@ -42,7 +45,10 @@ int MyVari::GetBestStarOfPlayingGame() {
 }
 
 int MyVari::GetProgressOfPuzzle(int gID) {
-    return MyUtilities::GetSaveInt(GetKeyForPuzzleProgress(gID), 0);
+    // At most every stage of the game; never below none.
+    const GameInfo* game = game_catalogue::Find(GameType::Puzzle, gID);
+    int amount = game ? game->levelCount : INT_MAX;
+    return MyUtilities::GetSaveIntIn(GetKeyForPuzzleProgress(gID), 0, 0, std::max(amount, 0));
 }
 
 int MyVari::GetPercentageOfPuzzleCompletion(int gID) {

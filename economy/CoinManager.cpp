@@ -1,5 +1,6 @@
 #include "economy/CoinManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/ads/AdsNetwork.h"
@@ -71,7 +72,7 @@ void CoinManager::CloseCoinDialog() {
 }
 
 void CoinManager::ReCheckMyCoin() {
-    myCOIN = MyUtilities::GetSaveInt(kCashKey, 0);
+    myCOIN = MyUtilities::GetSaveIntIn(kCashKey, 0, 0, kMaxBalance);
     std::string text = std::to_string(myCOIN);
     if (_coinAmountHeader) _coinAmountHeader->SetText(text);
     if (_coinAmountDialog) _coinAmountDialog->SetText(text);
@@ -88,8 +89,9 @@ void CoinManager::RelayoutHeader() {
 }
 
 void CoinManager::GainSomeCoin(int gAmount) {
-    int balance = MyUtilities::GetSaveInt(kCashKey, 0);
-    if (!MyUtilities::UpdateSaveInt(kCashKey, balance + gAmount))
+    int balance = MyUtilities::GetSaveIntIn(kCashKey, 0, 0, kMaxBalance);
+    int updated = std::clamp(MyUtilities::SaturatingAdd(balance, gAmount), 0, kMaxBalance);
+    if (!MyUtilities::UpdateSaveInt(kCashKey, updated))
         rt::LogError("coin balance could not be saved");
     ReCheckMyCoin();
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/overlay/CoinBridge.h"
+#include "core/MyConstant.h"
 #include "runtime/core/Component.h"
 
 namespace rt {
@@ -22,6 +23,7 @@ class CoinManager : public rt::Component, public CoinBridge {
     // Coins for completing a puzzle stage.
     static inline int _puzzleCompletedBonus = 5;
     static inline const std::string kCashKey = "CashSave";
+    static constexpr int kMaxBalance = MyConstant::_MaxCoinBalance;
     static inline const std::string kLastFreeKey = "LastTimeIGetFree";
 
     // Scene data, set by the layout.

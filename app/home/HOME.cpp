@@ -120,9 +120,11 @@ int HOME::PopUpForOpening(int c) {
 }
 
 void HOME::CheckShowPopUp() {
-    int c = MyUtilities::GetSaveInt(MyConstant::_OpenHomeCountKey, 0);
+    int c = MyUtilities::GetSaveIntIn(MyConstant::_OpenHomeCountKey, 0, 0,
+                                      MyConstant::_MaxOpenHomeCount);
     int popUp = PopUpForOpening(c);
     if (popUp >= 0)
         if (GlobaCanvas* ui = GlobaCanvas::Instance()) ui->CallShowPopUp(popUp);
-    MyUtilities::UpdateSaveInt(MyConstant::_OpenHomeCountKey, c + 1);
+    if (c < MyConstant::_MaxOpenHomeCount)
+        MyUtilities::UpdateSaveInt(MyConstant::_OpenHomeCountKey, c + 1);
 }

@@ -1,5 +1,7 @@
 #include "app/overlay/GlobaCanvas.h"
 
+#include <climits>
+
 #include "app/AppExtensions.h"
 #include "app/PlatformCalls.h"
 #include "app/ads/AdsNetwork.h"
@@ -136,7 +138,7 @@ void GlobaCanvas::CallToShowGameOver(int _SCORE) {
     if (AdsNetwork* ads = AdsNetwork::Instance()) ads->ShowTheInterstial(0);
     Show(_CTNCoinBonusGameOver, false);
 
-    int best = MyUtilities::GetSaveInt(_LeaderboardID, 0);
+    int best = MyUtilities::GetSaveIntIn(_LeaderboardID, 0, 0, INT_MAX);
     std::string bestLine =
         MyUtilities::TranslatedString("Common/HighScore") + ": " + std::to_string(best);
     std::string scoreLine =

@@ -1,6 +1,9 @@
 #include "app/overlay/PlainCoinBridge.h"
 
+#include <algorithm>
+
 #include "app/ads/AdsNetwork.h"
+#include "core/MyConstant.h"
 #include "core/MyUtilities.h"
 
 namespace {
@@ -19,7 +22,9 @@ void PlainCoinBridge::SpendSomeCoin(int wPrice, bool, rt::Node*, const std::stri
 }
 
 void PlainCoinBridge::GainSomeCoin(int gAmount) {
-    MyUtilities::UpdateSaveInt(kCashKey, Balance() + gAmount);
+    int updated =
+        std::clamp(MyUtilities::SaturatingAdd(Balance(), gAmount), 0, MyConstant::_MaxCoinBalance);
+    MyUtilities::UpdateSaveInt(kCashKey, updated);
 }
 
 void PlainCoinBridge::ClickAdCollect() {
@@ -28,5 +33,5 @@ void PlainCoinBridge::ClickAdCollect() {
 }
 
 int PlainCoinBridge::Balance() const {
-    return MyUtilities::GetSaveInt(kCashKey, 0);
+    return MyUtilities::GetSaveIntIn(kCashKey, 0, 0, MyConstant::_MaxCoinBalance);
 }

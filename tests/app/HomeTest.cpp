@@ -1,4 +1,6 @@
 // The home menu: the pop-up cadence over many openings, and what each game card shows.
+#include <climits>
+
 #include "app/home/HOME.h"
 #include "app/home/HomeGameItem.h"
 #include "app/overlay/GlobaCanvas.h"
@@ -58,6 +60,29 @@ TEST_F(HomeTest, CardsShowStarsForActionAndArtPercentForPuzzleNothingForMulti) {
     HomeGameItem& multi = Item("_GI_Multi2");
     EXPECT_FALSE(multi._CTNStars->ActiveSelf());
     EXPECT_FALSE(multi._TxtPuzzleProgress->node().ActiveSelf());
+}
+
+TEST_F(HomeTest, StoredValuesOutOfRangeShowWithinTheirRange) {
+    // An edited or damaged store: far too much progress, negative progress, a star count out
+    // of range, an opening count at the int maximum.
+    prefs->SetInt("Puzzle_Progress_6", 30'000'000);
+    prefs->SetInt("Puzzle_Progress_0", -7);
+    prefs->SetInt("BEST_STAR_0_1", -4);
+    prefs->SetInt("BEST_STAR_1_6", 1'000'000);
+    prefs->SetInt("OPEN_HOME_COUNT", INT_MAX);
+    OpenHome();
+    EXPECT_EQ(Item("_GI_Puzzle6")._TxtPuzzleProgress->GetText(), "100%");
+    EXPECT_EQ(Item("_GI_Puzzle0")._TxtPuzzleProgress->GetText(), "0%");
+    auto stars = [](HomeGameItem& item) {
+        int n = 0;
+        for (rt::Graphic* g : item._GStars) n += g->color == item._CLForStars[1];
+        return n;
+    };
+    EXPECT_EQ(stars(Item("_GI_ACtion1")), 0);
+    EXPECT_EQ(stars(Item("_GI_Art6")), 3);
+    int count = FlushedInt("OPEN_HOME_COUNT", 0);
+    EXPECT_GT(count, 0);
+    EXPECT_FALSE(Active("_PopUp_Ads") || Active("_PopUp_Share"));
 }
 
 TEST_F(HomeTest, AGameCardOpensItsSceneAndThePlaceholderLeadsHome) {

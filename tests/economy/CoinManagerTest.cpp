@@ -1,3 +1,4 @@
+#include <climits>
 #include <string>
 
 #include "EconomyFixture.h"
@@ -184,6 +185,28 @@ TEST_F(CoinTest, EarningsStartFromTheStoredBalance) {
     coins->GainSomeCoin(5);
     EXPECT_EQ(Stored(), 35);
     EXPECT_EQ(coins->Balance(), 35);
+}
+
+TEST_F(CoinTest, BalancesOutOfRangeAreClampedAndEarningsSaturate) {
+    struct Case {
+        int stored, gain, expected;
+    };
+    const Case cases[] = {
+        {INT_MAX - 2, 5, CoinManager::kMaxBalance},
+        {CoinManager::kMaxBalance - 2, 5, CoinManager::kMaxBalance},
+        {INT_MAX, INT_MAX, CoinManager::kMaxBalance},
+        {-50, 5, 5},
+        {INT_MIN, 5, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.stored) + " + " + std::to_string(c.gain));
+        SetBalance(c.stored);
+        coins->ReCheckMyCoin();
+        EXPECT_GE(coins->Balance(), 0);
+        coins->GainSomeCoin(c.gain);
+        EXPECT_EQ(Stored(), c.expected);
+        EXPECT_EQ(coins->Balance(), c.expected);
+    }
 }
 
 TEST_F(CoinTest, RewardedAdvertPaysOnlyWhenWatchedToTheEnd) {
