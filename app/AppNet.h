@@ -9,6 +9,7 @@ namespace rt {
 class Engine;
 class HttpClient;
 class CloudStorage;
+class TreeDatabase;
 }  // namespace rt
 
 class AppNet {
@@ -22,8 +23,16 @@ class AppNet {
     static AppNet* Get();
     rt::HttpClient& Http() { return *http_; }
     rt::CloudStorage& Storage() { return *storage_; }
+    // The tree database of the shared ratings and the content versions, made on first use:
+    // the hosted one when the "database.url" setting is set ("database.token" its secret),
+    // otherwise an embedded SQLite file in the data folder, into which the maintainers' values
+    // of the content root's database_seed.json are written.
+    rt::TreeDatabase& Database();
+    // Replaces it (tests, another back end).
+    void UseDatabase(std::unique_ptr<rt::TreeDatabase> db);
 
   private:
     std::unique_ptr<rt::HttpClient> http_;
     std::unique_ptr<rt::CloudStorage> storage_;
+    std::unique_ptr<rt::TreeDatabase> database_;
 };

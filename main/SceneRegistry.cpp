@@ -4,6 +4,7 @@
 #include "economy/EconomyScenes.h"
 #include "games/GameCatalogue.h"
 #include "viewers/ViewerScenes.h"
+#include "voting/VotingScenes.h"
 
 void RegisterAppScenes(rt::Engine& engine, int langOverride) {
     RegisterShellScenes(engine, langOverride);
@@ -11,5 +12,6 @@ void RegisterAppScenes(rt::Engine& engine, int langOverride) {
     RegisterEconomyScenes(engine);
     RegisterGameScenes(engine);
     RegisterViewerScenes(engine);
+    RegisterVotingScenes(engine);
     RegisterPlaceholderScenes(engine);
 }

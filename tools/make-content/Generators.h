@@ -27,5 +27,6 @@ void AddFeedJobs(const ContentTables& tables, JobList& jobs);
 void AddJigsawJobs(const ContentTables& tables, JobList& jobs);
 void AddDiffJobs(const ContentTables& tables, JobList& jobs);
 void AddHoroscopeJobs(const ContentTables& tables, JobList& jobs);
+void AddVotingJobs(const ContentTables& tables, JobList& jobs);
 
 }  // namespace makecontent
