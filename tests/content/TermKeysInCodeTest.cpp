@@ -47,6 +47,7 @@ const std::vector<BuiltKey>& BuiltKeys() {
         {"Game/MusicChallenge_Name", Numbers(6)},  // the six listening challenges
         {"Game/MusicChallenge_Card", Numbers(6)},
         {"Game/MusicChallenge_How", Numbers(6)},
+        {"Voting/RoundName", Numbers(5)},  // the draw, then the four rounds
     };
     return keys;
 }
