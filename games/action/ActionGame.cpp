@@ -1,5 +1,6 @@
 #include "games/action/ActionGame.h"
 
+#include "games/frame/GameMessages.h"
 #include "games/frame/GameOverlay.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/Node.h"
@@ -19,63 +20,21 @@ constexpr float kCanvasUnitsPerWorldUnit = 128;
 }  // namespace
 
 void ActionGame::Awake() {
-    RegisterMessage("MakeANewGame", [this](const rt::MessageArg&) { MakeANewGame(); });
-    RegisterMessage("YouFailed", [this](const rt::MessageArg&) { YouFailed(); });
-    RegisterMessage("onTimeUp", [this](const rt::MessageArg&) { onTimeUp(); });
-}
-
-void ActionGame::Start() {
-    AllContainerToHide();
-    if (def_.timedInit)
-        StartRoutine(RunInit());
-    else
-        InitNow();
-}
-
-rt::Routine ActionGame::RunInit() {
-    GameOverlay::Show(kShowLoading);
-    co_await rt::WaitEndOfFrame();
-    InitNow();
-}
-
-void ActionGame::InitNow() {
-    ClaimIdentity();
+    GameFrame::Awake();
+    RegisterMessage(game_messages::kYouFailed, [this](const rt::MessageArg&) { YouFailed(); });
+    RegisterMessage(game_messages::kOnTimeUp, [this](const rt::MessageArg&) { onTimeUp(); });
     _MemsAvatars = GameOverlay::MemberAvatars();
-    GameOverlay::StopSong();
-    InitThings();
-    GameOverlay::SetGameOverUp(node());
-    initialised_ = true;
-    MakeANewGame();
 }
 
 void ActionGame::AllContainerToHide() {
-    if (_Pregame) _Pregame->SetActive(false);
+    GameFrame::AllContainerToHide();
     if (_PlayGround) _PlayGround->SetActive(false);
     for (rt::Node* n : _PlayLayers) n->SetActive(false);
     GameOverlay::HideAll();
 }
 
-void ActionGame::KillSceneTweens(bool complete) {
-    // Only the scene's own: the overlay's animations are not the game's to stop.
-    std::vector<rt::Node*> nodes;
-    auto walk = [&](auto& self, rt::Node& n) -> void {
-        nodes.push_back(&n);
-        for (auto& c : n.Children()) self(self, *c);
-    };
-    walk(walk, engine().SceneRoot());
-    for (rt::Node* n : nodes) rt::tw::KillOf(*n, complete);
-}
-
-rt::RoutineId ActionGame::StartPlayRoutine(rt::Routine routine) {
-    rt::RoutineId id = StartRoutine(std::move(routine));
-    playRoutines_.push_back(id);
-    return id;
-}
-
 void ActionGame::ResetFrame() {
-    for (rt::RoutineId id : playRoutines_) StopRoutine(id);
-    playRoutines_.clear();
-    KillSceneTweens(true);
+    StopRound(RoundTweens::Complete);
     ending_ = false;
     _ImPlaying = false;
 }
@@ -140,7 +99,7 @@ rt::Routine ActionGame::RunGameOver() {
         co_await rt::WaitSeconds(def_.endDelay);
     AllContainerToHide();
     ending_ = false;
-    GameOverlay::CallToShowGameOver(FinalScore());
+    HandOverScore(FinalScore());
 }
 
 rt::Sprite ActionGame::Avatar(int member) const {

@@ -1,7 +1,7 @@
 #pragma once
-// The frame every action game shares: set-up, registration with the overlay, the start layer,
-// taps, failure with its sound and camera shake, and the hand-over of the score to the
-// overlay's game-over panel. Replay is "MakeANewGame", called by name by the overlay.
+// The action games' part of the game frame: taps, the play field, failure with its sound and
+// camera shake and the end delay before the score goes to the overlay's game-over panel.
+// Replay is "MakeANewGame", called by name by the overlay.
 //
 // States: initialising -> ready (start layer) -> playing -> ending (end delay) -> game over
 // (overlay panel) -> ready again on replay, or the home scene.
@@ -21,7 +21,6 @@ struct ActionFrameDef {
 
 class ActionGame : public GameFrame {
   public:
-    rt::Node* _Pregame = nullptr;     // start layer: instruction and the prompt to tap
     rt::Node* _PlayGround = nullptr;  // the play field
     // Further layers shown and hidden with the play field (a world game's canvas overlay).
     std::vector<rt::Node*> _PlayLayers;
@@ -31,24 +30,23 @@ class ActionGame : public GameFrame {
     int theSCORE = 0;
 
     void Awake() override;
-    void Start() override;
 
     // Hides the start layer, the play field and the whole overlay.
-    void AllContainerToHide();
+    void AllContainerToHide() override;
     // Resets the game and shows the start layer; also the overlay's replay operation.
-    virtual void MakeANewGame() = 0;
+    void MakeANewGame() override = 0;
     // Ends the game if it is being played; a second failure changes nothing.
     void YouFailed();
     virtual void onTimeUp() {}
 
-    bool Initialised() const { return initialised_; }
     // True from the failure until the game-over panel is up.
     bool Ending() const { return ending_; }
 
   protected:
-    explicit ActionGame(ActionFrameDef def) : def_(def) {}
-    // The game's own set-up: gravity, pools, relays (the frame has taken the pictures).
-    virtual void InitThings() {}
+    explicit ActionGame(ActionFrameDef def)
+        : GameFrame({.loadingFrame = def.timedInit}), def_(def) {}
+    // A new game as soon as the set-up is done.
+    void Ready() override { MakeANewGame(); }
     // The game's part of the failure: stop the player and the obstacles, play the sound.
     virtual void StopPlay() {}
     virtual int FinalScore() const { return theSCORE; }
@@ -64,20 +62,13 @@ class ActionGame : public GameFrame {
     // The failure sequence: stop, shake, wait, hide, hand over the score.
     void MakeGameOver();
     rt::Sprite Avatar(int member) const;
-    // Completes (or drops) the running tweens of the scene, never those of the overlay.
-    void KillSceneTweens(bool complete);
-    // A timed sequence of one round of play: a replay stops it.
-    rt::RoutineId StartPlayRoutine(rt::Routine routine);
-    // Clears what a replay must not inherit: routines and tweens of the last round.
+    // Clears what a replay must not inherit: the last round's routines, its tweens (completed,
+    // so that what they move ends where they were taking it) and the failure.
     void ResetFrame();
 
     ActionFrameDef def_;
 
   private:
-    rt::Routine RunInit();
-    void InitNow();
     rt::Routine RunGameOver();
-    bool initialised_ = false;
     bool ending_ = false;
-    std::vector<rt::RoutineId> playRoutines_;
 };

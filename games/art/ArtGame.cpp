@@ -13,35 +13,13 @@
 #include "runtime/routine/RoutineScheduler.h"
 #include "runtime/tween/Tween.h"
 
-void ArtGame::Awake() {
-    RegisterMessage("MakeANewGame", [this](const rt::MessageArg&) { MakeANewGame(); });
-    if (def_.pausable) {
-        RegisterMessage("GameToPause", [this](const rt::MessageArg&) { GameToPause(); });
-        RegisterMessage("GameToResume", [this](const rt::MessageArg&) { GameToResume(); });
-    }
-}
-
-void ArtGame::Start() {
-    StartRoutine(RunInit());
-}
-
-rt::Routine ArtGame::RunInit() {
-    AllContainerToHide();
-    GameOverlay::Show(kShowLoading);
-    GameOverlay::StopSong();
-    co_await rt::WaitEndOfFrame();
-
-    ClaimIdentity();
-    InitThings();
-    GameOverlay::SetGameOverUp(node());
-    if (def_.pausable) GameOverlay::SetPauseGameUp(node());
+void ArtGame::Ready() {
     GameOverlay::HideAll();
-    initialised_ = true;
     if (_Pregame) _Pregame->SetActive(true);
 }
 
 void ArtGame::AllContainerToHide() {
-    if (_Pregame) _Pregame->SetActive(false);
+    GameFrame::AllContainerToHide();
     if (_PlayUI) _PlayUI->SetActive(false);
 }
 
@@ -88,25 +66,4 @@ rt::AudioPlayer& ArtGame::CreatePlayer(bool loop) {
     player.playOnAwake = false;
     player.SetLoop(loop);
     return player;
-}
-
-rt::RoutineId ArtGame::StartPlayRoutine(rt::Routine routine) {
-    rt::RoutineScheduler& routines = engine().Routines();
-    std::erase_if(playRoutines_, [&](rt::RoutineId id) { return !routines.IsRunning(id); });
-    rt::RoutineId id = StartRoutine(std::move(routine));
-    playRoutines_.push_back(id);
-    return id;
-}
-
-void ArtGame::StopPlay() {
-    for (rt::RoutineId id : playRoutines_) StopRoutine(id);
-    playRoutines_.clear();
-    // Only the scene's tweens: the overlay's animations are not the game's to stop.
-    std::vector<rt::Node*> nodes;
-    auto walk = [&](auto& self, rt::Node& n) -> void {
-        nodes.push_back(&n);
-        for (auto& c : n.Children()) self(self, *c);
-    };
-    walk(walk, engine().SceneRoot());
-    for (rt::Node* n : nodes) rt::tw::KillOf(*n, false);
 }

@@ -1,6 +1,79 @@
 #include "games/frame/GameFrame.h"
 
 #include "core/MyVari.h"
+#include "games/frame/GameMessages.h"
+#include "games/frame/GameOverlay.h"
+#include "runtime/core/Engine.h"
+#include "runtime/core/Node.h"
+#include "runtime/routine/RoutineScheduler.h"
+#include "runtime/tween/Tween.h"
+
+void GameFrame::Awake() {
+    using namespace game_messages;
+    RegisterMessage(kMakeANewGame, [this](const rt::MessageArg&) { MakeANewGame(); });
+    if (Pausable()) {
+        RegisterMessage(kGameToPause, [this](const rt::MessageArg&) { GameToPause(); });
+        RegisterMessage(kGameToResume, [this](const rt::MessageArg&) { GameToResume(); });
+    }
+}
+
+void GameFrame::Start() {
+    StartRoutine(RunEntry());
+}
+
+rt::Routine GameFrame::RunEntry() {
+    AllContainerToHide();
+    GameOverlay::StopSong();
+    if (frameDef_.loadingFrame) {
+        GameOverlay::Show(kShowLoading);
+        co_await rt::WaitEndOfFrame();
+    } else {
+        GameOverlay::HideAll();
+    }
+    SetUpNow();
+}
+
+void GameFrame::SetUpNow() {
+    ClaimIdentity();
+    InitThings();
+    if (frameDef_.registersReplay) GameOverlay::SetGameOverUp(node());
+    if (Pausable()) GameOverlay::SetPauseGameUp(node());
+    initialised_ = true;
+    Ready();
+}
+
+void GameFrame::AllContainerToHide() {
+    if (_Pregame) _Pregame->SetActive(false);
+}
+
+rt::RoutineId GameFrame::StartPlayRoutine(rt::Routine routine) {
+    rt::RoutineScheduler& routines = engine().Routines();
+    std::erase_if(playRoutines_, [&](rt::RoutineId id) { return !routines.IsRunning(id); });
+    rt::RoutineId id = StartRoutine(std::move(routine));
+    playRoutines_.push_back(id);
+    return id;
+}
+
+void GameFrame::StopRound(RoundTweens tweens) {
+    for (rt::RoutineId id : playRoutines_) StopRoutine(id);
+    playRoutines_.clear();
+    KillSceneTweens(tweens);
+}
+
+void GameFrame::KillSceneTweens(RoundTweens tweens) {
+    // The list is taken first: completing a tween may run code that changes the tree.
+    std::vector<rt::Node*> nodes;
+    auto walk = [&](auto& self, rt::Node& n) -> void {
+        nodes.push_back(&n);
+        for (auto& c : n.Children()) self(self, *c);
+    };
+    walk(walk, engine().SceneRoot());
+    for (rt::Node* n : nodes) rt::tw::KillOf(*n, tweens == RoundTweens::Complete);
+}
+
+void GameFrame::HandOverScore(int score) {
+    GameOverlay::CallToShowGameOver(score);
+}
 
 void GameFrame::ClaimIdentity(GameType fallbackType, int fallbackId) const {
     MyVari::_PlayingGameType = game_ ? game_->Type() : int(fallbackType);

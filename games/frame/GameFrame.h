@@ -1,18 +1,72 @@
 #pragma once
-// The base of every game and challenge controller. The catalogue gives the frame its own row
-// when the scene is built, so the game over, the stars and the missions count the game that
-// runs, whoever opened its scene.
+// The base of every game and challenge controller: the lifecycle every category shares.
+//
+// Scene entry: the game's containers and the overlay are hidden; with `loadingFrame` the
+// loading indicator shows for one frame while the home menu's song stops; then the frame claims
+// its game's identity, calls the one set-up hook `InitThings`, registers with the overlay for
+// replay ("MakeANewGame") and, when its catalogue row is pausable, for "GameToPause" /
+// "GameToResume", and calls `Ready` (the category's first step: a new game, the pre-game panel,
+// the stage check). `MakeANewGame` is both the start and the replay. The timed sequences of a
+// round are started with StartPlayRoutine and stopped, with the scene's tweens, by StopRound.
+// The score goes to the overlay's game-over panel through HandOverScore.
+//
+// The catalogue gives the frame its own row when the scene is built, so the game over, the
+// stars and the missions count the game that runs, whoever opened its scene.
+#include <vector>
+
 #include "core/GameInfo.h"
 #include "runtime/core/Component.h"
+#include "runtime/routine/Routine.h"
+
+// What differs between the categories in the shared lifecycle.
+struct GameFrameDef {
+    bool loadingFrame = true;     // one frame with the loading indicator before the set-up
+    bool registersReplay = true;  // the overlay's replay button calls "MakeANewGame"
+};
+
+// What a stopped round does with the scene's running tweens.
+enum class RoundTweens { Complete, Kill };
 
 class GameFrame : public rt::Component {
   public:
+    rt::Node* _Pregame = nullptr;  // the start layer or pre-game panel
+
+    void Awake() override;
+    void Start() override;
+
+    // Starts or restarts a game; also the overlay's replay operation, so it resets fully.
+    virtual void MakeANewGame() {}
+    virtual void GameToPause() {}
+    virtual void GameToResume() {}
+    // Hides the game's own containers (the start layer here; categories add theirs).
+    virtual void AllContainerToHide();
+
+    bool Initialised() const { return initialised_; }
+
     // Called by the catalogue's scene registration after the builder, before the scene wakes.
     void SetGame(const GameInfo& game) { game_ = &game; }
     // The row of the scene's game; null in a scene built outside the catalogue.
     const GameInfo* Game() const { return game_; }
+    bool Pausable() const { return game_ && game_->pausable; }
 
   protected:
+    explicit GameFrame(GameFrameDef def = {}) : frameDef_(def) {}
+
+    // The game's own set-up, once, after the entry frame: pools, players, level lists.
+    virtual void InitThings() {}
+    // The category's first step after the set-up.
+    virtual void Ready() {}
+
+    // A timed sequence of the running round: StopRound stops it.
+    rt::RoutineId StartPlayRoutine(rt::Routine routine);
+    // Stops the round's sequences and completes or drops the scene's tweens (never the
+    // overlay's: its animations are not the game's to stop).
+    void StopRound(RoundTweens tweens);
+    // Only the scene's tweens, completed or dropped; the round's sequences run on.
+    void KillSceneTweens(RoundTweens tweens);
+    // The overlay's game-over panel with the score (stars, best score, bonus, missions).
+    void HandOverScore(int score);
+
     // Makes the frame's game the one being played (MyVari::_PlayingGameType/ID): its row's
     // identity, or the one given for a scene built outside the catalogue.
     void ClaimIdentity(GameType fallbackType, int fallbackId) const;
@@ -20,5 +74,11 @@ class GameFrame : public rt::Component {
     void ClaimIdentity() const;
 
   private:
+    rt::Routine RunEntry();
+    void SetUpNow();
+
+    GameFrameDef frameDef_;
     const GameInfo* game_ = nullptr;
+    bool initialised_ = false;
+    std::vector<rt::RoutineId> playRoutines_;
 };

@@ -7,6 +7,7 @@
 #include "app/PlatformCalls.h"
 #include "core/MyUtilities.h"
 #include "core/MyVari.h"
+#include "games/frame/GameMessages.h"
 #include "games/frame/GameOverlay.h"
 #include "games/frame/GameSceneKit.h"
 #include "games/puzzle/LevelListText.h"
@@ -34,33 +35,33 @@ std::function<void(int)> OnFrame(rt::Node& node, Fn fn) {
 }  // namespace
 
 PuzzleStageFrame::PuzzleStageFrame(int gameId, std::string folder)
-    : theStorage(std::move(folder)), gameId_(gameId) {}
+    : GameFrame({.loadingFrame = true, .registersReplay = false}),
+      _ProgressSaveKey(MyVari::GetKeyForPuzzleProgress(gameId)),
+      theStorage(std::move(folder)),
+      gameId_(gameId) {}
 
 PuzzleStageFrame::~PuzzleStageFrame() = default;
 
 void PuzzleStageFrame::Awake() {
-    RegisterMessage("BoughtHelp", [this](const rt::MessageArg&) { BoughtHelp(); });
-}
-
-void PuzzleStageFrame::Start() {
-    StartRoutine(InitThings());
+    GameFrame::Awake();
+    RegisterMessage(game_messages::kBoughtHelp, [this](const rt::MessageArg&) { BoughtHelp(); });
 }
 
 void PuzzleStageFrame::AllContainerToHide() {
-    for (rt::Node* n : {_Pregame, _PlayUI, _CTNCompletion})
+    GameFrame::AllContainerToHide();
+    for (rt::Node* n : {_PlayUI, _CTNCompletion})
         if (n) n->SetActive(false);
     GameOverlay::HideAll();
 }
 
-rt::Routine PuzzleStageFrame::InitThings() {
-    AllContainerToHide();
-    GameOverlay::Show(kShowLoading);
-    co_await rt::WaitEndOfFrame();
+void PuzzleStageFrame::Ready() {
     // The game's own id, not the identity of whoever opened the scene: the progress must not
     // depend on the way in (a script or a mission may open the scene directly).
-    ClaimIdentity(GameType::Puzzle, gameId_);
-    _ProgressSaveKey = MyVari::GetKeyForPuzzleProgress(gameId_);
-    SetUpGame();
+    if (!Game()) ClaimIdentity(GameType::Puzzle, gameId_);
+    StartRoutine(RunStageEntry());
+}
+
+rt::Routine PuzzleStageFrame::RunStageEntry() {
     if (WaitsExtraFrame()) co_await rt::NextFrame();
     GameOverlay::HideAll();
     // With no life left the lives dialog opens and the scene stays empty until lives return.

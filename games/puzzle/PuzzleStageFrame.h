@@ -1,7 +1,7 @@
 #pragma once
-// What every puzzle controller shares: the scene-entry sequence, the stage check against the
-// saved progress, the two-step photo fetch with its failure dialog, help bought with coins and
-// the saving of a completed stage. A game derives from it and adds its own stage.
+// The puzzle games' part of the game frame: the stage check against the saved progress after
+// the set-up, the two-step photo fetch with its failure dialog, help bought with coins and the
+// saving of a completed stage. A game derives from it and adds its own stage.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,7 +21,6 @@ class PuzzleStageFrame : public GameFrame {
     ~PuzzleStageFrame() override;
 
     // --- scene data ----------------------------------------------------------------------
-    rt::Node* _Pregame = nullptr;
     rt::Node* _PlayUI = nullptr;
     rt::Node* _CTNCompletion = nullptr;
     rt::Text* txtBonusCoin = nullptr;
@@ -35,13 +34,11 @@ class PuzzleStageFrame : public GameFrame {
     int GameID() const { return gameId_; }
 
     void Awake() override;
-    void Start() override;
 
-    rt::Routine InitThings();
     void CheckCurrentStage(bool andLoadNextLevel);
     virtual void LoadANewLevel() = 0;
     // The game's own containers and every element of the overlay.
-    virtual void AllContainerToHide();
+    void AllContainerToHide() override;
     void AletDownloadError();
     void ErrorWhenDownload(int buttonIndex);
     // Whether a stage that cannot be played was reported (the player is sent home).
@@ -54,8 +51,8 @@ class PuzzleStageFrame : public GameFrame {
     virtual bool UsesLives() const { return true; }
     // The jigsaw, MV scene, name tag and spot the difference settle one more frame.
     virtual bool WaitsExtraFrame() const { return true; }
-    // The game's own set-up at scene entry (level list, pools, labels).
-    virtual void SetUpGame() {}
+    // After the set-up (the game's InitThings: level list, pools, labels): the stage check.
+    void Ready() override;
     // The try-again answer of the failure dialog.
     virtual void RestartPhotoDownload() = 0;
     virtual void BoughtHelp() {}
@@ -79,6 +76,7 @@ class PuzzleStageFrame : public GameFrame {
     void NextStageSerial() { ++stageSerial_; }
 
   private:
+    rt::Routine RunStageEntry();
     int gameId_;
     std::string levelListError_;
     bool stageErrorShown_ = false;

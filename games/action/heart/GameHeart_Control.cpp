@@ -168,7 +168,7 @@ void GameHeart_Control::PlayCorrectFX() {
 void GameHeart_Control::onTimeUp() {
     if (Ending()) return;
     canTap = false;
-    KillSceneTweens(true);
+    KillSceneTweens(RoundTweens::Complete);
     if (_RotatingScript) _RotatingScript->ChangeMyStatus(false);
     // The failure: its sound and the shake, kept visible for the end delay.
     GameOverlay::PlaySoundError();

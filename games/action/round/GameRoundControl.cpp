@@ -180,5 +180,5 @@ void GameRoundControl::onTimeUp() {
 void GameRoundControl::StopPlay() {
     canTap = false;
     if (theTimer) theTimer->counting = false;
-    KillSceneTweens(true);
+    KillSceneTweens(RoundTweens::Complete);
 }

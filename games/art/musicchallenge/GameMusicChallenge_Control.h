@@ -28,7 +28,7 @@ class GameMusicChallenge_Control : public ArtGame {
     static constexpr float kUsedAlpha = 0.3f;
     static constexpr float kHearAfterAnswer = 3;
 
-    GameMusicChallenge_Control() : ArtGame({}) {}
+    GameMusicChallenge_Control() : ArtGame() {}
 
     QuizOptions* _OptionsManager = nullptr;
     GameMusicChallenge_Listen* _ListenManager = nullptr;

@@ -31,7 +31,7 @@ class GameMusicQuiz : public ArtGame {
     static constexpr float kRowInterval = 0.3f;
     static constexpr float kSnippetTail = 2;  // a snippet starts at most this long before the end
 
-    GameMusicQuiz() : ArtGame({.pausable = true}) {}
+    GameMusicQuiz() : ArtGame() {}
 
     QuizOptions* _OptionsManager = nullptr;
     rt::Node* _PerformanceCTN = nullptr;

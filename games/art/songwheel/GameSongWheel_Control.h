@@ -30,7 +30,7 @@ class GameSongWheel_Control : public ArtGame {
     static constexpr float kReplayOnWrong = 2;
     static constexpr float kSnippetTail = 2;
 
-    GameSongWheel_Control() : ArtGame({}) {}
+    GameSongWheel_Control() : ArtGame() {}
 
     rt::Node* _CTNSpin = nullptr;
     rt::Node* _CTNListening = nullptr;

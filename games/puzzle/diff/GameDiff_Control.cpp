@@ -29,7 +29,7 @@ void GameDiff_Control::UseTranslator(rt::Translator* translator) {
 GameDiff_Control::GameDiff_Control() : PuzzleStageFrame(kGameId, "VYRGame/FindDifferences") {}
 GameDiff_Control::~GameDiff_Control() = default;
 
-void GameDiff_Control::SetUpGame() {
+void GameDiff_Control::InitThings() {
     _Spots = {_PSpot0, _PSpot1};
     myLang = MyUtilities::GetSaveInt(MyConstant::_LANG_Key, 0);
     if (myLang < 0 || myLang >= MyConstant::kLanguageCount) myLang = 0;

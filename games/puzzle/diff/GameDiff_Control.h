@@ -71,7 +71,7 @@ class GameDiff_Control : public PuzzleStageFrame {
 
   protected:
     int StageCount() const override { return levels_.StageCount(); }
-    void SetUpGame() override;
+    void InitThings() override;
     void RestartPhotoDownload() override;
     void BoughtHelp() override;
 

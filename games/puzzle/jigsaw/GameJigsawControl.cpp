@@ -47,7 +47,7 @@ int GameJigsawControl::StageCount() const {
     return MyConstant::_PuzzleLevelAmount[kGameId];
 }
 
-void GameJigsawControl::SetUpGame() {
+void GameJigsawControl::InitThings() {
     // The pools are made by the scene builder, once; here they are parked and linked.
     for (rt::Node* p : _PoolPieces)
         if (auto* piece = p->Get<GameJigsawPiece>()) {

@@ -88,7 +88,7 @@ class GameJigsawControl : public PuzzleStageFrame {
   protected:
     int StageCount() const override;
     bool UsesLives() const override { return false; }
-    void SetUpGame() override;
+    void InitThings() override;
     void RestartPhotoDownload() override;
     void BoughtHelp() override;
 
