@@ -30,6 +30,14 @@ constexpr float kBallBounce = 0.15f;
 // tilt, not luck, decides where it lands.
 constexpr float kBallDamping = 0.6f;
 constexpr float kBallMass = 1;
+// Past about 45 degrees a 1.3 pad is narrower than the 1.6 column pitch less the ball, so the
+// ball would drop between the columns without touching a pad: a held finger, which once spun
+// the pads like propellers, could fall the whole column untouched. At 40 degrees the gaps stay
+// narrower than the ball and every fall lands on a pad the player has to steer off.
+constexpr float kMaxTilt = 40;
+// Past the outer pads' reach (1.6 + 0.65) and a ball's width nothing can catch the member
+// again: it has flown off the side, and falling on down the empty edge must not score.
+constexpr float kSideBound = 2.6f;
 
 const rt::Color kLooks[] = {look::kAccent, look::kAccentAlt, look::kGold};
 }  // namespace
@@ -38,6 +46,8 @@ void BuildDropScene(rt::Node& root) {
     rt::Node& ctrlNode = root.AddChild("GameDrop_Control");
     auto& ctrl = ctrlNode.Add<GameDrop_Control>();
     ctrl.avatarSize = kBallSize;
+    ctrl.maxTilt = kMaxTilt;
+    ctrl.sideBound = kSideBound;
 
     rt::Node& cam = root.AddChild("_CAM_Tran");
     cam.Add<ActionCamera>();

@@ -1,5 +1,6 @@
 #include "games/action/drop/GameDrop_Control.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/FXPool.h"
@@ -108,7 +109,8 @@ void GameDrop_Control::LateUpdate() {
     if (!_ImPlaying || !_CHA_OBJ) return;
     float y = _CHA_OBJ->Position().y;
     if (y < 1) SetCamera({0, y - 1});
-    if (_CHA_Avatar && !_CHA_Avatar->IsVisible()) {
+    const bool offSide = sideBound > 0 && std::abs(_CHA_OBJ->Position().x) > sideBound;
+    if (offSide || (_CHA_Avatar && !_CHA_Avatar->IsVisible())) {
         YouFailed();
         return;
     }
@@ -116,6 +118,7 @@ void GameDrop_Control::LateUpdate() {
         // A per-frame step: the pads turn faster at a higher frame rate.
         _CurrentAngle += OnRightHalf(engine().GetInput().PointerPixel().x) ? -_GainAngleOnHold
                                                                            : _GainAngleOnHold;
+        if (maxTilt > 0) _CurrentAngle = std::clamp(_CurrentAngle, -maxTilt, maxTilt);
         ApplyTilt();
     }
 }

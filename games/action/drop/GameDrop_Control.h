@@ -35,6 +35,11 @@ class GameDrop_Control : public ActionGame {
     std::vector<float> _XValueForClouds{-1.6f, 0, 1.6f};
     float yDistanceForCloud = 1.6f;
     float _GainAngleOnHold = 2;
+    // The tilt stops at this many degrees either way (scene data; 0: no limit).
+    float maxTilt = 0;
+    // The member has flown off the side once its centre is this far from the middle (scene
+    // data; 0: only when it leaves the screen).
+    float sideBound = 0;
     FXTemplate _SmokeFX;
     rt::Vec2 startPosition{0, 2};
 

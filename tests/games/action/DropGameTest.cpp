@@ -96,3 +96,95 @@ TEST_F(DropGameTest, FlyingOffTheSideEndsTheGameWithTheDepth) {
 }
 
 }  // namespace
+
+namespace {
+
+// Lazy ways to play: a held side rolls the member off the low end of every pad until it flies
+// off the side, a row or two down; none may reach the two-star depth (6).
+struct LazyPlay {
+    const char* name;
+    // The pointer is held on this frame at this pixel column (negative: not held).
+    float (*holdAt)(int frame);
+};
+
+const LazyPlay kLazyPlays[] = {
+    {"one tap", [](int frame) { return frame == 0 ? 360.0f : -1.0f; }},
+    {"half-second hold right", [](int frame) { return frame < 45 ? 700.0f : -1.0f; }},
+    {"half-second hold left", [](int frame) { return frame < 45 ? 20.0f : -1.0f; }},
+    {"hold right throughout", [](int) { return 700.0f; }},
+    {"hold left throughout", [](int) { return 20.0f; }},
+    {"tap as fast as possible", [](int frame) { return frame % 2 == 0 ? 540.0f : -1.0f; }},
+};
+
+class DropLazyTest : public DropGameTest {
+  protected:
+    // The depth reached within a minute of play or at the game's end.
+    int Play(const LazyPlay& play) {
+        bool held = false;
+        float deepest = 0;
+        for (int frame = 0; frame < 90 * 60 && !game->Ending(); ++frame) {
+            const float x = play.holdAt(frame);
+            if (x >= 0 && !held) engine->GetInput().Push(0, rt::PointerPhase::Down, {x, 640});
+            if (x < 0 && held) engine->GetInput().Push(0, rt::PointerPhase::Up, {x, 640});
+            held = x >= 0;
+            Frames(1);
+            deepest = std::min(deepest, game->_CHA_OBJ->Position().y);
+        }
+        return int(std::floor(-deepest));
+    }
+};
+
+TEST_F(DropLazyTest, SteeringTowardsThePadBelowGoesDeep) {
+    // A player who tilts towards the next pad down, and levels the pads when above it.
+    int best = 0;
+    for (int seed : {1, 2, 3}) {
+        rt::Random::Global().Seed(uint32_t(seed));
+        rt::SendMessage(&game->node(), "MakeANewGame");
+        Frames(1);
+        bool held = false;
+        float heldAt = -1, deepest = 0;
+        for (int frame = 0; frame < 90 * 60 && !game->Ending(); ++frame) {
+            const rt::Vec2 ball = game->_CHA_OBJ->Position();
+            const GameDrop_Pad* next = nullptr;
+            for (const GameDrop_Pad* p : game->_PoolObs) {
+                const rt::Vec2 at = p->node().Position();
+                if (!p->node().ActiveSelf() || at.y > ball.y - 0.6f) continue;
+                if (!next || at.y > next->node().Position().y) next = p;
+            }
+            float x = -1;
+            if (frame == 0) {
+                x = 360;
+            } else if (next) {
+                const float dx = next->node().Position().x - ball.x;
+                const float level = -game->_CurrentAngle;  // > 0: tilted clockwise
+                if (dx > 0.3f && level < 30) x = 700;
+                if (dx < -0.3f && level > -30) x = 20;
+                if (std::abs(dx) <= 0.3f && std::abs(level) > 4) x = level > 0 ? 20 : 700;
+            }
+            if (x >= 0 && !held) engine->GetInput().Push(0, rt::PointerPhase::Down, {x, 640});
+            if (x >= 0 && held && x != heldAt)
+                engine->GetInput().Push(0, rt::PointerPhase::Move, {x, 640});
+            if (x < 0 && held) engine->GetInput().Push(0, rt::PointerPhase::Up, {heldAt, 640});
+            held = x >= 0;
+            heldAt = x;
+            Frames(1);
+            deepest = std::min(deepest, game->_CHA_OBJ->Position().y);
+        }
+        best = std::max(best, int(std::floor(-deepest)));
+    }
+    EXPECT_GE(best, 10) << "the two-star depth (6) must be well within a player's reach";
+}
+
+TEST_F(DropLazyTest, NoLazyWayToPlayReachesTwoStars) {
+    for (int seed : {1, 2, 3, 4, 5}) {
+        for (const LazyPlay& play : kLazyPlays) {
+            rt::Random::Global().Seed(uint32_t(seed));
+            rt::SendMessage(&game->node(), "MakeANewGame");
+            Frames(1);
+            const int depth = Play(play);
+            EXPECT_LT(depth, 6) << play.name << ", seed " << seed;  // the two-star depth
+        }
+    }
+}
+
+}  // namespace
