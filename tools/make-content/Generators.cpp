@@ -7,7 +7,7 @@ const std::vector<AssetKind>& AllAssetKinds() {
         {"songs", AddSongJobs},          {"sounds", AddSoundJobs},   {"avatars", AddAvatarJobs},
         {"icons", AddIconJobs},          {"rewards", AddRewardJobs}, {"mv", AddMvThumbnailJobs},
         {"feeds", AddFeedJobs},          {"jigsaw", AddJigsawJobs},  {"diff", AddDiffJobs},
-        {"horoscope", AddHoroscopeJobs}, {"voting", AddVotingJobs},
+        {"horoscope", AddHoroscopeJobs}, {"voting", AddVotingJobs},  {"action", AddActionArtJobs},
     };
     return kinds;
 }

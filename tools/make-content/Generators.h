@@ -28,5 +28,6 @@ void AddJigsawJobs(const ContentTables& tables, JobList& jobs);
 void AddDiffJobs(const ContentTables& tables, JobList& jobs);
 void AddHoroscopeJobs(const ContentTables& tables, JobList& jobs);
 void AddVotingJobs(const ContentTables& tables, JobList& jobs);
+void AddActionArtJobs(const ContentTables& tables, JobList& jobs);
 
 }  // namespace makecontent

@@ -27,4 +27,21 @@ class ActionGameTest : public AppTestFixture {
     void TapAt(rt::Vec2 canvas) { Tap(canvas); }
     void TapOn(const rt::Node& n) { TapAt(n.Position()); }
     rt::Vec2 Centre() const { return engine->CanvasSize() * 0.5f; }
+
+    // The strategies that must never beat a game: no input at all, one long hold, and
+    // tapping as fast as the input allows (down one frame, up the next).
+    enum class Lazy { NoInput, LongHold, FastTaps };
+    // Plays the strategy at a canvas point until `over` holds or the time is up.
+    template <class Pred>
+    void PlayLazy(Lazy how, rt::Vec2 at, Pred over, float maxSeconds) {
+        const int frames = int(maxSeconds / kStep);
+        if (how == Lazy::LongHold) PointerDown(at);
+        for (int i = 0; i < frames && !over(); ++i) {
+            if (how == Lazy::FastTaps)
+                Tap(at);
+            else
+                Frames(1);
+        }
+        if (how == Lazy::LongHold) PointerUp(at);
+    }
 };
