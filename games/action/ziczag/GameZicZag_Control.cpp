@@ -136,5 +136,5 @@ void GameZicZag_Control::StopPlay() {
     GameOverlay::PlaySoundError();
     if (_CHA_Bodie) _CHA_Bodie->SetVelocity({0, 0});
     // The shrinking blocks freeze where they are.
-    KillSceneTweens(false);
+    KillSceneTweens(RoundTweens::Kill);
 }
