@@ -6,6 +6,8 @@
 
 #include "app/ui/AppWidgets.h"
 #include "core/FXTemplate.h"
+#include "games/action/ActionCamera.h"
+#include "games/action/ActionGame.h"
 #include "games/action/ActionPuff.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/Localization.h"
@@ -58,6 +60,16 @@ rt::Node& StartLayer(rt::Node& parent, const std::string& name, const std::strin
 }  // namespace actionkit
 
 namespace actionkit {
+
+rt::Node& WorldStage(rt::Node& root, ActionGame& ctrl) {
+    rt::Node& cam = root.AddChild("_CAM_Tran");
+    cam.Add<ActionCamera>();
+    WorldBackdrop(cam);
+    ctrl._CAM_Tran = &cam;
+    rt::Node& play = root.AddChild("_PlayGround");
+    ctrl._PlayGround = &play;
+    return play;
+}
 
 void SetWorldSprite(rt::SpriteRenderer& renderer, rt::Sprite sprite, rt::Vec2 worldSize) {
     if (sprite.Valid() && sprite.pixels.w > 0 && sprite.pixels.h > 0) {

@@ -9,6 +9,7 @@
 namespace rt {
 class Node;
 }
+class ActionGame;
 
 namespace actionkit {
 
@@ -32,6 +33,10 @@ rt::SpriteRenderer& WorldSprite(rt::Node& parent, const std::string& name, rt::S
                                 rt::Vec2 worldSize, rt::Color color, int sortingOrder = 0);
 // The backdrop of a world game: a gradient the size of the view, following the camera node.
 void WorldBackdrop(rt::Node& cameraNode);
+// What every world game's scene opens with: the camera node "_CAM_Tran" that the game moves,
+// with the backdrop, and the play field "_PlayGround"; sets both on the controller and returns
+// the play field.
+rt::Node& WorldStage(rt::Node& root, ActionGame& ctrl);
 }  // namespace actionkit
 
 struct FXTemplate;

@@ -7,7 +7,6 @@
 
 #include "app/ui/AppWidgets.h"
 #include "core/MyTRIGGER2D.h"
-#include "games/action/ActionCamera.h"
 #include "games/action/ActionSceneKit.h"
 #include "games/action/drop/GameDrop_Control.h"
 #include "games/action/drop/GameDrop_Pad.h"
@@ -49,13 +48,7 @@ void BuildDropScene(rt::Node& root) {
     ctrl.maxTilt = kMaxTilt;
     ctrl.sideBound = kSideBound;
 
-    rt::Node& cam = root.AddChild("_CAM_Tran");
-    cam.Add<ActionCamera>();
-    actionkit::WorldBackdrop(cam);
-    ctrl._CAM_Tran = &cam;
-
-    rt::Node& play = root.AddChild("_PlayGround");
-    ctrl._PlayGround = &play;
+    rt::Node& play = actionkit::WorldStage(root, ctrl);
     ctrl._CContainer = &play.AddChild("_CContainer");
     ctrl._PRFPad = [](rt::Node& n, GameDrop_Pad& pad) {
         n.Add<rt::Rigidbody2D>(rt::BodyType2D::Kinematic);

@@ -9,7 +9,6 @@
 #include "core/LiteMove_PathMove.h"
 #include "core/LiteMove_RotateFull.h"
 #include "core/MyTRIGGER2D.h"
-#include "games/action/ActionCamera.h"
 #include "games/action/ActionSceneKit.h"
 #include "games/action/duet/GameDuet_Control.h"
 #include "games/action/duet/GameDuet_OBGroup.h"
@@ -131,13 +130,7 @@ void BuildDuetScene(rt::Node& root) {
     auto& ctrl = ctrlNode.Add<GameDuet_Control>();
     ctrl.avatarSize = kAvatarSize;
 
-    rt::Node& cam = root.AddChild("_CAM_Tran");
-    cam.Add<ActionCamera>();
-    actionkit::WorldBackdrop(cam);
-    ctrl._CAM_Tran = &cam;
-
-    rt::Node& play = root.AddChild("_PlayGround");
-    ctrl._PlayGround = &play;
+    rt::Node& play = actionkit::WorldStage(root, ctrl);
     ctrl._OContainer = &play.AddChild("_OContainer");
     for (auto build : {Pillar, Gates, Slider, Spinner, Twins})
         ctrl._PRFObs.push_back([build](rt::Node& g, GameDuet_OBGroup& group) {

@@ -7,7 +7,6 @@
 
 #include "app/ui/AppWidgets.h"
 #include "core/TimerControl.h"
-#include "games/action/ActionCamera.h"
 #include "games/action/ActionSceneKit.h"
 #include "games/action/round/GameRoundCharacter.h"
 #include "games/action/round/GameRoundControl.h"
@@ -57,14 +56,8 @@ void BuildRoundScene(rt::Node& root) {
     rt::Node& ctrlNode = root.AddChild("GameRoundControl");
     auto& ctrl = ctrlNode.Add<GameRoundControl>();
 
-    rt::Node& cam = root.AddChild("_CAM_Tran");
-    cam.Add<ActionCamera>();
-    actionkit::WorldBackdrop(cam);
-    ctrl._CAM_Tran = &cam;
-
     // --- the world: wheel and hand ---------------------------------------------------------
-    rt::Node& play = root.AddChild("_PlayGround");
-    ctrl._PlayGround = &play;
+    rt::Node& play = actionkit::WorldStage(root, ctrl);
     rt::Node& group = play.AddChild("_MemGroup");
     group.SetPosition({0, kWheelY});
     ctrl._MemGroup = &group;

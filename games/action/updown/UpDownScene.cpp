@@ -9,7 +9,6 @@
 #include "app/ui/AppWidgets.h"
 #include "core/LiteMove_PathMove.h"
 #include "core/MyTRIGGER2D.h"
-#include "games/action/ActionCamera.h"
 #include "games/action/ActionSceneKit.h"
 #include "games/action/updown/GameUpDown_Control.h"
 #include "games/action/updown/GameUpDown_Monster.h"
@@ -67,13 +66,7 @@ void BuildUpDownScene(rt::Node& root) {
     rt::Node& ctrlNode = root.AddChild("GameUpDown_Control");
     auto& ctrl = ctrlNode.Add<GameUpDown_Control>();
 
-    rt::Node& cam = root.AddChild("_CAM_Tran");
-    cam.Add<ActionCamera>();
-    actionkit::WorldBackdrop(cam);
-    ctrl._CAM_Tran = &cam;
-
-    rt::Node& play = root.AddChild("_PlayGround");
-    ctrl._PlayGround = &play;
+    rt::Node& play = actionkit::WorldStage(root, ctrl);
     const float coinY = ctrl.yForTheCoin;
 
     for (float sign : {1.0f, -1.0f}) {

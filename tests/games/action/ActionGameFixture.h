@@ -1,29 +1,14 @@
 #pragma once
-// A headless engine with the games of the catalogue registered, on a fresh preference store,
-// stepped at 1/90 s; taps go through the input queue as a player's would.
-#include "core/MyVari.h"
-#include "games/GameCatalogue.h"
-#include "runtime/core/Node.h"
-#include "runtime/core/Random.h"
-#include "tests/support/AppTestFixture.h"
+// The action games on the shared game-scene fixture (no overlay, no content); taps go through
+// the input queue as a player's would.
+#include "tests/support/GameSceneFixture.h"
 
-class ActionGameTest : public AppTestFixture {
+class ActionGameTest : public GameSceneFixture {
   protected:
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(OpenStores());
-        ServeStores();
-        rt::Random::Global().Seed(7);
-        MakeEngine();
-        RegisterGameScenes(*engine);
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(SetUpGames({.seed = 7})); }
 
-    // Opens a game as the home menu does and runs its first frames.
-    void Open(int id) {
-        MyVari::_PlayingGameType = 0;
-        MyVari::_PlayingGameID = id;
-        engine->LoadSceneNow(MyVari::MiniGameSceneByID(0, id));
-        Frames(3);
-    }
+    using GameSceneFixture::Open;
+    void Open(int id) { Open(GameType::Action, id); }
     void TapAt(rt::Vec2 canvas) { Tap(canvas); }
     void TapOn(const rt::Node& n) { TapAt(n.Position()); }
     rt::Vec2 Centre() const { return engine->CanvasSize() * 0.5f; }
@@ -45,3 +30,7 @@ class ActionGameTest : public AppTestFixture {
         if (how == Lazy::LongHold) PointerUp(at);
     }
 };
+
+// One action game opened in SetUp, its controller in `game`.
+template <class Control, int kId>
+using ActionGameOf = GameTest<ActionGameTest, Control, GameType::Action, kId>;

@@ -8,21 +8,14 @@
 
 namespace {
 
-class DropGameTest : public ActionGameTest {
+class DropGameTest : public ActionGameOf<GameDrop_Control, 2> {
   protected:
-    void SetUp() override {
-        ActionGameTest::SetUp();
-        Open(2);
-        game = &Find<GameDrop_Control>();
-        ASSERT_TRUE(game->Initialised());
-    }
     void HoldPixel(float x, int frames) {
         engine->GetInput().Push(0, rt::PointerPhase::Down, {x, 640});
         Frames(frames);
         engine->GetInput().Push(0, rt::PointerPhase::Up, {x, 640});
         Frames(1);
     }
-    GameDrop_Control* game = nullptr;
 };
 
 TEST_F(DropGameTest, NoTwoPadsInARowShareAColumn) {

@@ -8,14 +8,8 @@
 
 namespace {
 
-class DuetGameTest : public ActionGameTest {
+class DuetGameTest : public ActionGameOf<GameDuet_Control, 1> {
   protected:
-    void SetUp() override {
-        ActionGameTest::SetUp();
-        Open(1);
-        game = &Find<GameDuet_Control>();
-        ASSERT_TRUE(game->Initialised());
-    }
     // Holds the pair in the middle column so that it only climbs.
     void Climb(int frames) {
         for (int i = 0; i < frames; ++i) {
@@ -23,7 +17,6 @@ class DuetGameTest : public ActionGameTest {
             Frames(1);
         }
     }
-    GameDuet_Control* game = nullptr;
 };
 
 TEST_F(DuetGameTest, ThePairAlwaysShowsTwoDifferentMembers) {

@@ -8,14 +8,8 @@
 
 namespace {
 
-class HeartGameTest : public ActionGameTest {
+class HeartGameTest : public ActionGameOf<GameHeart_Control, 4> {
   protected:
-    void SetUp() override {
-        ActionGameTest::SetUp();
-        Open(4);
-        game = &Find<GameHeart_Control>();
-        ASSERT_TRUE(game->Initialised());
-    }
     void TapPosition(int k) { TapOn(game->_BTNHeartPicker[size_t(k)]->node()); }
     int WrongPosition() const {
         for (int k = 0; k < int(game->_PLHearts.size()); ++k)
@@ -30,7 +24,6 @@ class HeartGameTest : public ActionGameTest {
         for (int k : pattern) TapPosition(k);
         Seconds(0.35f);
     }
-    GameHeart_Control* game = nullptr;
 };
 
 TEST_F(HeartGameTest, MissesBeforeTheFirstCopyCostNothingAndTheClockStartsWithIt) {

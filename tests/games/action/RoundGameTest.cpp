@@ -6,14 +6,8 @@
 
 namespace {
 
-class RoundGameTest : public ActionGameTest {
+class RoundGameTest : public ActionGameOf<GameRoundControl, 0> {
   protected:
-    void SetUp() override {
-        ActionGameTest::SetUp();
-        Open(0);
-        game = &Find<GameRoundControl>();
-        ASSERT_TRUE(game->Initialised());
-    }
     void Start() {
         TapOn(*game->_Pregame->Find("ClickStartGame"));
         ASSERT_TRUE(game->_ImPlaying);
@@ -34,7 +28,6 @@ class RoundGameTest : public ActionGameTest {
             [&] { return game->canTap && game->_CurrentPointingID != game->currentMemOrder; }, 20));
         TapAt(Centre());
     }
-    GameRoundControl* game = nullptr;
 };
 
 TEST_F(RoundGameTest, TapsBeforeTheStartButtonAreIgnored) {

@@ -9,20 +9,13 @@
 
 namespace {
 
-class UpDownGameTest : public ActionGameTest {
+class UpDownGameTest : public ActionGameOf<GameUpDown_Control, 3> {
   protected:
-    void SetUp() override {
-        ActionGameTest::SetUp();
-        Open(3);
-        game = &Find<GameUpDown_Control>();
-        ASSERT_TRUE(game->Initialised());
-    }
     int Crossing() const {
         int n = 0;
         for (GameUpDown_Monster* m : game->_PoolObs) n += m->Free() ? 0 : 1;
         return n;
     }
-    GameUpDown_Control* game = nullptr;
 };
 
 TEST_F(UpDownGameTest, TheFirstMonsterComesOneSecondAfterTheStart) {

@@ -1,49 +1,21 @@
 #pragma once
-// A headless engine with the games of the catalogue registered and the app's overlay in the
-// persistent root, on a fresh preference store, with the song library and the generated songs of
-// the build tree, stepped at 1/90 s. Answers are clicked as the driver's "press" does.
+// The art games on the shared game-scene fixture, with the app's overlay, the song library and
+// the generated songs of the build tree. Answers are clicked as the driver's "press" does.
 #include <string>
 
-#include "app/overlay/GlobaCanvas.h"
-#include "app/overlay/GlobaCanvasLayout.h"
-#include "core/MyConstant.h"
-#include "core/MyVari.h"
 #include "core/QuizOptions.h"
-#include "games/GameCatalogue.h"
 #include "runtime/core/Node.h"
-#include "runtime/core/Random.h"
-#include "tests/support/AppTestFixture.h"
+#include "tests/support/GameSceneFixture.h"
 
-class ArtGameTest : public AppTestFixture {
+class ArtGameTest : public GameSceneFixture {
   protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(OpenStores());
-        ServeStores();
-        App().contentRoot = VYR_TEST_BINARY_DIR "/content";
-        App().tablesDir = VYR_TEST_SOURCE_DIR "/content";
-        std::string message;
-        ASSERT_TRUE(MyConstant::LoadTables(App().tablesDir, &message)) << message;
-        UseEnglishTerms();
-        rt::Random::Global().Seed(11);
-        MakeEngine();
-        RegisterEmptyScene();
-        RegisterGameScenes(*engine);
-        engine->LoadSceneNow("Empty");
-        rt::Node& canvas = BuildGlobalCanvas(engine->SceneRoot());
-        canvas.SetName(MyConstant::_GLBNameForGlobalCanvas);
-        engine->MakePersistent(canvas);
-        overlay = canvas.Get<GlobaCanvas>();
-        overlay->CallInit();
-        Frames(1);
+        ASSERT_NO_FATAL_FAILURE(SetUpGames({.seed = 11, .content = true, .overlay = true}));
     }
 
     // Opens an art game as the home menu does and runs it to its pre-game panel.
-    void Open(int id) {
-        MyVari::_PlayingGameType = 1;
-        MyVari::_PlayingGameID = id;
-        engine->LoadSceneNow(MyVari::MiniGameSceneByID(1, id));
-        Frames(3);
-    }
+    using GameSceneFixture::Open;
+    void Open(int id) { Open(GameType::Art, id); }
     // The games' pauses are given in double seconds.
     void Seconds(double s) { Frames(int(s / kStep + 0.5)); }
     // Steps until pred holds; false after the limit of game seconds (checked once past it).
@@ -64,6 +36,8 @@ class ArtGameTest : public AppTestFixture {
         Frames(1);
     }
     bool GameOverShown() const { return overlay->_GameOverOBJ->ActiveSelf(); }
-
-    GlobaCanvas* overlay = nullptr;
 };
+
+// One art game opened in SetUp, its controller in `game`.
+template <class Control, int kId>
+using ArtGameOf = GameTest<ArtGameTest, Control, GameType::Art, kId>;

@@ -23,12 +23,10 @@ TEST(MusicChallengeBonus, TenPointsASecondInSinglePrecision) {
         EXPECT_EQ(GameMusicChallenge_Control::BonusFor(c.left), c.bonus) << c.left;
 }
 
-class MusicChallengeTest : public ArtGameTest {
+class MusicChallengeTest : public ArtGameOf<GameMusicChallenge_Control, 1> {
   protected:
     void SetUp() override {
-        ArtGameTest::SetUp();
-        Open(1);
-        game = &Find<GameMusicChallenge_Control>();
+        ASSERT_NO_FATAL_FAILURE(GameTest::SetUp());
         listen = game->_ListenManager;
         Press("ClickStartGame");
     }
@@ -48,7 +46,6 @@ class MusicChallengeTest : public ArtGameTest {
         AnswerAndWait(right);
     }
 
-    GameMusicChallenge_Control* game = nullptr;
     Listen* listen = nullptr;
 };
 

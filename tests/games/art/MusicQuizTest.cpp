@@ -28,25 +28,18 @@ TEST(MusicQuizPoints, SpeedBonusInSinglePrecision) {
     EXPECT_EQ(GameMusicQuiz::PointsFor(true, MyUtilities::AFloatToCeil(3.31f, 1)), 35);
 }
 
-class MusicQuizTest : public ArtGameTest {
+class MusicQuizTest : public ArtGameOf<GameMusicQuiz, 0> {
   protected:
-    void SetUp() override {
-        ArtGameTest::SetUp();
-        Open(0);
-        quiz = &Find<GameMusicQuiz>();
-    }
     void Start() {
         Press("ClickStartGame");
-        ASSERT_EQ(quiz->CurrentPhase(), Phase::Question);
+        ASSERT_EQ(game->CurrentPhase(), Phase::Question);
     }
     // Answers, then waits out the answer pause.
     void AnswerAndWait(bool right) {
-        Answer(*quiz->_OptionsManager, right);
+        Answer(*game->_OptionsManager, right);
         Seconds(GameMusicQuiz::kAnswerPause + 0.05);
     }
-    bool ResultsDone() { return quiz->_BTNShowGameOver->ActiveInHierarchy(); }
-
-    GameMusicQuiz* quiz = nullptr;
+    bool ResultsDone() { return game->_BTNShowGameOver->ActiveInHierarchy(); }
 };
 
 TEST_F(MusicQuizTest, OpensOnThePregamePanelWithTheOverlayCleared) {
@@ -54,7 +47,7 @@ TEST_F(MusicQuizTest, OpensOnThePregamePanelWithTheOverlayCleared) {
     EXPECT_FALSE(Active("_PlayUI"));
     EXPECT_FALSE(overlay->_Loading->ActiveSelf());
     EXPECT_FALSE(overlay->_PauseGameBTN->ActiveSelf());
-    EXPECT_EQ(quiz->rdSongOrder.size(), size_t(MyConstant::kSongCount));
+    EXPECT_EQ(game->rdSongOrder.size(), size_t(MyConstant::kSongCount));
 }
 
 TEST_F(MusicQuizTest, AQuestionLoopsASnippetAndMarksTheRightTitleAfterAPick) {
@@ -62,36 +55,36 @@ TEST_F(MusicQuizTest, AQuestionLoopsASnippetAndMarksTheRightTitleAfterAPick) {
     EXPECT_TRUE(Active("_PlayUI"));
     EXPECT_TRUE(overlay->_PauseGameBTN->ActiveSelf());
     EXPECT_FALSE(overlay->_BackHomeBTN->ActiveSelf());
-    ASSERT_TRUE(quiz->mPlayers->Clip());
-    EXPECT_TRUE(quiz->mPlayers->IsPlaying());
-    EXPECT_TRUE(quiz->mPlayers->Loop());
-    EXPECT_LE(quiz->mPlayers->Time(), quiz->mPlayers->Clip()->Length() - 2 + 0.05);
-    EXPECT_EQ(quiz->_LOG_SongName.back(), quiz->_LibSongs[size_t(quiz->rdSongOrder[0])]);
-    QuizOptions& options = *quiz->_OptionsManager;
+    ASSERT_TRUE(game->mPlayers->Clip());
+    EXPECT_TRUE(game->mPlayers->IsPlaying());
+    EXPECT_TRUE(game->mPlayers->Loop());
+    EXPECT_LE(game->mPlayers->Time(), game->mPlayers->Clip()->Length() - 2 + 0.05);
+    EXPECT_EQ(game->_LOG_SongName.back(), game->_LibSongs[size_t(game->rdSongOrder[0])]);
+    QuizOptions& options = *game->_OptionsManager;
     EXPECT_EQ(options.AmountOfOptions(), 4);
     EXPECT_EQ(options._TXTNames[size_t(options.correctPick)]->GetText(),
-              quiz->_LOG_SongName.back());
-    EXPECT_EQ(quiz->theTimer->txtCount->GetText(), "45");
+              game->_LOG_SongName.back());
+    EXPECT_EQ(game->theTimer->txtCount->GetText(), "45");
 
     Answer(options, false);
     EXPECT_TRUE(options._ResCorrect[size_t(options.correctPick)]->ActiveSelf());
-    EXPECT_FALSE(quiz->mPlayers->IsPlaying());
+    EXPECT_FALSE(game->mPlayers->IsPlaying());
 }
 
 TEST_F(MusicQuizTest, RightAnswersGoOnAndTheFirstWrongOneEndsTheGame) {
     Start();
-    Answer(*quiz->_OptionsManager, true);  // in the first frame: 0.1 s, the most points
-    EXPECT_EQ(quiz->_SCORE, 69);
+    Answer(*game->_OptionsManager, true);  // in the first frame: 0.1 s, the most points
+    EXPECT_EQ(game->_SCORE, 69);
     Seconds(1);
-    ASSERT_EQ(quiz->CurrentPhase(), Phase::Question);
-    EXPECT_TRUE(quiz->mPlayers->IsPlaying());
+    ASSERT_EQ(game->CurrentPhase(), Phase::Question);
+    EXPECT_TRUE(game->mPlayers->IsPlaying());
     Seconds(6);  // past the speed bonus
     AnswerAndWait(true);
-    EXPECT_EQ(quiz->_LOG_ScoreGet, (std::vector<int>{69, 20}));
+    EXPECT_EQ(game->_LOG_ScoreGet, (std::vector<int>{69, 20}));
     AnswerAndWait(false);
-    EXPECT_EQ(quiz->_LOG_ScoreGet, (std::vector<int>{69, 20, 0}));
-    EXPECT_EQ(quiz->CurrentPhase(), Phase::Results);
-    EXPECT_FALSE(quiz->mPlayers->IsPlaying());
+    EXPECT_EQ(game->_LOG_ScoreGet, (std::vector<int>{69, 20, 0}));
+    EXPECT_EQ(game->CurrentPhase(), Phase::Results);
+    EXPECT_FALSE(game->mPlayers->IsPlaying());
 
     // The list fills row by row, 0.3 s apart, after half a second.
     Seconds(GameMusicQuiz::kResultsDelay);
@@ -100,15 +93,15 @@ TEST_F(MusicQuizTest, RightAnswersGoOnAndTheFirstWrongOneEndsTheGame) {
     std::vector<size_t> shown;
     ASSERT_TRUE(RunUntil(
         [&] {
-            size_t n = quiz->ShownRows().size();
+            size_t n = game->ShownRows().size();
             if (shown.empty() || shown.back() != n) shown.push_back(n);
             return ResultsDone();
         },
         3));
     EXPECT_EQ(shown, (std::vector<size_t>{0, 1, 2, 3}));
-    auto rows = quiz->ShownRows();
+    auto rows = game->ShownRows();
     ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows[0]->_TXTSongName->GetText(), quiz->_LOG_SongName[0]);
+    EXPECT_EQ(rows[0]->_TXTSongName->GetText(), game->_LOG_SongName[0]);
     EXPECT_EQ(rows[0]->_TXTTime->GetText(), "0.1");
     EXPECT_EQ(rows[0]->_TXTScore->GetText(), "69");
     EXPECT_TRUE(rows[1]->ShowsCorrect());
@@ -127,43 +120,43 @@ TEST_F(MusicQuizTest, TimeUpWithAQuestionOpenListsOnlyTheAnsweredOnes) {
     AnswerAndWait(true);
     Seconds(2);
     AnswerAndWait(true);
-    const int score = quiz->_SCORE;
-    ASSERT_TRUE(RunUntil([&] { return quiz->CurrentPhase() == Phase::Results; }, 46));
-    EXPECT_EQ(quiz->_LOG_SongName.size(), 3u);  // the third was left open
+    const int score = game->_SCORE;
+    ASSERT_TRUE(RunUntil([&] { return game->CurrentPhase() == Phase::Results; }, 46));
+    EXPECT_EQ(game->_LOG_SongName.size(), 3u);  // the third was left open
     ASSERT_TRUE(RunUntil([&] { return ResultsDone(); }, 3));
-    EXPECT_EQ(quiz->ShownRows().size(), 2u);
+    EXPECT_EQ(game->ShownRows().size(), 2u);
     Press("_BTNShowGameOver");
     EXPECT_EQ(overlay->_TXTScore->GetText(), "Score: " + std::to_string(score));
 }
 
 TEST_F(MusicQuizTest, TimeUpDuringTheAnswerPauseEndsTheGameWhenThePauseIsOver) {
     Start();
-    ASSERT_TRUE(RunUntil([&] { return quiz->theTimer->TimeLeft() < 0.2; }, 46));
-    Answer(*quiz->_OptionsManager, true);
-    ASSERT_TRUE(RunUntil([&] { return !quiz->theTimer->counting; }, 1));
-    EXPECT_EQ(quiz->CurrentPhase(), Phase::AnswerPause);  // the clock ended inside the pause
+    ASSERT_TRUE(RunUntil([&] { return game->theTimer->TimeLeft() < 0.2; }, 46));
+    Answer(*game->_OptionsManager, true);
+    ASSERT_TRUE(RunUntil([&] { return !game->theTimer->counting; }, 1));
+    EXPECT_EQ(game->CurrentPhase(), Phase::AnswerPause);  // the clock ended inside the pause
     Seconds(GameMusicQuiz::kAnswerPause);
-    EXPECT_EQ(quiz->CurrentPhase(), Phase::Results);
-    EXPECT_EQ(quiz->_LOG_SongName.size(), 1u);  // no further question was opened
-    EXPECT_EQ(quiz->_LOG_ScoreGet, (std::vector<int>{20}));
+    EXPECT_EQ(game->CurrentPhase(), Phase::Results);
+    EXPECT_EQ(game->_LOG_SongName.size(), 1u);  // no further question was opened
+    EXPECT_EQ(game->_LOG_ScoreGet, (std::vector<int>{20}));
 }
 
 TEST_F(MusicQuizTest, ALongGameRepeatsTheOrderAfterTheLibraryAndKeepsEveryRow) {
-    quiz->totalTime = 400;
+    game->totalTime = 400;
     Start();
-    const size_t n = quiz->_LibSongs.size();
+    const size_t n = game->_LibSongs.size();
     for (size_t i = 0; i < n + 2; ++i) AnswerAndWait(true);
     AnswerAndWait(false);
     // Only the songs still in use stay decoded, not every song of the game.
     EXPECT_LE(rt::AudioClipCache::Global().Size(), 4u);
-    const auto& asked = quiz->_LOG_SongName;
+    const auto& asked = game->_LOG_SongName;
     ASSERT_EQ(asked.size(), n + 3);
     EXPECT_EQ(std::set<std::string>(asked.begin(), asked.begin() + long(n)).size(), n);
     EXPECT_EQ(asked[n], asked[0]);
     EXPECT_EQ(asked[n + 1], asked[1]);
     EXPECT_EQ(asked[n + 2], asked[2]);
     ASSERT_TRUE(RunUntil([&] { return ResultsDone(); }, 0.3 * double(n + 3) + 2));
-    auto rows = quiz->ShownRows();
+    auto rows = game->ShownRows();
     ASSERT_EQ(rows.size(), n + 3);  // more than the 80 rows made at set-up
     EXPECT_EQ(rows[n + 2]->_TXTSongName->GetText(), asked[n + 2]);
     EXPECT_FALSE(rows[n + 2]->ShowsCorrect());
@@ -172,34 +165,34 @@ TEST_F(MusicQuizTest, ALongGameRepeatsTheOrderAfterTheLibraryAndKeepsEveryRow) {
 TEST_F(MusicQuizTest, ThePauseButtonHoldsTheClockAndTheSnippet) {
     Start();
     Seconds(3);
-    const double left = quiz->theTimer->TimeLeft();
-    const double at = quiz->mPlayers->Time();
+    const double left = game->theTimer->TimeLeft();
+    const double at = game->mPlayers->Time();
     overlay->CallPauseGame();
     Frames(1);
     EXPECT_TRUE(overlay->_PauseGameDialog->ActiveSelf());
-    EXPECT_TRUE(quiz->mPlayers->IsPaused());
+    EXPECT_TRUE(game->mPlayers->IsPaused());
     Seconds(5);
-    EXPECT_NEAR(quiz->theTimer->TimeLeft(), left, 0.05);
-    EXPECT_NEAR(quiz->mPlayers->Time(), at, 0.05);
+    EXPECT_NEAR(game->theTimer->TimeLeft(), left, 0.05);
+    EXPECT_NEAR(game->mPlayers->Time(), at, 0.05);
     Press("ClickResumeGame");
     EXPECT_FALSE(overlay->_PauseGameDialog->ActiveSelf());
-    EXPECT_TRUE(quiz->mPlayers->IsPlaying());
+    EXPECT_TRUE(game->mPlayers->IsPlaying());
     Seconds(1);
-    EXPECT_NEAR(quiz->theTimer->TimeLeft(), left - 1, 0.05);
-    EXPECT_NEAR(quiz->mPlayers->Time(), at + 1, 0.05);
+    EXPECT_NEAR(game->theTimer->TimeLeft(), left - 1, 0.05);
+    EXPECT_NEAR(game->mPlayers->Time(), at + 1, 0.05);
 }
 
 TEST_F(MusicQuizTest, APauseDuringTheAnswerPauseHoldsTheNextQuestion) {
     Start();
-    Answer(*quiz->_OptionsManager, true);
+    Answer(*game->_OptionsManager, true);
     overlay->CallPauseGame();
     Seconds(2);
-    EXPECT_EQ(quiz->CurrentPhase(), Phase::AnswerPause);
-    EXPECT_EQ(quiz->_LOG_SongName.size(), 1u);
+    EXPECT_EQ(game->CurrentPhase(), Phase::AnswerPause);
+    EXPECT_EQ(game->_LOG_SongName.size(), 1u);
     overlay->ClickResumeGame();
     Frames(2);
-    EXPECT_EQ(quiz->CurrentPhase(), Phase::Question);
-    EXPECT_TRUE(quiz->mPlayers->IsPlaying());
+    EXPECT_EQ(game->CurrentPhase(), Phase::Question);
+    EXPECT_TRUE(game->mPlayers->IsPlaying());
 }
 
 TEST_F(MusicQuizTest, ReplayFromTheOverlayStartsAFreshGame) {
@@ -207,17 +200,17 @@ TEST_F(MusicQuizTest, ReplayFromTheOverlayStartsAFreshGame) {
     AnswerAndWait(true);
     AnswerAndWait(false);
     ASSERT_TRUE(RunUntil([&] { return ResultsDone(); }, 3));
-    const std::vector<int> lastOrder = quiz->rdSongOrder;
+    const std::vector<int> lastOrder = game->rdSongOrder;
     Press("_BTNShowGameOver");
     overlay->ClickReplayGame();
     Frames(1);
-    EXPECT_EQ(quiz->CurrentPhase(), Phase::Question);
-    EXPECT_EQ(quiz->_SCORE, 0);
-    EXPECT_EQ(quiz->_LOG_SongName.size(), 1u);
-    EXPECT_TRUE(quiz->ShownRows().empty());
-    EXPECT_NE(quiz->rdSongOrder, lastOrder);
-    EXPECT_EQ(quiz->theTimer->txtCount->GetText(), "45");
-    EXPECT_TRUE(quiz->theTimer->counting);
+    EXPECT_EQ(game->CurrentPhase(), Phase::Question);
+    EXPECT_EQ(game->_SCORE, 0);
+    EXPECT_EQ(game->_LOG_SongName.size(), 1u);
+    EXPECT_TRUE(game->ShownRows().empty());
+    EXPECT_NE(game->rdSongOrder, lastOrder);
+    EXPECT_EQ(game->theTimer->txtCount->GetText(), "45");
+    EXPECT_TRUE(game->theTimer->counting);
 }
 
 }  // namespace

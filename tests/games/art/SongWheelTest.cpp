@@ -10,34 +10,30 @@
 
 namespace {
 
-class SongWheelTest : public ArtGameTest {
+class SongWheelTest : public ArtGameOf<GameSongWheel_Control, 5> {
   protected:
     void SetUp() override {
-        ArtGameTest::SetUp();
-        Open(5);
-        wheel = &Find<GameSongWheel_Control>();
+        ASSERT_NO_FATAL_FAILURE(GameTest::SetUp());
         Press("ClickStartGame");
-        ASSERT_EQ(wheel->_StepOfPlay, 0);
+        ASSERT_EQ(game->_StepOfPlay, 0);
     }
-    float Scale(int i) const { return wheel->_SpinItems[size_t(i)]->myRECT->LocalScale().x; }
+    float Scale(int i) const { return game->_SpinItems[size_t(i)]->myRECT->LocalScale().x; }
     // Spins and returns the game seconds from the tap to the listen step.
     double SpinToListening() {
         const double start = Now();
         Press("_BTNStartSpin");
-        EXPECT_TRUE(RunUntil([&] { return wheel->_StepOfPlay == 1; }, 10));
+        EXPECT_TRUE(RunUntil([&] { return game->_StepOfPlay == 1; }, 10));
         return Now() - start;
     }
     void ListenToQuiz() {
         Press("ClickListenMusic");
-        ASSERT_TRUE(RunUntil([&] { return wheel->_StepOfPlay == 2; }, 8));
+        ASSERT_TRUE(RunUntil([&] { return game->_StepOfPlay == 2; }, 8));
     }
-
-    GameSongWheel_Control* wheel = nullptr;
 };
 
 TEST_F(SongWheelTest, TheSegmentUnderTheHandGivesItsIndexPlusOneSeconds) {
-    ASSERT_EQ(wheel->_SpinItems.size(), 6u);
-    for (auto* item : wheel->_SpinItems) item->needChecking = true;
+    ASSERT_EQ(game->_SpinItems.size(), 6u);
+    for (auto* item : game->_SpinItems) item->needChecking = true;
     struct Case {
         float itemsRotation;  // degrees, counter-clockwise
         int segment;
@@ -55,9 +51,9 @@ TEST_F(SongWheelTest, TheSegmentUnderTheHandGivesItsIndexPlusOneSeconds) {
                    {505, 2},
                    {540 + 25, 3},
                    {600, 4}}) {
-        wheel->_CircleItems->SetLocalRotation(c.itemsRotation);
+        game->_CircleItems->SetLocalRotation(c.itemsRotation);
         Frames(1);
-        EXPECT_EQ(wheel->_SpinnedDuration, c.segment + 1) << "at " << c.itemsRotation;
+        EXPECT_EQ(game->_SpinnedDuration, c.segment + 1) << "at " << c.itemsRotation;
         for (int i = 0; i < 6; ++i)
             EXPECT_FLOAT_EQ(Scale(i), i == c.segment ? 1.2f : 1.0f)
                 << "segment " << i << " at " << c.itemsRotation;
@@ -65,9 +61,9 @@ TEST_F(SongWheelTest, TheSegmentUnderTheHandGivesItsIndexPlusOneSeconds) {
 }
 
 TEST_F(SongWheelTest, ASegmentIgnoresTheHandWhenTheWheelIsNotSpinning) {
-    wheel->_CircleItems->SetLocalRotation(120);
+    game->_CircleItems->SetLocalRotation(120);
     Frames(1);
-    EXPECT_EQ(wheel->_SpinnedDuration, 1);
+    EXPECT_EQ(game->_SpinnedDuration, 1);
     EXPECT_FLOAT_EQ(Scale(2), 1.0f);
 }
 
@@ -76,41 +72,41 @@ TEST_F(SongWheelTest, ASpinLastsSixOrSevenAndAHalfSecondsThenOneMore) {
     int rounds = 0;
     for (; rounds < 20 && lengths.size() < 2; ++rounds) {
         const double took = SpinToListening();
-        const auto s = wheel->LastSpin();
+        const auto s = game->LastSpin();
         EXPECT_TRUE(s.Seconds() == 6.0f || s.Seconds() == 7.5f) << s.Seconds();
         EXPECT_NEAR(took, s.Seconds() + 1, 2 * kStep);
         lengths.insert(s.Seconds());
         // The circles came to rest on the draws, and the segment under the hand sets the time.
-        EXPECT_FLOAT_EQ(wheel->_CircleItems->LocalRotation(), 60.0f * s.c + 360.0f * s.d);
-        EXPECT_FLOAT_EQ(wheel->_CircleWheel->LocalRotation(), -(60.0f * s.a + 360.0f * s.b));
-        EXPECT_EQ(wheel->_SpinnedDuration, s.c + 1);
+        EXPECT_FLOAT_EQ(game->_CircleItems->LocalRotation(), 60.0f * s.c + 360.0f * s.d);
+        EXPECT_FLOAT_EQ(game->_CircleWheel->LocalRotation(), -(60.0f * s.a + 360.0f * s.b));
+        EXPECT_EQ(game->_SpinnedDuration, s.c + 1);
         EXPECT_FLOAT_EQ(Scale(s.c), 1.2f);
-        EXPECT_NE(wheel->_ListeningInstruct->GetText().find(std::to_string(s.c + 1) + " s"),
+        EXPECT_NE(game->_ListeningInstruct->GetText().find(std::to_string(s.c + 1) + " s"),
                   std::string::npos);
         ListenToQuiz();
-        Answer(*wheel->_OptionsManager, true);
-        ASSERT_TRUE(RunUntil([&] { return wheel->_StepOfPlay == 0; }, 1));
+        Answer(*game->_OptionsManager, true);
+        ASSERT_TRUE(RunUntil([&] { return game->_StepOfPlay == 0; }, 1));
     }
-    EXPECT_EQ(wheel->_SCORE, rounds);
+    EXPECT_EQ(game->_SCORE, rounds);
     EXPECT_EQ(lengths.size(), 2u) << "both spin lengths should occur";
 }
 
 TEST_F(SongWheelTest, TheListeningBarDrainsForTheWonSecondsAndPlaysOnce) {
     SpinToListening();
-    const int won = wheel->_SpinnedDuration;
-    EXPECT_FLOAT_EQ(wheel->_ListeningTimeProgress->FillAmount(), 1.0f);
+    const int won = game->_SpinnedDuration;
+    EXPECT_FLOAT_EQ(game->_ListeningTimeProgress->FillAmount(), 1.0f);
     Press("ClickListenMusic");
-    EXPECT_TRUE(wheel->mPlayers->IsPlaying());
-    EXPECT_FALSE(wheel->_BTNListen->interactable);
+    EXPECT_TRUE(game->mPlayers->IsPlaying());
+    EXPECT_FALSE(game->_BTNListen->interactable);
     Seconds(won / 2.0);
-    EXPECT_NEAR(wheel->_ListeningTimeProgress->FillAmount(), 0.5f, 0.03f);
-    wheel->ClickListenMusic();  // a second tap is ignored
+    EXPECT_NEAR(game->_ListeningTimeProgress->FillAmount(), 0.5f, 0.03f);
+    game->ClickListenMusic();  // a second tap is ignored
     Seconds(won / 2.0 + 0.1);
-    EXPECT_FALSE(wheel->mPlayers->IsPlaying());
-    EXPECT_FLOAT_EQ(wheel->_ListeningTimeProgress->FillAmount(), 0.0f);
-    EXPECT_EQ(wheel->_StepOfPlay, 1);
+    EXPECT_FALSE(game->mPlayers->IsPlaying());
+    EXPECT_FLOAT_EQ(game->_ListeningTimeProgress->FillAmount(), 0.0f);
+    EXPECT_EQ(game->_StepOfPlay, 1);
     Seconds(0.5);
-    EXPECT_EQ(wheel->_StepOfPlay, 2);
+    EXPECT_EQ(game->_StepOfPlay, 2);
     EXPECT_TRUE(Active("_CTNQuiz"));
     EXPECT_FALSE(Active("_CTNListening"));
 }
@@ -118,26 +114,26 @@ TEST_F(SongWheelTest, TheListeningBarDrainsForTheWonSecondsAndPlaysOnce) {
 TEST_F(SongWheelTest, AWrongAnswerReplaysTheSongFromItsStartThenEndsTheGame) {
     SpinToListening();
     ListenToQuiz();
-    Answer(*wheel->_OptionsManager, true);
+    Answer(*game->_OptionsManager, true);
     Seconds(0.6);
     SpinToListening();
     ListenToQuiz();
-    Answer(*wheel->_OptionsManager, false);
+    Answer(*game->_OptionsManager, false);
     Seconds(0.5);
-    EXPECT_TRUE(wheel->mPlayers->IsPlaying());
-    EXPECT_LT(wheel->mPlayers->Time(), 0.1);
+    EXPECT_TRUE(game->mPlayers->IsPlaying());
+    EXPECT_LT(game->mPlayers->Time(), 0.1);
     EXPECT_FALSE(GameOverShown());
     Seconds(2);
     EXPECT_TRUE(GameOverShown());
     EXPECT_FALSE(Active("_PlayUI"));
-    EXPECT_TRUE(wheel->mPlayers->IsPlaying());  // the song plays on under the panel
+    EXPECT_TRUE(game->mPlayers->IsPlaying());  // the song plays on under the panel
     EXPECT_EQ(overlay->_TXTScore->GetText(), "Score: 1");
 
     overlay->ClickReplayGame();
     Frames(1);
-    EXPECT_EQ(wheel->_SCORE, 0);
-    EXPECT_EQ(wheel->_StepOfPlay, 0);
-    EXPECT_FALSE(wheel->mPlayers->IsPlaying());
+    EXPECT_EQ(game->_SCORE, 0);
+    EXPECT_EQ(game->_StepOfPlay, 0);
+    EXPECT_FALSE(game->mPlayers->IsPlaying());
     EXPECT_TRUE(overlay->_BackHomeBTN->ActiveSelf());
 }
 
