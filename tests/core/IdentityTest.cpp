@@ -34,7 +34,7 @@ TEST_F(CoreTest, StarRatingAtAndAroundEveryThreshold) {
         {1, 1, 10, 120, 300},
         {1, 2, 10, 80, 200},
         {1, 3, 2, 10, 30},
-        {1, 4, 400, 800, 1500},
+        {1, 4, 400, 800, 900},  // a board scores at most 999: three stars within 100 s
         {1, 5, 2, 5, 10},
         {1, 6, 10, 200, 1000},
         // Puzzle, Multi and identities outside the table fall back to 4, 8, 20.
