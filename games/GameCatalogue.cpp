@@ -9,6 +9,7 @@
 #include "games/action/round/RoundScene.h"
 #include "games/action/updown/UpDownScene.h"
 #include "games/action/ziczag/ZicZagScene.h"
+#include "games/art/flipmusic/FlipMusicScene.h"
 #include "games/art/musicchallenge/MusicChallengeScene.h"
 #include "games/art/musicquiz/MusicQuizScene.h"
 #include "games/art/songwheel/SongWheelScene.h"
@@ -50,7 +51,7 @@ std::vector<GameInfo> Rows() {
         {.type = kArt, .id = 3,                                    .stars = {2, 10, 30},      .missionEligible = true},
         // Flip music scores at most 999 (400 + the seconds left of ten minutes): its third star
         // asks for a board cleared within 100 s.
-        {.type = kArt, .id = 4,                                    .stars = {400, 800, 900},  .missionEligible = true},
+        {.type = kArt, .id = 4, .build = BuildFlipMusicScene,      .stars = {400, 800, 900},  .missionEligible = true},
         {.type = kArt, .id = 5, .build = BuildSongWheelScene,      .stars = {2, 5, 10},       .missionEligible = true},
         {.type = kArt, .id = 6,                                    .stars = {10, 200, 1000},  .pausable = true, .missionEligible = true},
         // Puzzle: stages and the folder of their photos; the home menu shows a percentage.
