@@ -14,7 +14,8 @@
 #include "runtime/tween/Tween.h"
 
 void ArtGame::Ready() {
-    GameOverlay::HideAll();
+    // The pre-game panel keeps a way home, as the other games' start screens do.
+    GameOverlay::Show(kShowBackHome);
     if (_Pregame) _Pregame->SetActive(true);
 }
 

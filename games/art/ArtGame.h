@@ -1,8 +1,8 @@
 #pragma once
 // The art games' part of the game frame: the song library and a song order that repeats from
 // its start after the whole library, song decoding ahead of need, and the game's own audio
-// player. After the set-up the overlay is cleared and the pre-game panel shown; the games whose
-// catalogue row is pausable answer "GameToPause" / "GameToResume".
+// player. After the set-up the overlay shows only its home button beside the pre-game panel; the
+// games whose catalogue row is pausable answer "GameToPause" / "GameToResume".
 //
 // States: initialising (loading indicator) -> pre-game panel -> playing -> game over (overlay
 // panel) -> playing again on replay, or the home scene.
@@ -35,7 +35,7 @@ class ArtGame : public GameFrame {
 
   protected:
     ArtGame() = default;
-    // The overlay cleared and the pre-game panel shown.
+    // The pre-game panel shown, with the overlay's home button.
     void Ready() override;
 
     // The library and the order 0, 1, ..., n-1 (not shuffled yet).
