@@ -12,6 +12,7 @@
 #include "games/art/flipmusic/FlipMusicScene.h"
 #include "games/art/musicchallenge/MusicChallengeScene.h"
 #include "games/art/musicquiz/MusicQuizScene.h"
+#include "games/art/reversesong/ReverseSongScene.h"
 #include "games/art/songwheel/SongWheelScene.h"
 #include "games/frame/GameFrame.h"
 #include "games/puzzle/diff/DiffScene.h"
@@ -53,7 +54,7 @@ std::vector<GameInfo> Rows() {
         // asks for a board cleared within 100 s.
         {.type = kArt, .id = 4, .build = BuildFlipMusicScene,      .stars = {400, 800, 900},  .missionEligible = true},
         {.type = kArt, .id = 5, .build = BuildSongWheelScene,      .stars = {2, 5, 10},       .missionEligible = true},
-        {.type = kArt, .id = 6,                                    .stars = {10, 200, 1000},  .pausable = true, .missionEligible = true},
+        {.type = kArt, .id = 6, .build = BuildReverseSongScene,    .stars = {10, 200, 1000},  .pausable = true, .missionEligible = true},
         // Puzzle: stages and the folder of their photos; the home menu shows a percentage.
         {.type = kPuzzle, .id = 0, .build = BuildDiffScene,   .levelCount = Stages(0), .contentFolder = "VYRGame/FindDifferences"},
         {.type = kPuzzle, .id = 1,                            .levelCount = Stages(1), .contentFolder = "VYRGame/Puzzles"},

@@ -1,0 +1,80 @@
+#pragma once
+// Reverse song: the song plays backwards from its ninth second and the player names it before
+// the question's countdown ends. Each question allows a second less than the one before (29 s
+// for the first, never under 5 s) and is worth more. After any answer the song plays forwards
+// from its start for 3 s; a right answer shows its points and opens the next question, a wrong
+// answer or the end of a countdown ends the game. With pause: the overlay shows only its pause
+// button during play.
+//
+// States: pre-game -> question open -> reveal (0.5 s, then 3 s of the song forwards) -> next
+// question, or the overlay's game-over panel.
+#include "games/art/ArtGame.h"
+
+class QuizOptions;
+class SongMeter;
+class TimerControl;
+namespace rt {
+class AudioPlayer;
+class Text;
+}  // namespace rt
+
+class GameReveseSong : public ArtGame {
+  public:
+    static constexpr float kBackwardsFrom = 9;  // seconds into the song
+    static constexpr float kBeforeReveal = 0.5f;
+    static constexpr float kReveal = 3;
+
+    GameReveseSong() = default;
+
+    TimerControl* _TIMER = nullptr;
+    QuizOptions* _OptionsManager = nullptr;
+    rt::Node* _CTNTimer = nullptr;
+    rt::Node* _CTNScore = nullptr;
+    rt::Text* _TxtRoundScore = nullptr;
+    rt::Text* _TxtRoundBonus = nullptr;
+    rt::Text* _TxtDirection = nullptr;  // backwards or forwards, over the song meter
+    rt::Text* _TXTQuestion = nullptr;   // number of the question
+    rt::Text* _TXTScore = nullptr;      // the running score on the play screen
+    SongMeter* _SongMeter = nullptr;
+    int _SCORE = 0;
+    int qCount = 0;
+    int pBaseForACorrect = 10;
+    float tRoundLimit = 29;
+    double tStartOfQuestion = 0;
+    float tBonusCalculationBase = 30;
+    bool _ImPlaying = false;
+    rt::AudioPlayer* mPlayers = nullptr;
+
+    // 30 - n seconds for question n, at least 5.
+    static float TimeLimitFor(int n);
+    // Bonus of a right answer t seconds (rounded up to a tenth) after the question opened:
+    // floor((30 - t) x 10) in single precision under 30 s, else 0.
+    static int BonusFor(float t, float base = 30);
+    // Points of a right answer to question n: (10 + n) x 10 + the bonus.
+    static int PointsFor(int n, float t);
+
+    void Awake() override;
+    void MakeANewGame() override;
+    void AllContainerToHide() override;
+    void UserAnswer(bool crr);
+    void onTimeUp();
+    void GameToPause() override;
+    void GameToResume() override;
+    void MakeGameOver();
+
+    bool Paused() const { return paused_; }
+    bool Revealing() const { return revealing_; }
+
+  protected:
+    void InitThings() override;
+
+  private:
+    void OpenQuestion();
+    void ShowDirection(bool forwards);
+    rt::Routine RunAnswer(bool crr);
+
+    bool paused_ = false;
+    bool songPaused_ = false;
+    bool revealing_ = false;
+    bool over_ = true;
+};

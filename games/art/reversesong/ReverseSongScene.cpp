@@ -1,0 +1,115 @@
+// Reverse song's scene data: the question number and the score, the countdown ring (or the
+// round result in its place), the listening card with its direction, and four title buttons.
+#include "games/art/reversesong/ReverseSongScene.h"
+
+#include <string>
+
+#include "app/ui/AppWidgets.h"
+#include "core/QuizOptions.h"
+#include "core/TimerControl.h"
+#include "games/art/ArtSceneKit.h"
+#include "games/art/SongMeter.h"
+#include "games/art/reversesong/GameReveseSong.h"
+#include "games/frame/GameSceneKit.h"
+#include "runtime/core/Node.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/Text.h"
+
+namespace {
+// Centres from the top of the screen, below the overlay's top row.
+constexpr float kStatY = -212, kStatX = 166;
+constexpr rt::Vec2 kStatSize{300, 88};
+constexpr float kClockY = -378, kClockSize = 184, kClockRing = 16;
+constexpr rt::Vec2 kResultSize{560, 184};
+constexpr float kListenY = -588;
+constexpr rt::Vec2 kListenSize{640, 168};
+constexpr int kOptions = 4;
+constexpr float kOptionsTop = -696, kOptionGap = 20;
+constexpr rt::Vec2 kOptionSize{640, 104};
+
+rt::Text& Stat(rt::Node& parent, const std::string& name, float x, const std::string& caption) {
+    rt::Node& pill = UIPanel(parent, "CTN" + name, {0.5f, 1}, {x, kStatY}, kStatSize, look::kCard,
+                             kStatSize.y / 2);
+    pill.Get<rt::Image>()->raycastTarget = false;
+    UILabel(pill, "TxtCaption", caption, {0, 0.5f}, {86, 0}, {140, 60}, look::kSmallSize + 2,
+            rt::TextAnchor::MiddleCenter, look::kTextDim);
+    rt::Node& text = UILabel(pill, name, "0", {1, 0.5f}, {-78, 0}, {136, 66},
+                             look::kHeadingSize + 2, rt::TextAnchor::MiddleCenter, look::kGold);
+    text.Get<rt::Text>()->bold = true;
+    return *text.Get<rt::Text>();
+}
+
+void BuildClock(rt::Node& play, GameReveseSong& ctrl) {
+    rt::Node& holder = play.AddUIChild("_CTNTimer");
+    holder.Place({0.5f, 1}, {0, kClockY}, {kClockSize, kClockSize});
+    ctrl._CTNTimer = &holder;
+    rt::Node& clock = holder.AddUIChild("_TIMER");
+    clock.Stretch();
+    auto& track = clock.Add<rt::Image>(look::kStarOff);
+    track.raycastTarget = false;
+    track.SetSprite(RingSprite(int(kClockSize), int(kClockRing)));
+    rt::Node& ring = clock.AddUIChild("ImgRing");
+    ring.Stretch();
+    auto& fill = ring.Add<rt::Image>(look::kAccentAlt);
+    fill.raycastTarget = false;
+    fill.SetSprite(RingSprite(int(kClockSize), int(kClockRing)));
+    fill.fillMethod = rt::FillMethod::Radial360;
+    rt::Node& number = UILabel(clock, "TxtCount", "29", {0.5f, 0.5f}, {0, 4}, {130, 90}, 72,
+                               rt::TextAnchor::MiddleCenter, look::kGold);
+    number.Get<rt::Text>()->bold = true;
+    auto& timer = clock.Add<TimerControl>();
+    timer.txtCount = number.Get<rt::Text>();
+    timer.radialTimer = &fill;
+    ctrl._TIMER = &timer;
+}
+
+void BuildResult(rt::Node& play, GameReveseSong& ctrl) {
+    rt::Node& card =
+        UIPanel(play, "_CTNScore", {0.5f, 1}, {0, kClockY}, kResultSize, look::kCardLight);
+    card.Get<rt::Image>()->raycastTarget = false;
+    artkit::MarkDisc(card, "ImgRight", {0, 0.5f}, {86, 0}, 104, artkit::kRight,
+                     artkit::kRightGlyph);
+    ctrl._TxtRoundScore = UILabel(card, "_TxtRoundScore", "", {0, 0.5f}, {340, 36}, {360, 64},
+                                  look::kHeadingSize, rt::TextAnchor::MiddleLeft, look::kGold)
+                              .Get<rt::Text>();
+    ctrl._TxtRoundBonus = UILabel(card, "_TxtRoundBonus", "", {0, 0.5f}, {340, -36}, {360, 60},
+                                  look::kBodySize + 2, rt::TextAnchor::MiddleLeft, look::kText)
+                              .Get<rt::Text>();
+    ctrl._CTNScore = &card;
+}
+
+void BuildListening(rt::Node& play, GameReveseSong& ctrl) {
+    rt::Node& listen =
+        UIPanel(play, "CTNListening", {0.5f, 1}, {0, kListenY}, kListenSize, look::kPanel);
+    listen.Get<rt::Image>()->raycastTarget = false;
+    ctrl._TxtDirection = UILabel(listen, "_TxtDirection", "", {0.5f, 1}, {0, -34}, {560, 48},
+                                 look::kBodySize, rt::TextAnchor::MiddleCenter, look::kAccentAlt)
+                             .Get<rt::Text>();
+    ctrl._SongMeter = &SongMeter::Build(listen, {0.5f, 0}, {0, 54}, 13, 22, 14, 80, look::kAccent);
+}
+}  // namespace
+
+void BuildReverseSongScene(rt::Node& root) {
+    rt::Node& canvas = gamekit::GameCanvas(root, "CTNGame");
+    UIBackground(canvas);
+    rt::Node& ctrlNode = canvas.AddUIChild("GameReveseSong");
+    ctrlNode.Stretch();
+    auto& ctrl = ctrlNode.Add<GameReveseSong>();
+
+    rt::Node& play = ctrlNode.AddUIChild("_PlayUI");
+    play.Stretch();
+    ctrl._PlayUI = &play;
+    ctrl._TXTQuestion =
+        &Stat(play, "_TXTQuestion", -kStatX, gamekit::GameText("Game/MusicQuiz_Song"));
+    ctrl._TXTScore = &Stat(play, "_TXTScore", kStatX, gamekit::GameText("Common/Score"));
+    BuildClock(play, ctrl);
+    BuildResult(play, ctrl);
+    BuildListening(play, ctrl);
+    ctrl._OptionsManager = &artkit::OptionPanel(play, "_OptionsManager", kOptionsTop, kOptions,
+                                                kOptionSize, kOptionGap);
+
+    ctrl._Pregame = &artkit::PregamePanel(ctrlNode, 6, gamekit::GameText("App/GameName_1_6"),
+                                          gamekit::GameText("Game/Instruction_ReverseSong"),
+                                          [&ctrl] { ctrl.MakeANewGame(); });
+    ctrl.AllContainerToHide();
+}
