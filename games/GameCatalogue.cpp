@@ -17,6 +17,8 @@
 #include "games/frame/GameFrame.h"
 #include "games/puzzle/diff/DiffScene.h"
 #include "games/puzzle/jigsaw/JigsawScene.h"
+#include "games/puzzle/memberwindow/MemberWindowScene.h"
+#include "games/puzzle/nametag/NameTagScene.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/Node.h"
 
@@ -56,13 +58,13 @@ std::vector<GameInfo> Rows() {
         {.type = kArt, .id = 5, .build = BuildSongWheelScene,      .stars = {2, 5, 10},       .missionEligible = true},
         {.type = kArt, .id = 6, .build = BuildReverseSongScene,    .stars = {10, 200, 1000},  .pausable = true, .missionEligible = true},
         // Puzzle: stages and the folder of their photos; the home menu shows a percentage.
-        {.type = kPuzzle, .id = 0, .build = BuildDiffScene,   .levelCount = Stages(0), .contentFolder = "VYRGame/FindDifferences"},
-        {.type = kPuzzle, .id = 1,                            .levelCount = Stages(1), .contentFolder = "VYRGame/Puzzles"},
-        {.type = kPuzzle, .id = 2,                            .levelCount = Stages(2)},
-        {.type = kPuzzle, .id = 3,                            .levelCount = Stages(3), .contentFolder = "VYRGame/Memories"},
-        {.type = kPuzzle, .id = 4,                            .levelCount = Stages(4), .contentFolder = "VYRGame/MVScene_2023"},
-        {.type = kPuzzle, .id = 5,                            .levelCount = Stages(5), .contentFolder = "VYRGame/NameTag"},
-        {.type = kPuzzle, .id = 6, .build = BuildJigsawScene, .levelCount = Stages(6), .contentFolder = "VYRGame/JigsawPuzzle"},
+        {.type = kPuzzle, .id = 0, .build = BuildDiffScene,         .levelCount = Stages(0), .contentFolder = "VYRGame/FindDifferences"},
+        {.type = kPuzzle, .id = 1, .build = BuildMemberWindowScene, .levelCount = Stages(1), .contentFolder = "VYRGame/Puzzles"},
+        {.type = kPuzzle, .id = 2,                                  .levelCount = Stages(2)},
+        {.type = kPuzzle, .id = 3,                                  .levelCount = Stages(3), .contentFolder = "VYRGame/Memories"},
+        {.type = kPuzzle, .id = 4,                                  .levelCount = Stages(4), .contentFolder = "VYRGame/MVScene_2023"},
+        {.type = kPuzzle, .id = 5, .build = BuildNameTagScene,      .levelCount = Stages(5), .contentFolder = "VYRGame/NameTag"},
+        {.type = kPuzzle, .id = 6, .build = BuildJigsawScene,       .levelCount = Stages(6), .contentFolder = "VYRGame/JigsawPuzzle"},
         // Two players on one device.
         {.type = kMulti, .id = 0},
         {.type = kMulti, .id = 1},

@@ -1,13 +1,23 @@
 #include "games/puzzle/PuzzleSceneKit.h"
 
+#include <algorithm>
+
 #include "app/ui/AppWidgets.h"
+#include "core/QuizOptions.h"
 #include "games/frame/GameSceneKit.h"
+#include "games/puzzle/PuzzleHelpPair.h"
 #include "games/puzzle/PuzzleStageFrame.h"
 #include "runtime/core/Node.h"
+#include "runtime/ui/Button.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Text.h"
 
 namespace puzzlekit {
+
+namespace {
+constexpr rt::Color kRight = rt::Color::Hex(0x2FBF71);
+constexpr rt::Color kWrong = rt::Color::Hex(0xE5484D);
+}  // namespace
 
 rt::Node& Dialog(rt::Node& parent, const std::string& name, rt::Vec2 size, rt::Node** modalOut) {
     rt::Node& modal = UIModal(parent, name);
@@ -83,6 +93,51 @@ rt::Node& PriceButton(rt::Node& parent, const std::string& name, const std::stri
     UILabel(price_, "TxtCoinGlyph", "\u25CF", {0, 0.5f}, {18, 0}, {24, 24}, 22,
             rt::TextAnchor::MiddleCenter, look::kGold);
     return b;
+}
+
+rt::Node& HelpPair(rt::Node& parent, PuzzleHelpPair& pair, float buttonY, rt::Vec2 togglePos,
+                   HelpButtonDef left, HelpButtonDef right, std::function<void()> onToggle) {
+    constexpr rt::Vec2 kButton{290, 84};
+    rt::Node& box = parent.AddUIChild("_CTNHelp");
+    box.Stretch();
+    pair._BTNHelpLeft = &PriceButton(box, left.name, left.label, left.price, {0, 0},
+                                     {-kButton.x / 2, buttonY}, kButton, std::move(left.onClick));
+    pair._BTNHelpRight = &PriceButton(box, right.name, right.label, right.price, {1, 0},
+                                      {kButton.x / 2, buttonY}, kButton, std::move(right.onClick));
+    rt::Node& toggle = UIButton(box, "ClickOnShowHelp", "?", kBottom, togglePos, {92, 92},
+                                look::kGold, std::move(onToggle), look::kHeadingSize);
+    toggle.Get<rt::Image>()->SetSprite(RoundedSprite(92, 92, 46));
+    if (rt::Node* t = toggle.Find("Text")) t->Get<rt::Text>()->color = look::kPanel;
+    pair.SetUp();
+    return box;
+}
+
+QuizOptions& OptionGrid(rt::Node& parent, const std::string& name, rt::Vec2 pos, int count,
+                        int columns, rt::Vec2 buttonSize, float gap) {
+    const int rows = (count + columns - 1) / columns;
+    const rt::Vec2 size{columns * buttonSize.x + (columns - 1) * gap,
+                        rows * buttonSize.y + (rows - 1) * gap};
+    rt::Node& panel = parent.AddUIChild(name);
+    panel.Place(kTop, pos, size);
+    auto& options = panel.Add<QuizOptions>();
+    for (int i = 0; i < count; ++i) {
+        const int c = i % columns, r = i / columns;
+        const rt::Vec2 at{(c + 0.5f) * buttonSize.x + c * gap - size.x / 2,
+                          size.y / 2 - (r + 0.5f) * buttonSize.y - r * gap};
+        rt::Node& b = UIButton(panel, "Answer" + std::to_string(i), "", kCentre, at, buttonSize,
+                               look::kCard, nullptr);
+        for (bool right : {true, false}) {
+            rt::Node& mark =
+                UIPanel(b, right ? "Correct" : "Wrong", kCentre, {0, 0}, buttonSize,
+                        right ? kRight : kWrong, std::min(look::kRadius, buttonSize.y * 0.5f));
+            mark.Get<rt::Image>()->raycastTarget = false;
+            mark.SetActive(false);
+        }
+        rt::Node& label = UILabel(b, "Text", "", kCentre, {0, 0},
+                                  {buttonSize.x - 28, buttonSize.y - 14}, look::kButtonSize - 2);
+        label.Get<rt::Text>()->rich = false;  // answers are content, shown as they are
+    }
+    return options;
 }
 
 }  // namespace puzzlekit

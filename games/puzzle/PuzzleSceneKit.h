@@ -16,6 +16,8 @@ class Text;
 }  // namespace rt
 
 class PuzzleStageFrame;
+class QuizOptions;
+struct PuzzleHelpPair;
 
 namespace puzzlekit {
 
@@ -47,5 +49,23 @@ rt::Node& LoadingCover(rt::Node& parent, const std::string& name, rt::Vec2 ancho
 rt::Node& PriceButton(rt::Node& parent, const std::string& name, const std::string& label,
                       int price, rt::Vec2 anchor, rt::Vec2 pos, rt::Vec2 size,
                       std::function<void()> onClick);
+
+struct HelpButtonDef {
+    std::string name;   // the node, named after the click operation it calls
+    std::string label;  // shown text
+    int price = 0;
+    std::function<void()> onClick;
+};
+// The slide-out help pair under a container "_CTNHelp" stretched over parent: the left and
+// right buttons (`_BTNHelpLeft`, `_BTNHelpRight`, buttonY from the bottom) wait just outside
+// their edges, and the round help control "ClickOnShowHelp" at togglePos (from the bottom
+// centre) slides them in and out. Fills pair's fields and positions; returns the container.
+rt::Node& HelpPair(rt::Node& parent, PuzzleHelpPair& pair, float buttonY, rt::Vec2 togglePos,
+                   HelpButtonDef left, HelpButtonDef right, std::function<void()> onToggle);
+
+// Answer buttons "Answer0".. in a grid of `columns` centred at pos (from the parent's top
+// centre), in the shape QuizOptions expects: each with "Text", "Correct" and "Wrong".
+QuizOptions& OptionGrid(rt::Node& parent, const std::string& name, rt::Vec2 pos, int count,
+                        int columns, rt::Vec2 buttonSize, float gap);
 
 }  // namespace puzzlekit

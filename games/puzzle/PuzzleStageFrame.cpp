@@ -5,6 +5,7 @@
 #include "app/AppNet.h"
 #include "app/NodeRef.h"
 #include "app/PlatformCalls.h"
+#include "core/AppServices.h"
 #include "core/MyUtilities.h"
 #include "core/MyVari.h"
 #include "games/frame/GameMessages.h"
@@ -19,6 +20,7 @@
 #include "runtime/net/HttpClient.h"
 #include "runtime/render/PictureDecoder.h"
 #include "runtime/render/PictureTask.h"
+#include "runtime/storage/Settings.h"
 #include "runtime/ui/Text.h"
 
 namespace {
@@ -135,6 +137,16 @@ void PuzzleStageFrame::SaveCompletedStage() {
 
 void PuzzleStageFrame::PayCompletionBonus() {
     GameOverlay::IEarnedSomeCoins(kCompletionBonus);
+}
+
+void PuzzleStageFrame::OpenStageLink(const std::string& link) {
+    static const std::string kSite = "{SITE}";
+    if (link.compare(0, kSite.size(), kSite) != 0) {
+        MyUtilities::GoToURL(link);
+        return;
+    }
+    std::string prefix = App().settings ? App().settings->Get("site.prefix") : "";
+    MyUtilities::GoToURL(prefix + link.substr(kSite.size()));
 }
 
 rt::Routine PuzzleStageFrame::FetchPhoto(std::string fileName, std::shared_ptr<PuzzlePhoto> out) {

@@ -71,6 +71,9 @@ class PuzzleStageFrame : public GameFrame {
     // Asks for the download address of the file in theStorage, GETs it and decodes it.
     rt::Routine FetchPhoto(std::string fileName, std::shared_ptr<PuzzlePhoto> out);
 
+    // Opens a link of a level list; "{SITE}" at its start stands for the fan site's address.
+    static void OpenStageLink(const std::string& link);
+
     // Changes at every stage start, so that an answer meant for an earlier stage is known.
     std::uint64_t StageSerial() const { return stageSerial_; }
     void NextStageSerial() { ++stageSerial_; }

@@ -256,6 +256,7 @@ TEST(GeneratedContent, PicturesHaveTheirSizesAndAreNotFlat) {
         {"PICTURES/TabIcon_", 128, 128, 0}, {"VYRGame/Reward/RW_", 720, 960, 20},
         {"SITE/mv/", 480, 270, 20},         {"FEEDS/news_", 480, 270, 20},
         {"FEEDS/promo_", 640, 320, 15},     {"PICTURES/WebtoonLogo_", 512, 256, 15},
+        {"VYRGame/Puzzles/", 720, 760, 15}, {"VYRGame/NameTag/", 930, 600, 15},
     };
     std::map<std::string, int> counts;
     for (const auto& file : Manifest()) {
@@ -273,6 +274,8 @@ TEST(GeneratedContent, PicturesHaveTheirSizesAndAreNotFlat) {
     EXPECT_EQ(counts["PICTURES/Avatar_"], 7);
     EXPECT_EQ(counts["PICTURES/GameIcon_"], 27);
     EXPECT_EQ(counts["VYRGame/Reward/RW_"], 267);
+    EXPECT_EQ(counts["VYRGame/Puzzles/"], 108);
+    EXPECT_EQ(counts["VYRGame/NameTag/"], 39);
 }
 
 TEST(GeneratedContent, MemberPicturesDifferInColour) {

@@ -21,6 +21,7 @@
 #include "tools/make-content/FacePainter.h"
 #include "tools/make-content/Generators.h"
 #include "tools/make-content/JobOutput.h"
+#include "tools/make-content/LevelLines.h"
 #include "tools/make-content/MemberArt.h"
 #include "tools/make-content/Rng.h"
 #include "tools/make-content/Shapes.h"
@@ -48,51 +49,20 @@ struct DiffLine {
     std::vector<Spot> spots;
 };
 
-std::vector<std::string> Split(const std::string& text, const std::string& separator) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (true) {
-        const size_t at = text.find(separator, start);
-        parts.push_back(text.substr(start, at - start));
-        if (at == std::string::npos) break;
-        start = at + separator.size();
-    }
-    return parts;
-}
-
-float Number(const std::string& text, const std::string& where) {
-    size_t used = 0;
-    float v = 0;
-    try {
-        v = std::stof(text, &used);
-    } catch (const std::exception&) {
-        used = 0;
-    }
-    if (used == 0 || used != text.size()) throw std::runtime_error(where + ": bad number " + text);
-    return v;
-}
-
 DiffLine ReadLine(const std::filesystem::path& file, int stage) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + file.string());
-    std::string line;
-    for (int i = 0; i <= stage; ++i) {
-        if (!std::getline(in, line))
-            throw std::runtime_error(file.string() + " has no stage " + std::to_string(stage));
-    }
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    const std::string where = file.string() + ":" + std::to_string(stage + 1);
-    const auto fields = Split(line, "_LVL_");
+    const std::string line = LevelLine(file, stage);
+    const std::string where = LevelWhere(file, stage);
+    const auto fields = SplitExact(line, "_LVL_");
     if (fields.size() != 4) throw std::runtime_error(where + ": expected 4 fields");
     DiffLine d{fields[0], fields[2], fields[3], {}};
-    for (const auto& spot : Split(fields[1], "_spots_")) {
-        const auto halves = Split(spot, "_com_");
+    for (const auto& spot : SplitExact(fields[1], "_spots_")) {
+        const auto halves = SplitExact(spot, "_com_");
         if (halves.size() != 2) throw std::runtime_error(where + ": bad spot " + spot);
-        const auto pos = Split(halves[0], "_"), size = Split(halves[1], "_");
+        const auto pos = SplitExact(halves[0], "_"), size = SplitExact(halves[1], "_");
         if (pos.size() != 2 || size.size() != 2)
             throw std::runtime_error(where + ": bad spot " + spot);
-        d.spots.push_back({Number(pos[0], where), Number(pos[1], where), Number(size[0], where),
-                           Number(size[1], where)});
+        d.spots.push_back({LevelNumber(pos[0], where), LevelNumber(pos[1], where),
+                           LevelNumber(size[0], where), LevelNumber(size[1], where)});
     }
     if (d.spots.size() != 3) throw std::runtime_error(where + ": expected 3 spots");
     return d;

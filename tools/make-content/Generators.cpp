@@ -4,10 +4,20 @@ namespace makecontent {
 
 const std::vector<AssetKind>& AllAssetKinds() {
     static const std::vector<AssetKind> kinds = {
-        {"songs", AddSongJobs},          {"sounds", AddSoundJobs},   {"avatars", AddAvatarJobs},
-        {"icons", AddIconJobs},          {"rewards", AddRewardJobs}, {"mv", AddMvThumbnailJobs},
-        {"feeds", AddFeedJobs},          {"jigsaw", AddJigsawJobs},  {"diff", AddDiffJobs},
-        {"horoscope", AddHoroscopeJobs}, {"voting", AddVotingJobs},  {"action", AddActionArtJobs},
+        {"songs", AddSongJobs},
+        {"sounds", AddSoundJobs},
+        {"avatars", AddAvatarJobs},
+        {"icons", AddIconJobs},
+        {"rewards", AddRewardJobs},
+        {"mv", AddMvThumbnailJobs},
+        {"feeds", AddFeedJobs},
+        {"jigsaw", AddJigsawJobs},
+        {"diff", AddDiffJobs},
+        {"horoscope", AddHoroscopeJobs},
+        {"voting", AddVotingJobs},
+        {"action", AddActionArtJobs},
+        {"memberwindow", AddMemberWindowJobs},
+        {"nametag", AddNameTagJobs},
     };
     return kinds;
 }

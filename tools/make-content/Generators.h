@@ -29,5 +29,7 @@ void AddDiffJobs(const ContentTables& tables, JobList& jobs);
 void AddHoroscopeJobs(const ContentTables& tables, JobList& jobs);
 void AddVotingJobs(const ContentTables& tables, JobList& jobs);
 void AddActionArtJobs(const ContentTables& tables, JobList& jobs);
+void AddMemberWindowJobs(const ContentTables& tables, JobList& jobs);
+void AddNameTagJobs(const ContentTables& tables, JobList& jobs);
 
 }  // namespace makecontent

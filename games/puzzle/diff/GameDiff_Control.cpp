@@ -235,11 +235,5 @@ rt::Routine GameDiff_Control::CallComplete() {
 }
 
 void GameDiff_Control::ClickYoutube() {
-    std::string link = stage_.link;
-    static const std::string kSite = "{SITE}";
-    if (link.compare(0, kSite.size(), kSite) == 0) {
-        std::string prefix = App().settings ? App().settings->Get("site.prefix") : "";
-        link = prefix + link.substr(kSite.size());
-    }
-    MyUtilities::GoToURL(link);
+    OpenStageLink(stage_.link);
 }

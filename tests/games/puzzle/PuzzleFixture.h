@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/AppNet.h"
+#include "core/MyConstant.h"
 #include "core/MyVari.h"
 #include "runtime/core/Random.h"
 #include "runtime/platform/BrowserService.h"
@@ -80,6 +81,9 @@ class PuzzleTest : public WholeAppFixture {
         ServeStoresAndSettings();
         App().contentRoot = content;
         App().tablesDir = VYR_TEST_SOURCE_DIR "/content";
+        // Member names and song titles, as the app reads them at start-up.
+        std::string tablesError;
+        ASSERT_TRUE(MyConstant::LoadTables(App().tablesDir, &tablesError)) << tablesError;
         UseEnglishTerms();
         StartAsFirstLaunch();
         prefs->SetInt("LanguagePicked", 0);

@@ -1,0 +1,239 @@
+#include "games/puzzle/memberwindow/GameENL.h"
+
+#include <cmath>
+
+#include "core/MyConstant.h"
+#include "core/MyUtilities.h"
+#include "core/RandomizeGlobal.h"
+#include "games/frame/GameOverlay.h"
+#include "games/puzzle/PuzzlePhoto.h"
+#include "games/puzzle/PuzzleTerms.h"
+#include "runtime/core/Log.h"
+#include "runtime/core/Node.h"
+#include "runtime/tween/Tween.h"
+#include "runtime/ui/Button.h"
+#include "runtime/ui/FadeGroup.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/Text.h"
+
+GameENL::GameENL() : PuzzleStageFrame(kGameId, "VYRGame/Puzzles") {}
+GameENL::~GameENL() = default;
+
+void GameENL::Awake() {
+    PuzzleStageFrame::Awake();
+    RegisterMessage("BoughtWidenSuccesfully",
+                    [this](const rt::MessageArg&) { BoughtWidenSuccesfully(); });
+    RegisterMessage("BoughtRemoveSuccesfully",
+                    [this](const rt::MessageArg&) { BoughtRemoveSuccesfully(); });
+}
+
+void GameENL::InitThings() {
+    help.SetUp();
+    if (_VALPriceRemove) _VALPriceRemove->SetText(std::to_string(_PriceRemove));
+    if (_VALPriceWiden) _VALPriceWiden->SetText(std::to_string(_PriceWidenFrame));
+    _Mems = MyConstant::_Members;
+    std::string error;
+    if (auto text = LevelListText::ReadTable(EnlLevelList::kFile, &error)) {
+        levels_ = EnlLevelList::Read(*text, _Mems);
+        for (const std::string& problem : levels_.Problems()) rt::LogWarning(problem);
+    } else {
+        SetLevelListError(error);
+    }
+    AllContainerToHide();
+}
+
+void GameENL::LateUpdate() {
+    // The photo lies still in its container while the window moves, grows and turns over it.
+    if (!_Photos || !_PContainerRect || !_WindowRect) return;
+    rt::Node& photo = _Photos->node();
+    photo.SetPosition(_PContainerRect->Position());
+    photo.SetRotation(_PContainerRect->Rotation());
+    photo.SetSize(_PContainerRect->Size());
+    if (_WindowFrame) {
+        _WindowFrame->SetAnchoredPosition(_WindowRect->AnchoredPosition());
+        _WindowFrame->SetSize(_WindowRect->Size() + rt::Vec2{10, 10});
+        _WindowFrame->SetLocalRotation(_WindowRect->LocalRotation());
+    }
+}
+
+void GameENL::LoadANewLevel() {
+    NextStageSerial();
+    canAnswer = false;
+    if (_Pregame) _Pregame->SetActive(false);
+    if (_PlayUI) _PlayUI->SetActive(true);
+    if (_TxtLevel) _TxtLevel->SetText(PuzzleTerms::StageLabel(_STAGE));
+    GameOverlay::Show(kShowBackHome);
+    GameOverlay::WeNeedLifeManager(true);
+    GameOverlay::WeNeedCoinManager(true);
+    for (rt::Node* n : {_CTNCompletion, _CTNHelp, _CTNQuiz})
+        if (n) n->SetActive(false);
+    help.HideAtOnce();
+    if (_WindowRect) {
+        rt::tw::KillOf(*_WindowRect);
+        _WindowRect->SetActive(false);
+    }
+    if (_WindowFrame) _WindowFrame->SetActive(false);
+    LevelEntry<EnlStage> entry = levels_.Stage(_STAGE);
+    if (!entry.Ok()) {
+        // A line naming no member of the group has no right answer: a content error, never a
+        // stage that keeps the answer of the one before.
+        ShowStageError(entry.error);
+        return;
+    }
+    stage_ = *entry.stage;
+    mapInfo = LevelListText::Fields(levels_.Lines()[size_t(_STAGE)], EnlLevelList::kSeparator);
+    _CorrectChoice = stage_.memberIndex;
+    for (int i = 0; i < kMembers; ++i) TurnAnAnswer(i, true);
+    StartPhotoDownload();
+}
+
+void GameENL::StartPhotoDownload() {
+    if (_Photos) _Photos->node().SetActive(false);
+    picture_.reset();
+    if (photo_) StopRoutine(photo_);
+    photo_ = StartRoutine(LoadThePhoto());
+}
+
+void GameENL::RestartPhotoDownload() {
+    StartPhotoDownload();
+}
+
+rt::Routine GameENL::LoadThePhoto() {
+    if (_LoadingBack) _LoadingBack->SetActive(true);
+    auto photo = std::make_shared<PuzzlePhoto>();
+    co_await FetchPhoto(stage_.PhotoFile(), photo);
+    if (photo->ok) {
+        picture_ = photo->texture;
+        if (_Photos) {
+            _Photos->SetSprite(MyUtilities::SpriteFromATexture2D(photo->texture));
+            _Photos->color = rt::Color::White();
+            _Photos->node().SetActive(true);
+        }
+        if (_LoadingBack) _LoadingBack->SetActive(false);
+    } else if (photo->badName) {
+        ShowStageError(photo->error);
+        co_return;
+    } else {
+        // The window and the members stay answerable over the missing photo.
+        if (_LoadingBack) _LoadingBack->SetActive(false);
+        AletDownloadError();
+    }
+    ShowTheWindow();
+}
+
+void GameENL::ShowTheWindow() {
+    const float width = _PContainerRect ? _PContainerRect->Size().x : _EditedWidth;
+    const float s = width / _EditedWidth;
+    if (_WindowRect) {
+        rt::tw::KillOf(*_WindowRect);
+        _WindowRect->SetAnchoredPosition({s * stage_.x, s * stage_.y});
+        _WindowRect->SetSize({s * stage_.width, s * stage_.height});
+        _WindowRect->SetLocalRotation(stage_.rotation);
+        _WindowRect->SetActive(true);
+        windowTarget_ = _WindowRect->Size();
+    }
+    if (_WindowFrame) _WindowFrame->SetActive(true);
+    if (_CTNHelp) _CTNHelp->SetActive(true);
+    if (_CTNQuiz) _CTNQuiz->SetActive(true);
+    canAnswer = true;
+}
+
+void GameENL::TurnAnAnswer(int aID, bool toOn) {
+    if (aID < 0 || aID >= kMembers || !_AnswerOptions[size_t(aID)]) return;
+    rt::Node& b = *_AnswerOptions[size_t(aID)];
+    if (auto* button = b.Get<rt::Button>()) button->interactable = toOn;
+    if (auto* group = b.Get<rt::FadeGroup>()) group->alpha = toOn ? 1 : kOffAlpha;
+}
+
+bool GameENL::IsAnswerOn(int aID) const {
+    if (aID < 0 || aID >= kMembers || !_AnswerOptions[size_t(aID)]) return false;
+    auto* button = _AnswerOptions[size_t(aID)]->Get<rt::Button>();
+    return button && button->interactable;
+}
+
+void GameENL::UserAnswer(int aID) {
+    if (!canAnswer || !IsAnswerOn(aID)) return;
+    if (aID == _CorrectChoice) {
+        StartRoutine(RunCompletion());
+        return;
+    }
+    GameOverlay::PlaySoundWrong1();
+    GameOverlay::LifeToChange(-1);
+    TurnAnAnswer(aID, false);
+}
+
+bool GameENL::WindowShowsWholePhoto() const {
+    if (!_WindowRect || !_PContainerRect) return false;
+    const rt::Vec2 half = windowTarget_ / 2;
+    const rt::Vec2 c = _WindowRect->AnchoredPosition();
+    const float a = -_WindowRect->LocalRotation() * 3.14159265f / 180;
+    const rt::Vec2 box = _PContainerRect->Size() / 2;
+    for (rt::Vec2 corner : {rt::Vec2{-box.x, -box.y}, rt::Vec2{box.x, -box.y},
+                            rt::Vec2{box.x, box.y}, rt::Vec2{-box.x, box.y}}) {
+        const rt::Vec2 d = corner - c;
+        const float x = d.x * std::cos(a) - d.y * std::sin(a);
+        const float y = d.x * std::sin(a) + d.y * std::cos(a);
+        if (std::abs(x) > half.x || std::abs(y) > half.y) return false;
+    }
+    return true;
+}
+
+void GameENL::ClickHelpWiden() {
+    // A window that already shows the whole photo cannot show more: no charge.
+    if (!canAnswer || WindowShowsWholePhoto()) return;
+    GameOverlay::LetSpendSomeCoin(_PriceWidenFrame, false, node(), "BoughtWidenSuccesfully", "");
+}
+
+void GameENL::BoughtWidenSuccesfully() {
+    if (!canAnswer || !_WindowRect) return;
+    GameOverlay::PlaySoundCompletion();
+    // Each purchase widens the size the window is growing to, so two quick purchases still
+    // give 1.5 x 1.5.
+    windowTarget_ = windowTarget_ * kWidenFactor;
+    rt::tw::KillOf(*_WindowRect);
+    rt::tw::SizeTo(*_WindowRect, windowTarget_, kWidenSeconds);
+}
+
+void GameENL::ClickHelpRemove() {
+    if (!canAnswer) return;
+    int on = 0;
+    for (int i = 0; i < kMembers; ++i)
+        if (IsAnswerOn(i)) ++on;
+    // Only the right member left: nothing to remove, nothing to pay.
+    if (on < 2) return;
+    GameOverlay::LetSpendSomeCoin(_PriceRemove, false, node(), "BoughtRemoveSuccesfully", "");
+}
+
+void GameENL::BoughtRemoveSuccesfully() {
+    if (!canAnswer) return;
+    GameOverlay::PlaySoundCorrect();
+    for (int i : RandomizeGlobal::CreatAnSimpleIntArray(kMembers, true))
+        if (i != _CorrectChoice && IsAnswerOn(i)) {
+            TurnAnAnswer(i, false);
+            return;
+        }
+}
+
+rt::Routine GameENL::RunCompletion() {
+    canAnswer = false;
+    SaveCompletedStage();
+    GameOverlay::PlaySoundApplause();
+    if (_WindowRect && _PContainerRect) {
+        rt::tw::KillOf(*_WindowRect);
+        rt::tw::MoveAnchored(*_WindowRect, {0, 0}, kOpenSeconds);
+        rt::tw::SizeTo(*_WindowRect, _PContainerRect->Size(), kOpenSeconds);
+        rt::tw::RotateTo(*_WindowRect, 0, kOpenSeconds);
+    }
+    co_await rt::WaitSeconds(kOpenSeconds);
+    for (rt::Node* n : {_CTNHelp, _CTNQuiz})
+        if (n) n->SetActive(false);
+    GameOverlay::ShowTheInterstitial();
+    co_await rt::WaitEndOfFrame();
+    if (_CPLPhoto && picture_) {
+        _CPLPhoto->SetSprite(MyUtilities::SpriteFromATexture2D(picture_));
+        _CPLPhoto->color = rt::Color::White();
+    }
+    if (txtBonusCoin) txtBonusCoin->SetText("+" + std::to_string(kCompletionBonus));
+    PayCompletionBonus();
+    if (_CTNCompletion) _CTNCompletion->SetActive(true);
+}

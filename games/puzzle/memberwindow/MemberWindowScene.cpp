@@ -1,0 +1,124 @@
+// Member window's scene data: the photo container (authored 720 x 760, shown 540 wide) under
+// the overlay's header, covered everywhere but the window; the seven member buttons in two rows
+// below it; the slide-out help pair (widen, remove) above the hearts bar.
+#include "games/puzzle/memberwindow/MemberWindowScene.h"
+
+#include <string>
+
+#include "app/ui/AppWidgets.h"
+#include "core/MyConstant.h"
+#include "games/frame/GameSceneKit.h"
+#include "games/puzzle/PuzzleSceneKit.h"
+#include "games/puzzle/memberwindow/GameENL.h"
+#include "runtime/core/Node.h"
+#include "runtime/ui/Button.h"
+#include "runtime/ui/Canvas.h"
+#include "runtime/ui/FadeGroup.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/Mask.h"
+#include "runtime/ui/Text.h"
+
+using namespace puzzlekit;
+
+namespace {
+constexpr float kShownWidth = 540;
+constexpr rt::Vec2 kContainerSize{kShownWidth, kShownWidth * 760 / 720};
+constexpr float kContainerTop = 160;
+// Member buttons: four over three, centred, from the bottom.
+constexpr rt::Vec2 kMemberSize{164, 70};
+constexpr float kMemberGap = 10;
+constexpr float kAskY = 522;
+constexpr float kRowY[2] = {452, 372};
+constexpr float kHelpY = 190;
+constexpr rt::Vec2 kTogglePos{0, 284};
+
+void MemberButton(rt::Node& quiz, GameENL& ctrl, int i) {
+    const int row = i < 4 ? 0 : 1;
+    const int inRow = row == 0 ? 4 : 3;
+    const int col = row == 0 ? i : i - 4;
+    const float x = (col - (inRow - 1) / 2.0f) * (kMemberSize.x + kMemberGap);
+    const std::string name =
+        i < int(MyConstant::_Members.size()) ? MyConstant::_Members[size_t(i)] : std::to_string(i);
+    std::string upper = name;
+    for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
+    rt::Node& b = UIButton(quiz, "_AnswerOptions" + std::to_string(i), "", kBottom, {x, kRowY[row]},
+                           kMemberSize, look::kCard, [&ctrl, i] { ctrl.UserAnswer(i); });
+    b.Add<rt::FadeGroup>();
+    UIPicture(b, "ImgAvatar", "PICTURES/Avatar_" + std::to_string(i) + ".png", {0, 0.5f}, {36, 0},
+              {54, 54});
+    UILabel(b, "Text", upper, {0, 0.5f}, {36 + 27 + 50, 0}, {kMemberSize.x - 76, 50},
+            look::kSmallSize + 2);
+    ctrl._AnswerOptions[size_t(i)] = &b;
+}
+}  // namespace
+
+void BuildMemberWindowScene(rt::Node& root) {
+    rt::Node& ctrlNode = root.AddChild("GameENL");
+    auto& ctrl = ctrlNode.Add<GameENL>();
+
+    rt::Node& canvas = rt::MakeCanvas(root, "Canvas");
+    UIBackground(canvas);
+
+    rt::Node& play = canvas.AddUIChild("_PlayUI");
+    play.Stretch();
+    ctrl._PlayUI = &play;
+    rt::Node& level = UILabel(play, "_TxtLevel", "", kTop, {0, -56}, {300, 56}, look::kHeadingSize,
+                              rt::TextAnchor::MiddleCenter, look::kGold);
+    level.Get<rt::Text>()->bold = true;
+    ctrl._TxtLevel = level.Get<rt::Text>();
+
+    // The covered photo: a dark card with a question mark; the window and its frame over it.
+    rt::Node& container =
+        UIPanel(play, "_PContainerRect", kTop, {0, -kContainerTop - kContainerSize.y / 2},
+                kContainerSize, look::kPanel, 12);
+    container.Get<rt::Image>()->raycastTarget = false;
+    container.Add<rt::Mask>();  // a widened window never spills over the rest of the screen
+    ctrl._PContainerRect = &container;
+    rt::Node& mark = UILabel(container, "TxtCovered", "?", kCentre, {0, 0}, {300, 300}, 260,
+                             rt::TextAnchor::MiddleCenter, look::kCardLight);
+    mark.Get<rt::Text>()->bold = true;
+    rt::Node& frame = UIPanel(container, "_WindowFrame", kCentre, {0, 0}, {10, 10}, look::kGold, 0);
+    frame.Get<rt::Image>()->raycastTarget = false;
+    frame.SetActive(false);
+    ctrl._WindowFrame = &frame;
+    rt::Node& window =
+        UIPanel(container, "_WindowRect", kCentre, {0, 0}, {10, 10}, look::kCardLight, 0);
+    window.Get<rt::Image>()->raycastTarget = false;
+    window.Add<rt::Mask>();
+    window.SetActive(false);
+    ctrl._WindowRect = &window;
+    rt::Node& photo = window.AddUIChild("_Photos");
+    photo.Place(kCentre, {0, 0}, kContainerSize);
+    ctrl._Photos = &photo.Add<rt::Image>(look::kCard);
+    ctrl._Photos->raycastTarget = false;
+    ctrl._Photos->preserveAspect = false;
+    photo.SetActive(false);
+    ctrl._LoadingBack = &LoadingCover(play, "_LoadingBack", kTop,
+                                      {0, -kContainerTop - kContainerSize.y / 2}, kContainerSize);
+
+    rt::Node& quiz = play.AddUIChild("_CTNQuiz");
+    quiz.Stretch();
+    ctrl._CTNQuiz = &quiz;
+    for (int i = 0; i < GameENL::kMembers; ++i) MemberButton(quiz, ctrl, i);
+    UITerm(quiz, "TxtAsk", "App/MemberWindowAsk", kBottom, {0, kAskY}, {660, 40}, look::kBodySize,
+           rt::TextAnchor::MiddleCenter, look::kTextDim);
+    quiz.SetActive(false);
+
+    rt::Node& help = HelpPair(play, ctrl.help, kHelpY, kTogglePos,
+                              {"ClickHelpWiden", gamekit::GameText("App/HelpWiden"),
+                               ctrl._PriceWidenFrame, [&ctrl] { ctrl.ClickHelpWiden(); }},
+                              {"ClickHelpRemove", gamekit::GameText("App/HelpRemove"),
+                               ctrl._PriceRemove, [&ctrl] { ctrl.ClickHelpRemove(); }},
+                              [&ctrl] { ctrl.ClickOnShowHelp(); });
+    ctrl._CTNHelp = &help;
+    if (rt::Node* p = ctrl.help._BTNHelpLeft->Find("TxtPrice"))
+        ctrl._VALPriceWiden = p->Get<rt::Text>();
+    if (rt::Node* p = ctrl.help._BTNHelpRight->Find("TxtPrice"))
+        ctrl._VALPriceRemove = p->Get<rt::Text>();
+    help.SetActive(false);
+    play.SetActive(false);
+
+    BuildPregame(canvas, ctrl, "App/GameName_2_1", "PICTURES/GameIcon_2_1.png");
+    CompletionPanel done = BuildCompletion(canvas, ctrl, {450, 475});
+    ctrl._CPLPhoto = done.photo;
+}

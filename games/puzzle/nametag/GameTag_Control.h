@@ -1,0 +1,104 @@
+#pragma once
+// Puzzle game 5, name tag: a group photo with some faces under covers and a tray of seven name
+// tags. The player drags tags onto the covers and submits; all right completes the stage, any
+// wrong shows how many were right and costs a life. Coins remove a decoy tag or tag a cover
+// correctly.
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "games/puzzle/PuzzleHelpPair.h"
+#include "games/puzzle/PuzzleStageFrame.h"
+#include "games/puzzle/TagLevelList.h"
+#include "runtime/render/Texture.h"
+
+namespace rt {
+class Image;
+class Node;
+class Text;
+}  // namespace rt
+
+class GameTag_Cover;
+class GameTag_Item;
+
+class GameTag_Control : public PuzzleStageFrame {
+  public:
+    static constexpr int kGameId = 5;
+    static constexpr int kTags = 7;
+
+    GameTag_Control();
+    ~GameTag_Control() override;
+
+    // --- scene data ----------------------------------------------------------------------
+    rt::Node* _CTNItem = nullptr;
+    rt::Node* _CTNConfirm = nullptr;
+    rt::Node* _CTNFail = nullptr;
+    rt::Node* _CTNHelp = nullptr;
+    rt::Node* _LoadingPhotoBack = nullptr;
+    std::vector<GameTag_Cover*> _CoverGroup;
+    std::array<GameTag_Item*, kTags> _TagOBJs{};
+    rt::Text* wrongInfo = nullptr;
+    rt::Image* _Photo = nullptr;
+    rt::Node* _PContainerRect = nullptr;
+    rt::Text* _TxtLevel = nullptr;
+    rt::Image* _CPLPhoto = nullptr;
+    rt::Text* _VALPriceRemove = nullptr;
+    rt::Text* _VALPriceReveal = nullptr;
+    PuzzleHelpPair help;
+
+    // --- state ---------------------------------------------------------------------------
+    int totalSecret = 0;
+    float _EditedWidth = TagLevelList::kAuthoringWidth;
+    int _PriceRemove = 20;
+    int _PriceReveal = 40;
+    std::array<rt::Vec2, kTags> _TagOriPositions{};
+    static inline const std::string _NameOfCover = "COVER";
+    int playPhase = -1;  // -1 loading, 0 tagging, 1 submit, 2 failed, 3 complete
+
+    void Awake() override;
+
+    void LoadANewLevel() override;
+    rt::Routine LoadThePhoto();
+    void ArrangeMap();
+    void ResetAllTagObjects();
+    void ChangePlayPhase(int pID);
+    void OnMoreTagged();
+    void OnRemoveTagged(int rID);
+    void ClickSubmit();
+    // The fail panel's retry: every tag back in the tray, every cover plain and tappable.
+    void ClickRetry() { ResetAllTagObjects(); }
+    rt::Routine CallComplete();
+    void ClickOnShowHelp() { help.Toggle(); }
+    void ClickHelpRemove(int bAmount);
+    void BoughtRemoveSuccesfully();
+    void ClickHelpReveal(int bAmount);
+    void BoughtRevealSuccesfully();
+    // Whether a shown cover hides member mID.
+    bool ACorrectMember(int mID) const;
+    void TagItToCorrect(int cID);
+
+    // The first tag in the tray that names nobody under a cover, or -1.
+    int FirstDecoy() const;
+    // The first shown cover without its right tag, or -1.
+    int FirstCoverToReveal() const;
+    bool IsTagInTray(int j) const;
+    const LevelList<TagStage>& Levels() const { return levels_; }
+
+  protected:
+    int StageCount() const override { return levels_.StageCount(); }
+    void InitThings() override;
+    void RestartPhotoDownload() override;
+
+  private:
+    void StartPhotoDownload();
+    void ReturnTag(int code);
+    bool CoverShown(int i) const;
+
+    LevelList<TagStage> levels_;
+    TagStage stage_;
+    std::shared_ptr<rt::Texture> picture_;
+    // Decoys bought away stay away when the tags go back to the tray for another try.
+    std::array<bool, kTags> removed_{};
+    rt::RoutineId photo_;
+};
