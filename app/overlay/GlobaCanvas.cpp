@@ -167,8 +167,38 @@ void GlobaCanvas::CallToShowGameOver(int _SCORE) {
 
     missionJustCompleted_ = CheckMissionCompleted(stars);
     Show(_MissionCompletedInform, missionJustCompleted_);
+    StackGameOverRows();
     Show(_GameOverOBJ, true);
     ShowMyPromotion();
+}
+
+void GlobaCanvas::StackGameOverRows() {
+    // The coin bonus and the mission badge come and go: the rows above the buttons close up
+    // and the panel's top comes down to them, so no empty band is left under the score. The
+    // buttons keep their place on the screen (below its middle, where a player's last taps of
+    // a lost game land), 28 apart.
+    rt::Node* panel = _GameOverOBJ ? _GameOverOBJ->Find("CTNPanel") : nullptr;
+    if (!panel) return;
+    auto at = [panel](const char* name, float y) {
+        if (rt::Node* n = panel->Find(name)) n->Layout().anchoredPosition.y = y;
+    };
+    float y = -398;  // under the best-score line, from the panel's top
+    auto stack = [&](rt::Node* row, const char* name, float gap, float height) {
+        if (!row || !row->ActiveSelf()) return;
+        at(name, y - gap - height / 2);
+        y -= gap + height;
+    };
+    stack(_CTNCoinBonusGameOver, "_CTNCoinBonusGameOver", 22, 72);
+    stack(_MissionCompletedInform, "_MissionCompletedInform", 18, 58);
+    // Canvas units from the screen's middle, up: the replay button's centre, the centre of the
+    // row under it, and the panel's bottom.
+    constexpr float kReplay = -130, kRow = -250, kBottom = -332;
+    const float top = kReplay + 50 + 40 - y;
+    at("ClickReplayGame", kReplay - top);
+    at("ClickOpenLeaderBoard", kRow - top);
+    at("ClickGoHome", kRow - top);
+    panel->Layout().anchoredPosition.y = (top + kBottom) / 2;
+    panel->Layout().sizeDelta.y = top - kBottom;
 }
 
 bool GlobaCanvas::CheckMissionCompleted(int stars) {

@@ -105,6 +105,8 @@ class GlobaCanvas : public rt::Component {
     void ClickResetPuzzleProgress();
 
     void ShowMyPromotion();
+    // Lays the game-over panel's rows out under one another, leaving out the hidden ones.
+    void StackGameOverRows();
 
   private:
     bool CheckMissionCompleted(int stars);

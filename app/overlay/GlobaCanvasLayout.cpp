@@ -104,10 +104,10 @@ void BuildGameOver(rt::Node& canvas, GlobaCanvas& ui) {
         panel, "ClickReplayGame", "App/Replay", kTop, {0, -610}, {420, 100}, look::kAccent,
         [&ui] { ui.ClickReplayGame(); }, 36);
     UITermButton(
-        panel, "ClickOpenLeaderBoard", "App/Leaderboard", kTop, {-140, -712}, {264, 84},
+        panel, "ClickOpenLeaderBoard", "App/Leaderboard", kTop, {-148, -712}, {272, 84},
         look::kCardLight, [&ui] { ui.ClickOpenLeaderBoard(); }, 28);
     UITermButton(
-        panel, "ClickGoHome", "App/Home", kTop, {140, -712}, {264, 84}, look::kCardLight,
+        panel, "ClickGoHome", "App/Home", kTop, {148, -712}, {272, 84}, look::kCardLight,
         [&ui] { ui.ClickGoHome(); }, 28);
 }
 

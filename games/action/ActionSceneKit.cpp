@@ -35,8 +35,9 @@ rt::Node& StartLayer(rt::Node& parent, const std::string& name, const std::strin
                      const std::string& instruction, const std::string& prompt, rt::Vec2 pos,
                      rt::Vec2 size) {
     rt::Node& layer =
-        UIPanel(parent, name, {0.5f, 0.5f}, pos, size, rt::Color{0.16f, 0.13f, 0.34f, 0.92f});
-    layer.Get<rt::Image>()->raycastTarget = false;  // the tap goes to the game
+        UIPanel(parent, name, {0.5f, 0.5f}, pos, size, rt::Color{0.16f, 0.13f, 0.34f, 1});
+    // Opaque, so that no pad or obstacle shows through the text; the tap goes to the game.
+    layer.Get<rt::Image>()->raycastTarget = false;
     // Title on top, prompt at the bottom, the instruction in between; an empty title or
     // prompt leaves its room to the instruction.
     const float pad = 12;

@@ -52,9 +52,10 @@ QuizOptions& OptionPanel(rt::Node& parent, const std::string& name, float topY, 
             glyph.Get<rt::Text>()->bold = true;
             mark.SetActive(false);
         }
-        // Left of the glyph column, so that a long title never runs under the mark.
-        rt::Node& label = UILabel(b, "Text", "", {0.5f, 0.5f}, {-20, 0},
-                                  {buttonSize.x - 120, buttonSize.y - 12}, look::kButtonSize);
+        // Centred on the button, with a margin as wide as the glyph column on both sides, so
+        // that a long title never runs under the mark and a short one sits in the middle.
+        rt::Node& label = UILabel(b, "Text", "", {0.5f, 0.5f}, {0, 0},
+                                  {buttonSize.x - 144, buttonSize.y - 12}, look::kButtonSize);
         label.Get<rt::Text>()->rich = false;  // titles are content, shown as they are
     }
     return options;

@@ -123,9 +123,7 @@ void MakeNews(const JobContext& context, JobOutput& output) {
         const std::string picture = "FEEDS/news_" + std::to_string(index) + ".jpg";
         Canvas canvas(480, 270);
         Rng rng = Rng::For(context.seed, "news", static_cast<uint64_t>(index));
-        std::string headline = article.title;
-        if (headline.size() > 34) headline = headline.substr(0, headline.rfind(' ', 34)) + "...";
-        PaintSceneStill(canvas, *context.tables, article.member, headline, "NEWS", false, rng);
+        PaintSceneStill(canvas, *context.tables, article.member, "", "NEWS", false, rng);
         SaveJpg(canvas, output, picture);
         // The banner takes the thumbnail from between src=" and the quote before " class=".
         const std::string description = "<p><img src=\"" + context.contentUrl + "/" + picture +

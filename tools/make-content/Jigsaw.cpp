@@ -113,10 +113,7 @@ void PaintJigsaw(Canvas& c, int index, const ContentTables& t, Rng& rng) {
             Confetti(c, rng, 16, main);
         }
     }
-    // The number in a corner badge and the group's name in the other: two fixed landmarks.
-    c.RoundedRect(kWidth - 190, 24, 166, 70, 20, Colour{0, 0, 0, 0.45f});
-    TextPainter::Draw(c, "#" + Number3(index), kWidth - 107, 30,
-                      {52, main.Lighter(0.55f), true, TextStyle::Align::Centre});
+    // The group's name in a corner: a fixed landmark for the pieces.
     TextPainter::Draw(c, "VYR", 30, kHeight - 96,
                       {72, Colour{1, 1, 1, 0.95f}, true, TextStyle::Align::Left, 0,
                        main.Lighter(-0.6f).WithAlpha(0.8f), 4});

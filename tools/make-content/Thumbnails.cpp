@@ -63,6 +63,7 @@ void PaintSceneStill(Canvas& c, const ContentTables& t, int member, const std::s
         c.Circle(w * 0.3f, h * 0.42f, h * 0.12f, Colour{0, 0, 0, 0.35f});
         shapes::Play(c, w * 0.305f, h * 0.42f, h * 0.13f, Colour{1, 1, 1, 0.85f});
     }
+    if (caption.empty()) return;  // a news picture: the headline is the label beside it
     TextPainter::Draw(c, caption, h * 0.06f, h * 0.74f,
                       {static_cast<int>(h * 0.1f), Colour{1, 1, 1, 1}, true, TextStyle::Align::Left,
                        w * 0.9f, Colour{0, 0, 0, 0.6f}, 2});

@@ -126,9 +126,10 @@ void BuildRoundScene(rt::Node& root) {
     timer.theScale = &bar;
     ctrl.theTimer = &timer;
 
+    // Under the wheel, so that every member the card asks for stays in sight.
     rt::Node& pre = actionkit::StartLayer(canvas, "_Pregame", gamekit::GameText("App/GameName_0_0"),
                                           gamekit::GameText("Game/Instruction_Round"), "",
-                                          {0, -335}, {640, 290});
+                                          {0, -400}, {660, 220});
     UIButton(pre, "ClickStartGame", gamekit::GameText("App/Start"), {0.5f, 0}, {0, -62}, {300, 96},
              look::kAccent, [&ctrl] { ctrl.ClickStartGame(); });
     ctrl._Pregame = &pre;
