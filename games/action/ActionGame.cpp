@@ -55,11 +55,14 @@ void ActionGame::SetScore(int score) {
 
 bool ActionGame::TapDown() const {
     const rt::Input& in = engine().GetInput();
-    if (!in.GetPointerDown()) return false;
+    return in.GetPointerDown() && !OnButton(in.PointerCanvas());
+}
+
+bool ActionGame::OnButton(rt::Vec2 canvas) const {
     // A tap on a button (the overlay's home button, a start button) belongs to the button.
-    for (rt::Node* n = engine().Events().HitTest(in.PointerCanvas()); n; n = n->Parent())
-        if (auto* b = n->Get<rt::Button>(); b && b->IsInteractable()) return false;
-    return true;
+    for (rt::Node* n = engine().Events().HitTest(canvas); n; n = n->Parent())
+        if (auto* b = n->Get<rt::Button>(); b && b->IsInteractable()) return true;
+    return false;
 }
 
 bool ActionGame::PointerHeld() const {

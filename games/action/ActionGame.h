@@ -56,6 +56,8 @@ class ActionGame : public GameFrame {
     void SetScore(int score);
     // The primary pointer went down this frame and not on a button.
     bool TapDown() const;
+    // Whether a pointer at this canvas point is over an interactable button.
+    bool OnButton(rt::Vec2 canvas) const;
     bool PointerHeld() const;
     // The failure shake of the main camera.
     void ShakeCamera();

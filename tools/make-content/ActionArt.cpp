@@ -75,6 +75,48 @@ void ZicZagBlock(Canvas& c) {
     Note(c, s / 2, s / 2 + 2, s * 0.36f, Colour::Hex(0x8C7FD6).WithAlpha(0.45f));
 }
 
+// --- Lane: two runways of a concert stage, and speaker amps in the way. ---------------------
+// A road section is 6.4 x 2.55 world units at 80 pixels a unit; the sections repeat upwards,
+// so everything on them is laid out to meet the next section seamlessly.
+void LaneRoad(Canvas& c) {
+    const float h = float(c.Height());
+    const auto px = [](float x) { return (x + 3.2f) * 80; };
+    const Colour edge[] = {Colour::Hex(0xFF5C8A), Colour::Hex(0x2EC4B6)};
+    for (int side = 0; side < 2; ++side) {
+        const float centre = side == 0 ? -1.15f : 1.15f;
+        const float x0 = px(centre - 1.1f), x1 = px(centre + 1.1f);
+        c.RoundedRect(x0 - 6, -4, x1 - x0 + 12, h + 8, 0, Colour::Hex(0x0D0A24, 0.9f));
+        c.RoundedRectGradient(x0, -4, x1 - x0, h + 8, 0, Colour::Hex(0x3A2F7A),
+                              Colour::Hex(0x2A2160));
+        // Lane lines: a dash between the lanes, glowing strips at the runway's edges.
+        c.RoundedRect(px(centre) - 3, h * 0.25f, 6, h * 0.5f, 3, Colour{1, 1, 1, 0.35f});
+        for (float x : {x0 + 4, x1 - 4}) {
+            c.RoundedRect(x - 3, -4, 6, h + 8, 0, edge[side].WithAlpha(0.85f));
+            c.Glow(x, h * 0.5f, 26, edge[side].WithAlpha(0.35f));
+            c.Circle(x, h * 0.5f, 6, Colour{1, 1, 1, 0.9f});
+        }
+        // Stage-floor seams across the runway.
+        c.Line(x0, h * 0.02f, x1, h * 0.02f, 2, Colour{0, 0, 0, 0.25f});
+    }
+    // Golden dots down the middle between the runways.
+    for (float y : {h * 0.25f, h * 0.75f}) c.Circle(px(0), y, 5, Colour::Hex(0xFFC845, 0.8f));
+}
+
+void LaneObstacle(Canvas& c) {
+    const float w = float(c.Width()), h = float(c.Height());
+    c.RoundedRect(6, 10, w - 12, h - 12, 12, Colour{0, 0, 0, 0.35f});  // shadow
+    c.RoundedRectGradient(6, 4, w - 12, h - 12, 12, Colour::Hex(0x4B4370), Colour::Hex(0x1C1838));
+    c.RoundedRect(6, 4, w - 12, 8, 4, Colour{1, 1, 1, 0.18f});
+    for (float x : {w * 0.3f, w * 0.7f}) {
+        const float y = h * 0.52f, r = h * 0.28f;
+        c.Circle(x, y, r, Colour::Hex(0x0E0C1F));
+        c.Ring(x, y, r, 3, Colour::Hex(0xFFC845, 0.9f));
+        c.Circle(x, y, r * 0.45f, Colour::Hex(0x3A3373));
+        c.Circle(x - r * 0.15f, y - r * 0.15f, r * 0.15f, Colour{1, 1, 1, 0.5f});
+    }
+    c.Circle(w * 0.5f, h * 0.2f, 3, Colour::Hex(0xFF5C8A));  // power light
+}
+
 struct Picture {
     const char* path;
     int width, height;
@@ -86,6 +128,8 @@ std::vector<Picture> Pictures() {
     return {
         {"ACTION/ZicZag/Backdrop.png", kBackdropW, kBackdropH, 2.0, ZicZagBackdrop},
         {"ACTION/ZicZag/Block.png", 128, 128, 0.3, [](Canvas& c, Rng&) { ZicZagBlock(c); }},
+        {"ACTION/Lane/Road.png", 512, 204, 0.5, [](Canvas& c, Rng&) { LaneRoad(c); }},
+        {"ACTION/Lane/Obstacle.png", 144, 100, 0.3, [](Canvas& c, Rng&) { LaneObstacle(c); }},
     };
 }
 
