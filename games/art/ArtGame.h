@@ -37,6 +37,10 @@ class ArtGame : public GameFrame {
     ArtGame() = default;
     // The pre-game panel shown, with the overlay's home button.
     void Ready() override;
+    void NeedSceneData(SceneDataCheck& check) const override {
+        check.Need("_Pregame", _Pregame);
+        check.Need("_PlayUI", _PlayUI);
+    }
 
     // The library and the order 0, 1, ..., n-1 (not shuffled yet).
     void LoadSongLibrary();

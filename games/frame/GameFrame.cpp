@@ -4,11 +4,17 @@
 #include "games/frame/GameMessages.h"
 #include "games/frame/GameOverlay.h"
 #include "runtime/core/Engine.h"
+#include "runtime/core/Log.h"
 #include "runtime/core/Node.h"
 #include "runtime/routine/RoutineScheduler.h"
 #include "runtime/tween/Tween.h"
 
 void GameFrame::Awake() {
+    SceneDataCheck check;
+    NeedSceneData(check);
+    missingSceneData_ = check.Missing();
+    for (const std::string& field : missingSceneData_)
+        rt::LogError(engine().ActiveSceneName() + ": the scene's builder set no " + field);
     using namespace game_messages;
     RegisterMessage(kMakeANewGame, [this](const rt::MessageArg&) { MakeANewGame(); });
     if (Pausable()) {

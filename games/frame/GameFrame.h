@@ -12,6 +12,7 @@
 //
 // The catalogue gives the frame its own row when the scene is built, so the game over, the
 // stars and the missions count the game that runs, whoever opened its scene.
+#include <string>
 #include <vector>
 
 #include "core/GameInfo.h"
@@ -22,6 +23,21 @@
 struct GameFrameDef {
     bool loadingFrame = true;     // one frame with the loading indicator before the set-up
     bool registersReplay = true;  // the overlay's replay button calls "MakeANewGame"
+};
+
+// The nodes and components a scene's builder must hand its controller, checked once when the
+// scene wakes: a missing one is reported by name at load time instead of being skipped at
+// each use.
+class SceneDataCheck {
+  public:
+    template <class T>
+    void Need(const char* field, const T* value) {
+        if (!value) missing_.push_back(field);
+    }
+    const std::vector<std::string>& Missing() const { return missing_; }
+
+  private:
+    std::vector<std::string> missing_;
 };
 
 // What a stopped round does with the scene's running tweens.
@@ -48,6 +64,8 @@ class GameFrame : public rt::Component {
     // The row of the scene's game; null in a scene built outside the catalogue.
     const GameInfo* Game() const { return game_; }
     bool Pausable() const { return game_ && game_->pausable; }
+    // The scene data the builder did not hand over (logged as an error when the scene woke).
+    const std::vector<std::string>& MissingSceneData() const { return missingSceneData_; }
 
   protected:
     explicit GameFrame(GameFrameDef def = {}) : frameDef_(def) {}
@@ -56,6 +74,8 @@ class GameFrame : public rt::Component {
     virtual void InitThings() {}
     // The category's first step after the set-up.
     virtual void Ready() {}
+    // Lists the fields the builder must set (a category's, then the game's: call the base).
+    virtual void NeedSceneData(SceneDataCheck& check) const { (void)check; }
 
     // A timed sequence of the running round: StopRound stops it.
     rt::RoutineId StartPlayRoutine(rt::Routine routine);
@@ -81,4 +101,5 @@ class GameFrame : public rt::Component {
     const GameInfo* game_ = nullptr;
     bool initialised_ = false;
     std::vector<rt::RoutineId> playRoutines_;
+    std::vector<std::string> missingSceneData_;
 };

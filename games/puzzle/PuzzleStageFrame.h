@@ -53,6 +53,13 @@ class PuzzleStageFrame : public GameFrame {
     virtual bool WaitsExtraFrame() const { return true; }
     // After the set-up (the game's InitThings: level list, pools, labels): the stage check.
     void Ready() override;
+    void NeedSceneData(SceneDataCheck& check) const override {
+        check.Need("_Pregame", _Pregame);
+        check.Need("_PlayUI", _PlayUI);
+        check.Need("_CTNCompletion", _CTNCompletion);
+        check.Need("txtBonusCoin", txtBonusCoin);
+        check.Need("_TxtPregameLevel", _TxtPregameLevel);
+    }
     // The try-again answer of the failure dialog.
     virtual void RestartPhotoDownload() = 0;
     virtual void BoughtHelp() {}

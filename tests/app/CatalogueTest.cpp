@@ -5,6 +5,7 @@
 #include "core/GameInfo.h"
 #include "core/MyVari.h"
 #include "games/GameCatalogue.h"
+#include "games/frame/GameFrame.h"
 #include "tests/app/AppFixture.h"
 
 namespace {
@@ -42,6 +43,34 @@ TEST_F(AppTest, AGameSceneClaimsItsOwnIdentityWhoeverOpenedIt) {
         EXPECT_EQ(MyVari::_PlayingGameType, c.type);
         EXPECT_EQ(MyVari::_PlayingGameID, c.id);
     }
+}
+
+TEST_F(AppTest, EveryBuiltGameGetsTheSceneDataItsControllerNeeds) {
+    for (const GameInfo& game : game_catalogue::Rows()) {
+        if (!game.build) continue;
+        SCOPED_TRACE(game.scene);
+        engine->LoadSceneNow(game.scene);
+        Frames(2);
+        std::vector<GameFrame*> frames;
+        Root().GetInChildren(frames);
+        ASSERT_EQ(frames.size(), 1u);
+        EXPECT_EQ(frames[0]->Game(), &game);
+        EXPECT_EQ(frames[0]->MissingSceneData(), std::vector<std::string>{});
+    }
+}
+
+class FrameNeedingAStartLayer : public GameFrame {
+  protected:
+    void NeedSceneData(SceneDataCheck& check) const override { check.Need("_Pregame", _Pregame); }
+};
+
+TEST_F(AppTest, AMissingSceneDataFieldIsReportedByNameWhenTheSceneWakes) {
+    engine->RegisterScene("Forgetful", [](rt::Node& root) {
+        root.AddChild("Control").Add<FrameNeedingAStartLayer>();
+    });
+    engine->LoadSceneNow("Forgetful");
+    EXPECT_EQ(Find<FrameNeedingAStartLayer>().MissingSceneData(),
+              std::vector<std::string>{"_Pregame"});
 }
 
 }  // namespace

@@ -70,4 +70,17 @@ class GameDrop_Control : public ActionGame {
   private:
     void ApplyTilt();
     void SetCamera(rt::Vec2 p);
+
+  protected:
+    void NeedSceneData(SceneDataCheck& check) const override {
+        ActionGame::NeedSceneData(check);
+        check.Need("_Pregame", _Pregame);
+        check.Need("_PlayGround", _PlayGround);
+        check.Need("_CAM_Tran", _CAM_Tran);
+        check.Need("_CHA_OBJ", _CHA_OBJ);
+        check.Need("_CHA_Bodie", _CHA_Bodie);
+        check.Need("_CHA_Trigger", _CHA_Trigger);
+        check.Need("_CHA_Avatar", _CHA_Avatar);
+        check.Need("_CContainer", _CContainer);
+    }
 };

@@ -60,4 +60,13 @@ class GameDuet_Control : public ActionGame {
 
   private:
     void SetCamera(rt::Vec2 p);
+
+  protected:
+    void NeedSceneData(SceneDataCheck& check) const override {
+        ActionGame::NeedSceneData(check);
+        check.Need("_Pregame", _Pregame);
+        check.Need("_PlayGround", _PlayGround);
+        check.Need("_CAM_Tran", _CAM_Tran);
+        check.Need("_OContainer", _OContainer);
+    }
 };

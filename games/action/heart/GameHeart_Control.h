@@ -58,4 +58,15 @@ class GameHeart_Control : public ActionGame {
     rt::Routine RunEnd();
     void PlayCorrectFX();
     int currentMember_ = -1;
+
+  protected:
+    void NeedSceneData(SceneDataCheck& check) const override {
+        ActionGame::NeedSceneData(check);
+        check.Need("_PlayUI", _PlayUI);
+        check.Need("_Instruction", _Instruction);
+        check.Need("_PickerBoard", _PickerBoard);
+        check.Need("_RotatingScript", _RotatingScript);
+        check.Need("theTimer", theTimer);
+        check.Need("_FXCorrect", _FXCorrect);
+    }
 };

@@ -69,4 +69,18 @@ class GameRoundControl : public ActionGame {
 
   private:
     rt::Routine ASuccesTap();
+
+  protected:
+    void NeedSceneData(SceneDataCheck& check) const override {
+        ActionGame::NeedSceneData(check);
+        check.Need("_Pregame", _Pregame);
+        check.Need("_PlayGround", _PlayGround);
+        check.Need("_CAM_Tran", _CAM_Tran);
+        check.Need("_MemGroup", _MemGroup);
+        check.Need("_ClockCircle", _ClockCircle);
+        check.Need("_BodyMems", _BodyMems);
+        check.Need("_BodyClock", _BodyClock);
+        check.Need("_OrderText", _OrderText);
+        check.Need("theTimer", theTimer);
+    }
 };

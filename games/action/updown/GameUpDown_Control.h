@@ -71,4 +71,20 @@ class GameUpDown_Control : public ActionGame {
   private:
     rt::Routine LetSpawnAMonster(float delay);
     void ShowMarkers();
+
+  protected:
+    void NeedSceneData(SceneDataCheck& check) const override {
+        ActionGame::NeedSceneData(check);
+        check.Need("_Pregame", _Pregame);
+        check.Need("_PlayGround", _PlayGround);
+        check.Need("_CAM_Tran", _CAM_Tran);
+        check.Need("_CHA_OBJ", _CHA_OBJ);
+        check.Need("_CHA_Bodie", _CHA_Bodie);
+        check.Need("_CHA_Trigger", _CHA_Trigger);
+        check.Need("_CHA_Avatar", _CHA_Avatar);
+        check.Need("_COIN_OBject", _COIN_OBject);
+        check.Need("_FXTop", _FXTop);
+        check.Need("_FXBottom", _FXBottom);
+        check.Need("_OContainer", _OContainer);
+    }
 };

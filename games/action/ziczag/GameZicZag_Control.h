@@ -68,4 +68,18 @@ class GameZicZag_Control : public ActionGame {
   private:
     rt::Routine RunReuseBlock(rt::Node* block);
     void SetCamera(rt::Vec2 p);
+
+  protected:
+    void NeedSceneData(SceneDataCheck& check) const override {
+        ActionGame::NeedSceneData(check);
+        check.Need("_Pregame", _Pregame);
+        check.Need("_PlayGround", _PlayGround);
+        check.Need("_CAM_Tran", _CAM_Tran);
+        check.Need("_PathContainer", _PathContainer);
+        check.Need("_CHA_OBJ", _CHA_OBJ);
+        check.Need("_CHA_Bodie", _CHA_Bodie);
+        check.Need("_CHA_Trail", _CHA_Trail);
+        check.Need("_CHA_Trigger", _CHA_Trigger);
+        check.Need("_CHA_Avatar", _CHA_Avatar);
+    }
 };

@@ -72,4 +72,17 @@ class GameMusicChallenge_Control : public ArtGame {
 
     bool picking_ = false;
     bool answering_ = false;
+
+  protected:
+    void NeedSceneData(SceneDataCheck& check) const override {
+        ArtGame::NeedSceneData(check);
+        check.Need("_OptionsManager", _OptionsManager);
+        check.Need("_RoundIntro", _RoundIntro);
+        check.Need("_RoundPlay", _RoundPlay);
+        check.Need("_AnswerContainer", _AnswerContainer);
+        check.Need("_RoundTxt", _RoundTxt);
+        check.Need("_FillBonus", _FillBonus);
+        check.Need("txtBonusPoint", txtBonusPoint);
+        check.Need("_SongMeter", _SongMeter);
+    }
 };

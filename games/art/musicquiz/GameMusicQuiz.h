@@ -97,4 +97,18 @@ class GameMusicQuiz : public ArtGame {
     bool timeUpPending_ = false;  // the clock ran out during the answer pause
     bool paused_ = false;
     bool snippetPaused_ = false;
+
+  protected:
+    void NeedSceneData(SceneDataCheck& check) const override {
+        ArtGame::NeedSceneData(check);
+        check.Need("_OptionsManager", _OptionsManager);
+        check.Need("_PerformanceCTN", _PerformanceCTN);
+        check.Need("_BTNShowGameOver", _BTNShowGameOver);
+        check.Need("_CTNResultScrollContent", _CTNResultScrollContent);
+        check.Need("_CTNPoolResul", _CTNPoolResul);
+        check.Need("theTimer", theTimer);
+        check.Need("_TXTQuestion", _TXTQuestion);
+        check.Need("_SongMeter", _SongMeter);
+        check.Need("_TXTScore", _TXTScore);
+    }
 };

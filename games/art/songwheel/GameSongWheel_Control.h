@@ -84,4 +84,17 @@ class GameSongWheel_Control : public ArtGame {
     Spin lastSpin_;
     bool spinning_ = false;
     bool answering_ = false;
+
+  protected:
+    void NeedSceneData(SceneDataCheck& check) const override {
+        ArtGame::NeedSceneData(check);
+        check.Need("_CTNSpin", _CTNSpin);
+        check.Need("_CTNQuiz", _CTNQuiz);
+        check.Need("_CircleWheel", _CircleWheel);
+        check.Need("_BTNStartSpin", _BTNStartSpin);
+        check.Need("_ClockHand", _ClockHand);
+        check.Need("_OptionsManager", _OptionsManager);
+        check.Need("_SongMeter", _SongMeter);
+        check.Need("_TXTScore", _TXTScore);
+    }
 };
