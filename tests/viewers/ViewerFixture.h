@@ -17,6 +17,10 @@ class ViewerTest : public puzzletest::PuzzleTest {
         engine->LoadSceneNow(scene);
         Frames(2);
     }
+    static std::string ReadText(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
     std::string Url(const std::string& relative) const {
         return "file://" + content + "/" + relative;
     }

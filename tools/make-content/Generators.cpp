@@ -18,6 +18,8 @@ const std::vector<AssetKind>& AllAssetKinds() {
         {"action", AddActionArtJobs},
         {"memberwindow", AddMemberWindowJobs},
         {"nametag", AddNameTagJobs},
+        {"gallery", AddGalleryJobs},
+        {"seed", AddDatabaseSeedJobs},
     };
     return kinds;
 }

@@ -31,5 +31,13 @@ void AddVotingJobs(const ContentTables& tables, JobList& jobs);
 void AddActionArtJobs(const ContentTables& tables, JobList& jobs);
 void AddMemberWindowJobs(const ContentTables& tables, JobList& jobs);
 void AddNameTagJobs(const ContentTables& tables, JobList& jobs);
+void AddGalleryJobs(const ContentTables& tables, JobList& jobs);
+// database_seed.json: the content versions the generated lists are published under.
+void AddDatabaseSeedJobs(const ContentTables& tables, JobList& jobs);
+// The version of the gallery library the gallery generator writes (GalleryLIB_<n>.txt).
+extern const int kGalleryLibraryVersion;
+// The member photo lists of the voting generator: how many, and their version.
+extern const int kVotingPhotoLists;
+extern const int kVotingPhotoListVersion;
 
 }  // namespace makecontent

@@ -1,7 +1,7 @@
 // The voting tournament's photo category: for each of the seven members, 42 portrait photos
 // (VYRGame/VotingTournament/Photos/Mem<m>_<nnn>.jpg) in six looks, the member's published
 // photo list at version 1 (VYRGame/VotingTournament/Voting_Mem<m>_1.txt, one content path a
-// line), and the database seed that announces those versions (database_seed.json).
+// line); the database seed announces those versions (DatabaseSeed.cpp).
 
 #include <stdexcept>
 #include <string>
@@ -97,21 +97,20 @@ void AddVotingJobs(const ContentTables&, JobList& jobs) {
                  }});
         }
     }
-    // The lists and the seed are small: one job writes them all.
+    // The lists are small: one job writes them all (their versions are in the database seed).
     jobs.push_back(
         {"voting", kMembers * kPhotosPerMember, 0.1, [](const JobContext&, JobOutput& out) {
-             std::string seed = "{\"VYR_Voting\": {";
              for (int m = 0; m < kMembers; ++m) {
                  std::string list;
                  for (int i = 0; i < kPhotosPerMember; ++i) list += PhotoPath(m, i) + "\n";
                  out.WriteText("VYRGame/VotingTournament/Voting_Mem" + std::to_string(m) + "_" +
                                    std::to_string(kListVersion) + ".txt",
                                list);
-                 seed += std::string(m ? ", " : "") + "\"PhotoListFile" + std::to_string(m) +
-                         "\": " + std::to_string(kListVersion);
              }
-             out.WriteText("database_seed.json", seed + "}}\n");
          }});
 }
+
+const int kVotingPhotoLists = kMembers;
+const int kVotingPhotoListVersion = kListVersion;
 
 }  // namespace makecontent

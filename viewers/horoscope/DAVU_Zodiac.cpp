@@ -4,7 +4,6 @@
 #include <cctype>
 
 #include "app/AppNet.h"
-#include "app/NodeRef.h"
 #include "app/PlatformCalls.h"
 #include "app/overlay/GlobaCanvas.h"
 #include "app/ui/AppWidgets.h"
@@ -19,6 +18,7 @@
 #include "runtime/tween/Tween.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Text.h"
+#include "viewers/ViewerWidgets.h"
 
 namespace {
 
@@ -29,16 +29,6 @@ std::string Lower(std::string_view s) {
     std::transform(out.begin(), out.end(), out.begin(),
                    [](unsigned char c) { return char(std::tolower(c)); });
     return out;
-}
-
-// Runs fn on the page's controller if the page still exists when an alert answers.
-template <class Fn>
-std::function<void(int)> OnPage(rt::Node& node, Fn fn) {
-    NodeRef ref(&node);
-    return [ref, fn](int button) {
-        if (rt::Node* n = ref.Get())
-            if (auto* page = n->Get<DAVU_Zodiac>()) fn(*page, button);
-    };
 }
 
 }  // namespace
@@ -152,7 +142,7 @@ void DAVU_Zodiac::WhenFeedFailed(const std::string& why) {
                               MyUtilities::TranslatedString("Common/ConnectionErrorInfo"),
                               {MyUtilities::TranslatedString("Common/TryAgain"),
                                MyUtilities::TranslatedString("Common/Quit")},
-                              OnPage(node(), [](DAVU_Zodiac& page, int button) {
+                              WhileOpen<DAVU_Zodiac>(node(), [](DAVU_Zodiac& page, int button) {
                                   if (button == 0)
                                       page.StartRoutine(page.RunDownloadFeed());
                                   else

@@ -7,6 +7,7 @@
 #include "runtime/ui/Canvas.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Text.h"
+#include "viewers/ViewerWidgets.h"
 #include "viewers/horoscope/DAVU_Zodiac.h"
 
 namespace {
@@ -69,25 +70,15 @@ void BuildResult(rt::Node& canvas, DAVU_Zodiac& page) {
     page._CTNResult = &result;
 }
 
-void BuildLoadingPanel(rt::Node& canvas, DAVU_Zodiac& page) {
-    rt::Node& loading = UIModal(canvas, "_LoadingDialog");
-    rt::Node& panel = UIPanel(loading, "CTNLoadingBox", kCentre, {0, 0}, {480, 260}, look::kPanel);
-    UISpinner(panel, "ImgSpinner", kCentre, {0, 40}, 90);
-    rt::Node& text = UILabel(panel, "_LDText", "", kCentre, {0, -70}, {440, 60}, look::kBodySize);
-    page._LoadingDialog = &loading;
-    page._LDText = text.Get<rt::Text>();
-}
-
 }  // namespace
 
 void BuildHoroscopeScene(rt::Node& root) {
     rt::Node& canvas = rt::MakeCanvas(root, "Canvas");
     auto& page = canvas.Add<DAVU_Zodiac>();
-    UIBackground(canvas);
-    UITerm(canvas, "TxtHoroscope", "App/Horoscope", kTop, {0, -80}, {420, 70}, look::kTitleSize);
+    rt::Node& back =
+        ViewerFrame(canvas, "TxtHoroscope", "App/Horoscope", [&page] { page.ClickGoHome(); });
     BuildPicker(canvas, page);
     BuildResult(canvas, page);
-    page._OwnBackHome = &UIButton(canvas, "ClickGoHome", "<", kTopLeft, {78, -80}, {104, 104},
-                                  look::kCardLight, [&page] { page.ClickGoHome(); });
-    BuildLoadingPanel(canvas, page);
+    page._OwnBackHome = &back;
+    page._LoadingDialog = &ViewerLoadingPanel(canvas, "_LoadingDialog", "_LDText", page._LDText);
 }

@@ -1,0 +1,27 @@
+#include "viewers/ViewerWidgets.h"
+
+#include "app/ui/AppWidgets.h"
+#include "runtime/ui/Text.h"
+
+namespace {
+constexpr rt::Vec2 kTop{0.5f, 1}, kCentre{0.5f, 0.5f}, kTopLeft{0, 1};
+}
+
+rt::Node& ViewerLoadingPanel(rt::Node& canvas, const std::string& name, const std::string& textName,
+                             rt::Text*& text) {
+    rt::Node& loading = UIModal(canvas, name);
+    rt::Node& panel = UIPanel(loading, "CTNLoadingBox", kCentre, {0, 0}, {560, 260}, look::kPanel);
+    UISpinner(panel, "ImgSpinner", kCentre, {0, 40}, 90);
+    text =
+        UILabel(panel, textName, "", kCentre, {0, -70}, {520, 60}, look::kBodySize).Get<rt::Text>();
+    return loading;
+}
+
+rt::Node& ViewerFrame(rt::Node& canvas, const std::string& titleName, const std::string& titleTerm,
+                      std::function<void()> onBack) {
+    UIBackground(canvas);
+    // Between the overlay's back button on the left and its coin header on the right.
+    UITerm(canvas, titleName, titleTerm, kTop, {0, -80}, {320, 70}, look::kTitleSize);
+    return UIButton(canvas, "ClickGoHome", "<", kTopLeft, {78, -80}, {104, 104}, look::kCardLight,
+                    std::move(onBack));
+}

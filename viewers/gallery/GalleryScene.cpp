@@ -1,0 +1,114 @@
+#include "viewers/gallery/GalleryScene.h"
+
+#include <string>
+
+#include "app/ui/AppWidgets.h"
+#include "runtime/core/Node.h"
+#include "runtime/ui/Button.h"
+#include "runtime/ui/Canvas.h"
+#include "runtime/ui/Dropdown.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/Mask.h"
+#include "runtime/ui/Text.h"
+#include "viewers/ViewerWidgets.h"
+#include "viewers/gallery/DAVU_GLR_Control.h"
+#include "viewers/gallery/DAVU_GLR_Item.h"
+
+namespace {
+using rt::Vec2;
+constexpr Vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kCentre{0.5f, 0.5f}, kTopLeft{0, 1},
+    kTopRight{1, 1};
+// Three columns of six rows fill the space between the title and the page bar.
+constexpr int kColumns = 3;
+constexpr Vec2 kCell{218, 150};
+constexpr float kCellStepX = 228, kCellStepY = 160;
+constexpr float kFirstRowY = -232;  // centre of the first row, from the top
+constexpr float kPageBarY = 84;     // centre of the page bar, from the bottom
+constexpr Vec2 kPageButton{110, 96};
+constexpr Vec2 kPageDropdown{320, 96};
+// The open photo is 0.9 of the width across; its centre sits a little below the middle so
+// that the close button above it stays clear of a portrait photo.
+constexpr float kPhotoY = -30;
+
+void BuildGrid(rt::Node& canvas, DAVU_GLR_Control& ctl) {
+    rt::Node& gallery = canvas.AddUIChild("_CTNGallery");
+    gallery.Stretch();
+    ctl.cellWidth = kCell.x;
+    for (int i = 0; i < DAVU_GLR_Control::iAmountPerPage; ++i) {
+        float x = (float(i % kColumns) - (kColumns - 1) * 0.5f) * kCellStepX;
+        float y = kFirstRowY - float(i / kColumns) * kCellStepY;
+        rt::Node& cell =
+            UIPanel(gallery, "GItem" + std::to_string(i), kTop, {x, y}, kCell, look::kCard, 14);
+        cell.Add<rt::Mask>();
+        auto& item = cell.Add<DAVU_GLR_Item>();
+        cell.Add<rt::Button>([&item] { item.TapOnMe(); });
+        rt::Node& thumb = cell.AddUIChild("_PhotoThumbnail");
+        thumb.Place(kCentre, {0, 0}, kCell);
+        auto& img = thumb.Add<rt::Image>();
+        img.raycastTarget = false;
+        item._PhotoThumbnail = &img;
+        item.myLoadingSign = &UISpinner(cell, "myLoadingSign", kCentre, {0, 0}, 56);
+        ctl._GITems.push_back(&item);
+    }
+
+    rt::Node& bar =
+        UIPanel(gallery, "CTNPageBar", kBottom, {0, kPageBarY}, {680, 120}, look::kPanel);
+    ctl._PagePrev = &UIButton(bar, "_PagePrev", "<", kCentre, {-270, 0}, kPageButton,
+                              look::kCardLight, [&ctl] { ctl.OnClickChangePageDropDown(-1); });
+    ctl._PageNext = &UIButton(bar, "_PageNext", ">", kCentre, {270, 0}, kPageButton,
+                              look::kCardLight, [&ctl] { ctl.OnClickChangePageDropDown(1); });
+    rt::Dropdown& pages = rt::MakeDropdown(bar, "_PageDropdown", kPageDropdown, true);
+    pages.node().Place(kCentre, {0, 0}, kPageDropdown);
+    pages.itemHeight = 70;
+    pages.maxVisibleItems = 7;
+    pages.fontSize = look::kBodySize;
+    pages.listColor = look::kPanel;
+    pages.itemColor = look::kCard;
+    pages.selectedColor = look::kAccent;
+    if (auto* bg = pages.node().Get<rt::Image>()) bg->color = look::kCardLight;
+    pages.onValueChanged = [&ctl](int) { ctl.OnClickChangePageDropDown(0); };
+    ctl._PageDropdown = &pages;
+    ctl._DRDIcon = ContentSprite("PICTURES/TabIcon_Gallery.png");
+    ctl._CTNGallery = &gallery;
+}
+
+void BuildViewer(rt::Node& canvas, DAVU_GLR_Control& ctl) {
+    rt::Node& viewer = UIModal(canvas, "_CTNPhoto");
+    viewer.Get<rt::Image>()->color = look::kDim.WithAlpha(0.94f);
+    rt::Node& photo = viewer.AddUIChild("_FullPhoto");
+    photo.Place(kCentre, {0, kPhotoY}, {648, 864});
+    auto& img = photo.Add<rt::Image>();
+    img.raycastTarget = false;
+    ctl._FullPhoto = &img;
+    ctl._PT_Loading = &UISpinner(viewer, "_PT_Loading", kCentre, {0, kPhotoY}, 110);
+    ctl._PT_Prev = &UIButton(viewer, "_PT_Prev", "<", {0, 0.5f}, {52, kPhotoY}, {84, 140},
+                             look::kCardLight, [&ctl] { ctl.ClickJumpToOtherPhoto(false); });
+    ctl._PT_Next = &UIButton(viewer, "_PT_Next", ">", {1, 0.5f}, {-52, kPhotoY}, {84, 140},
+                             look::kCardLight, [&ctl] { ctl.ClickJumpToOtherPhoto(true); });
+    UIButton(viewer, "ClickCloseFullPhoto", "X", kTopRight, {-64, -182}, {84, 84}, look::kCardLight,
+             [&ctl] { ctl.ClickCloseFullPhoto(); });
+
+    rt::Node& save = UIButton(viewer, "ClickBuySave", "", kBottom, {0, 86}, {440, 104},
+                              look::kAccent, [&ctl] { ctl.ClickBuySave(); });
+    UITerm(save, "TxtSave", "App/SaveToGallery", {0, 0.5f}, {150, 0}, {270, 80}, look::kButtonSize);
+    rt::Node& price = UIPanel(save, "CTNPrice", {1, 0.5f}, {-74, 0}, {120, 72}, look::kPanel, 36);
+    UIPicture(price, "ImgCoin", "PICTURES/Coin.png", {0, 0.5f}, {30, 0}, {44, 44}, look::kGold);
+    rt::Node& amount = UILabel(price, "_PriceDisplay", "", {1, 0.5f}, {-36, 0}, {60, 60},
+                               look::kButtonSize, rt::TextAnchor::MiddleCenter, look::kGold);
+    amount.Get<rt::Text>()->bold = true;
+    ctl._PriceDisplay = amount.Get<rt::Text>();
+    ctl._SaveBTN = &save;
+    ctl._CTNPhoto = &viewer;
+}
+
+}  // namespace
+
+void BuildGalleryScene(rt::Node& root) {
+    rt::Node& canvas = rt::MakeCanvas(root, "Canvas");
+    auto& ctl = canvas.Add<DAVU_GLR_Control>();
+    rt::Node& back = ViewerFrame(canvas, "TxtGallery", "App/Gallery", [&ctl] { ctl.QuitToHome(); });
+    BuildGrid(canvas, ctl);
+    ctl._OwnBackHome = &back;
+    BuildViewer(canvas, ctl);
+    ctl._LD_Container = &ViewerLoadingPanel(canvas, "_LD_Container", "_LD_Info", ctl._LD_Info);
+}
