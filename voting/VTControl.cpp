@@ -584,14 +584,16 @@ rt::Routine VTControl::RunViewChart() {
         ConnectLoadChartFail();
         co_return;
     }
+    // Twice the positions, so that keys left out (not an id of the list) still leave 20.
     auto query = std::make_shared<rt::Task<rt::TreeChildren>>(
-        db->QueryLastByValue(WorkingDatabaseRef(), topAmount));
+        db->QueryLastByValue(WorkingDatabaseRef(), 2 * topAmount));
     co_await rt::WaitFor(query);
     if (!query->IsSucceeded()) {
         ConnectLoadChartFail();
         co_return;
     }
-    const auto positions = vt_ratings::ChartPositions(query->Result(), ListSize(_CurrentField));
+    const auto positions =
+        vt_ratings::ChartPositions(query->Result(), ListSize(_CurrentField), topAmount);
     busy_ = false;
     if (positions.empty()) {
         CallTheLoading(false);

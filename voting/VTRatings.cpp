@@ -98,9 +98,9 @@ rt::Routine UploadRatings(rt::TreeDatabase& db, std::string path, std::vector<in
 namespace vt_ratings {
 
 std::vector<ChartPosition> ChartPositions(
-    const std::vector<std::pair<std::string, nlohmann::json>>& children, int listSize) {
+    const std::vector<std::pair<std::string, nlohmann::json>>& children, int listSize, int limit) {
     std::vector<ChartPosition> chart;
-    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    for (auto it = children.rbegin(); it != children.rend() && int(chart.size()) < limit; ++it) {
         const std::string& key = it->first;
         int id = -1;
         auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), id);

@@ -62,8 +62,9 @@ struct ChartPosition {
 };
 // The chart of a node's children as the database returns them (ascending rating, the highest
 // last): highest first, numbered from 1. A key that is not a decimal id inside 0..listSize-1
-// (a list shortened since) is left out and takes no number.
+// (a list shortened since) is left out and takes no number; at most `limit` positions.
 std::vector<ChartPosition> ChartPositions(
-    const std::vector<std::pair<std::string, nlohmann::json>>& children, int listSize);
+    const std::vector<std::pair<std::string, nlohmann::json>>& children, int listSize,
+    int limit = 1 << 30);
 
 }  // namespace vt_ratings

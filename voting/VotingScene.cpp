@@ -141,7 +141,7 @@ void BuildDialog(rt::Node& canvas, VTControl& ctrl) {
     ctrl._DTitle = &TextOf(title);
     ctrl._DInstruct = &TextOf(UILabel(box, "_DInstruct", "", kTop, {0, -270}, {570, 300}));
     rt::Node& start = UIButton(
-        box, "CallTheVoting", "", kBottom, {0, 200}, {560, 100}, look::kAccent,
+        box, "CallTheVoting", "START", kBottom, {0, 200}, {560, 100}, look::kAccent,
         [&ctrl] { ctrl.CallTheVoting(true); }, 38);
     ctrl._DStartBTN = &start;
     UITermButton(
