@@ -47,6 +47,12 @@ class ActionGame : public GameFrame {
         : GameFrame({.loadingFrame = def.timedInit}), def_(def) {}
     // A new game as soon as the set-up is done.
     void Ready() override { MakeANewGame(); }
+    // The nodes actionkit::WorldStage and the start layer give a world game.
+    void NeedWorldStage(SceneDataCheck& check) const {
+        check.Need("_Pregame", _Pregame);
+        check.Need("_PlayGround", _PlayGround);
+        check.Need("_CAM_Tran", _CAM_Tran);
+    }
     // The game's part of the failure: stop the player and the obstacles, play the sound.
     virtual void StopPlay() {}
     virtual int FinalScore() const { return theSCORE; }

@@ -4,6 +4,7 @@
 
 #include "app/ui/AppWidgets.h"
 #include "core/QuizOptions.h"
+#include "core/TimerControl.h"
 #include "games/frame/GameSceneKit.h"
 #include "runtime/core/Localization.h"
 #include "runtime/core/Node.h"
@@ -81,6 +82,27 @@ rt::Node& MarkDisc(rt::Node& parent, const std::string& name, rt::Vec2 anchor, r
     rt::Node& g = UILabel(disc, "Glyph", glyph, {0.5f, 0.5f}, {0, 0}, {size, size}, size * 0.7f);
     g.Get<rt::Text>()->bold = true;
     return disc;
+}
+
+TimerControl& RadialClock(rt::Node& parent, const std::string& name, float size, float ring,
+                          const std::string& startText) {
+    rt::Node& clock = parent.AddUIChild(name);
+    auto& track = clock.Add<rt::Image>(look::kStarOff);
+    track.raycastTarget = false;
+    track.SetSprite(RingSprite(int(size), int(ring)));
+    rt::Node& fillNode = clock.AddUIChild("ImgRing");
+    fillNode.Stretch();
+    auto& fill = fillNode.Add<rt::Image>(look::kAccentAlt);
+    fill.raycastTarget = false;
+    fill.SetSprite(RingSprite(int(size), int(ring)));
+    fill.fillMethod = rt::FillMethod::Radial360;
+    rt::Node& number = UILabel(clock, "TxtCount", startText, {0.5f, 0.5f}, {0, 4}, {130, 90}, 72,
+                               rt::TextAnchor::MiddleCenter, look::kGold);
+    number.Get<rt::Text>()->bold = true;
+    auto& timer = clock.Add<TimerControl>();
+    timer.txtCount = number.Get<rt::Text>();
+    timer.radialTimer = &fill;
+    return timer;
 }
 
 }  // namespace artkit

@@ -14,6 +14,7 @@ class Node;
 }  // namespace rt
 
 class QuizOptions;
+class TimerControl;
 
 namespace artkit {
 
@@ -36,5 +37,10 @@ rt::Image& FillBar(rt::Node& parent, const std::string& name, rt::Vec2 anchor, r
 // A round mark (a tinted disc with a glyph child "Glyph"), raycasts off.
 rt::Node& MarkDisc(rt::Node& parent, const std::string& name, rt::Vec2 anchor, rt::Vec2 pos,
                    float size, rt::Color color, const std::string& glyph);
+
+// The round countdown of the quiz games: a ring that empties (a TimerControl with a radial
+// fill) and the seconds in its middle, on a child of parent named `name`, filling it.
+TimerControl& RadialClock(rt::Node& parent, const std::string& name, float size, float ring,
+                          const std::string& startText);
 
 }  // namespace artkit

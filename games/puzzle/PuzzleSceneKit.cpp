@@ -9,10 +9,20 @@
 #include "games/puzzle/PuzzleStageFrame.h"
 #include "runtime/core/Node.h"
 #include "runtime/ui/Button.h"
+#include "runtime/ui/Canvas.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Text.h"
 
 namespace puzzlekit {
+
+StageScreen BuildStageScreen(rt::Node& root, PuzzleStageFrame& frame) {
+    rt::Node& canvas = rt::MakeCanvas(root, "Canvas");
+    UIBackground(canvas);
+    rt::Node& play = canvas.AddUIChild("_PlayUI");
+    play.Stretch();
+    frame._PlayUI = &play;
+    return {canvas, play};
+}
 
 namespace {
 constexpr rt::Color kRight = rt::Color::Hex(0x2FBF71);

@@ -25,6 +25,14 @@ inline constexpr rt::Vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kCentre{0.5f, 0.5f};
 inline constexpr float kOverlayTop = gamekit::kOverlayBand;
 inline constexpr float kHeartsBar = 130;
 
+// What every puzzle scene opens with: the canvas "Canvas" with the app's background and the
+// stretched play screen "_PlayUI" (set on the frame).
+struct StageScreen {
+    rt::Node& canvas;
+    rt::Node& play;
+};
+StageScreen BuildStageScreen(rt::Node& root, PuzzleStageFrame& frame);
+
 // A full-screen blocker named `name` holding a centred panel; returns the panel.
 rt::Node& Dialog(rt::Node& parent, const std::string& name, rt::Vec2 size, rt::Node** modalOut);
 

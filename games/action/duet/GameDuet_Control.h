@@ -64,9 +64,7 @@ class GameDuet_Control : public ActionGame {
   protected:
     void NeedSceneData(SceneDataCheck& check) const override {
         ActionGame::NeedSceneData(check);
-        check.Need("_Pregame", _Pregame);
-        check.Need("_PlayGround", _PlayGround);
-        check.Need("_CAM_Tran", _CAM_Tran);
+        NeedWorldStage(check);
         check.Need("_OContainer", _OContainer);
     }
 };

@@ -73,9 +73,7 @@ class GameRoundControl : public ActionGame {
   protected:
     void NeedSceneData(SceneDataCheck& check) const override {
         ActionGame::NeedSceneData(check);
-        check.Need("_Pregame", _Pregame);
-        check.Need("_PlayGround", _PlayGround);
-        check.Need("_CAM_Tran", _CAM_Tran);
+        NeedWorldStage(check);
         check.Need("_MemGroup", _MemGroup);
         check.Need("_ClockCircle", _ClockCircle);
         check.Need("_BodyMems", _BodyMems);

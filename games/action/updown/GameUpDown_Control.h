@@ -75,9 +75,7 @@ class GameUpDown_Control : public ActionGame {
   protected:
     void NeedSceneData(SceneDataCheck& check) const override {
         ActionGame::NeedSceneData(check);
-        check.Need("_Pregame", _Pregame);
-        check.Need("_PlayGround", _PlayGround);
-        check.Need("_CAM_Tran", _CAM_Tran);
+        NeedWorldStage(check);
         check.Need("_CHA_OBJ", _CHA_OBJ);
         check.Need("_CHA_Bodie", _CHA_Bodie);
         check.Need("_CHA_Trigger", _CHA_Trigger);

@@ -50,23 +50,8 @@ rt::Text& Stat(rt::Node& parent, const std::string& name, float x, const std::st
 }
 
 void BuildClock(rt::Node& play, GameMusicQuiz& ctrl) {
-    rt::Node& clock = play.AddUIChild("theTimer");
-    clock.Place({0.5f, 1}, {0, kClockY}, {kClockSize, kClockSize});
-    auto& track = clock.Add<rt::Image>(look::kStarOff);
-    track.raycastTarget = false;
-    track.SetSprite(RingSprite(int(kClockSize), int(kClockRing)));
-    rt::Node& ring = clock.AddUIChild("ImgRing");
-    ring.Stretch();
-    auto& fill = ring.Add<rt::Image>(look::kAccentAlt);
-    fill.raycastTarget = false;
-    fill.SetSprite(RingSprite(int(kClockSize), int(kClockRing)));
-    fill.fillMethod = rt::FillMethod::Radial360;
-    rt::Node& number = UILabel(clock, "TxtCount", "45", {0.5f, 0.5f}, {0, 4}, {130, 90}, 72,
-                               rt::TextAnchor::MiddleCenter, look::kGold);
-    number.Get<rt::Text>()->bold = true;
-    auto& timer = clock.Add<TimerControl>();
-    timer.txtCount = number.Get<rt::Text>();
-    timer.radialTimer = &fill;
+    TimerControl& timer = artkit::RadialClock(play, "theTimer", kClockSize, kClockRing, "45");
+    timer.node().Place({0.5f, 1}, {0, kClockY}, {kClockSize, kClockSize});
     ctrl.theTimer = &timer;
 }
 

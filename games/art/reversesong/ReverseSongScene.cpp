@@ -43,23 +43,8 @@ void BuildClock(rt::Node& play, GameReveseSong& ctrl) {
     rt::Node& holder = play.AddUIChild("_CTNTimer");
     holder.Place({0.5f, 1}, {0, kClockY}, {kClockSize, kClockSize});
     ctrl._CTNTimer = &holder;
-    rt::Node& clock = holder.AddUIChild("_TIMER");
-    clock.Stretch();
-    auto& track = clock.Add<rt::Image>(look::kStarOff);
-    track.raycastTarget = false;
-    track.SetSprite(RingSprite(int(kClockSize), int(kClockRing)));
-    rt::Node& ring = clock.AddUIChild("ImgRing");
-    ring.Stretch();
-    auto& fill = ring.Add<rt::Image>(look::kAccentAlt);
-    fill.raycastTarget = false;
-    fill.SetSprite(RingSprite(int(kClockSize), int(kClockRing)));
-    fill.fillMethod = rt::FillMethod::Radial360;
-    rt::Node& number = UILabel(clock, "TxtCount", "29", {0.5f, 0.5f}, {0, 4}, {130, 90}, 72,
-                               rt::TextAnchor::MiddleCenter, look::kGold);
-    number.Get<rt::Text>()->bold = true;
-    auto& timer = clock.Add<TimerControl>();
-    timer.txtCount = number.Get<rt::Text>();
-    timer.radialTimer = &fill;
+    TimerControl& timer = artkit::RadialClock(holder, "_TIMER", kClockSize, kClockRing, "29");
+    timer.node().Stretch();
     ctrl._TIMER = &timer;
 }
 

@@ -66,12 +66,7 @@ void BuildDiffScene(rt::Node& root) {
     rt::Node& ctrlNode = root.AddChild("GameDiff_Control");
     auto& ctrl = ctrlNode.Add<GameDiff_Control>();
 
-    rt::Node& canvas = rt::MakeCanvas(root, "Canvas");
-    UIBackground(canvas);
-
-    rt::Node& play = canvas.AddUIChild("_PlayUI");
-    play.Stretch();
-    ctrl._PlayUI = &play;
+    auto [canvas, play] = BuildStageScreen(root, ctrl);
     rt::Node& level = UILabel(play, "_LevelCounter", "", kTop, {0, -56}, {300, 56},
                               look::kHeadingSize, rt::TextAnchor::MiddleCenter, look::kGold);
     level.Get<rt::Text>()->bold = true;

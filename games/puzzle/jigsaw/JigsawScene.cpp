@@ -77,12 +77,7 @@ void BuildJigsawScene(rt::Node& root) {
     auto& ctrl = ctrlNode.Add<GameJigsawControl>();
     ctrl._GRID_ColorsForTile = {kTileA, kTileB};
 
-    rt::Node& canvas = rt::MakeCanvas(root, "Canvas");
-    UIBackground(canvas);
-
-    rt::Node& play = canvas.AddUIChild("_PlayUI");
-    play.Stretch();
-    ctrl._PlayUI = &play;
+    auto [canvas, play] = BuildStageScreen(root, ctrl);
     rt::Node& level = UILabel(play, "_TxtLevel", "", kTop, {0, -64}, {300, 60}, look::kHeadingSize,
                               rt::TextAnchor::MiddleCenter, look::kGold);
     level.Get<rt::Text>()->bold = true;

@@ -100,12 +100,7 @@ void BuildNameTagScene(rt::Node& root) {
     rt::Node& ctrlNode = root.AddChild("GameTag_Control");
     auto& ctrl = ctrlNode.Add<GameTag_Control>();
 
-    rt::Node& canvas = rt::MakeCanvas(root, "Canvas");
-    UIBackground(canvas);
-
-    rt::Node& play = canvas.AddUIChild("_PlayUI");
-    play.Stretch();
-    ctrl._PlayUI = &play;
+    auto [canvas, play] = BuildStageScreen(root, ctrl);
     rt::Node& level = UILabel(play, "_TxtLevel", "", kTop, {0, -56}, {300, 56}, look::kHeadingSize,
                               rt::TextAnchor::MiddleCenter, look::kGold);
     level.Get<rt::Text>()->bold = true;
