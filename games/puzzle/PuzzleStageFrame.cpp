@@ -36,15 +36,20 @@ std::function<void(int)> OnFrame(rt::Node& node, Fn fn) {
 }
 }  // namespace
 
-PuzzleStageFrame::PuzzleStageFrame(int gameId, std::string folder)
+PuzzleStageFrame::PuzzleStageFrame(int gameId, PuzzleFrameDef def)
+    : PuzzleStageFrame(gameId, std::string(), def) {}
+
+PuzzleStageFrame::PuzzleStageFrame(int gameId, std::string folder, PuzzleFrameDef def)
     : GameFrame({.loadingFrame = true, .registersReplay = false}),
       _ProgressSaveKey(MyVari::GetKeyForPuzzleProgress(gameId)),
       theStorage(std::move(folder)),
+      def_(def),
       gameId_(gameId) {}
 
 PuzzleStageFrame::~PuzzleStageFrame() = default;
 
 void PuzzleStageFrame::Awake() {
+    if (theStorage.empty() && Game()) theStorage = Game()->contentFolder;
     GameFrame::Awake();
     RegisterMessage(game_messages::kBoughtHelp, [this](const rt::MessageArg&) { BoughtHelp(); });
 }

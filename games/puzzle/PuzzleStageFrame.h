@@ -16,6 +16,12 @@ class Text;
 
 struct PuzzlePhoto;
 
+// What differs between the puzzle games in the frame itself.
+struct PuzzleFrameDef {
+    bool usesLives = true;        // mistakes cost lives; with none left the lives dialog opens
+    bool waitsExtraFrame = true;  // one more frame to settle after the set-up
+};
+
 class PuzzleStageFrame : public GameFrame {
   public:
     ~PuzzleStageFrame() override;
@@ -45,12 +51,14 @@ class PuzzleStageFrame : public GameFrame {
     bool StageErrorShown() const { return stageErrorShown_; }
 
   protected:
-    PuzzleStageFrame(int gameId, std::string folder);
+    // The photos' folder is the catalogue row's content folder.
+    explicit PuzzleStageFrame(int gameId, PuzzleFrameDef def = {});
+    // A folder of its own instead of the row's.
+    PuzzleStageFrame(int gameId, std::string folder, PuzzleFrameDef def = {});
 
     virtual int StageCount() const = 0;
-    virtual bool UsesLives() const { return true; }
-    // The jigsaw, MV scene, name tag and spot the difference settle one more frame.
-    virtual bool WaitsExtraFrame() const { return true; }
+    bool UsesLives() const { return def_.usesLives; }
+    bool WaitsExtraFrame() const { return def_.waitsExtraFrame; }
     // After the set-up (the game's InitThings: level list, pools, labels): the stage check.
     void Ready() override;
     void NeedSceneData(SceneDataCheck& check) const override {
@@ -84,6 +92,8 @@ class PuzzleStageFrame : public GameFrame {
     // Changes at every stage start, so that an answer meant for an earlier stage is known.
     std::uint64_t StageSerial() const { return stageSerial_; }
     void NextStageSerial() { ++stageSerial_; }
+
+    PuzzleFrameDef def_;
 
   private:
     rt::Routine RunStageEntry();

@@ -26,7 +26,7 @@ void GameDiff_Control::UseTranslator(rt::Translator* translator) {
     translatorOverride = translator;
 }
 
-GameDiff_Control::GameDiff_Control() : PuzzleStageFrame(kGameId, "VYRGame/FindDifferences") {}
+GameDiff_Control::GameDiff_Control() : PuzzleStageFrame(kGameId) {}
 GameDiff_Control::~GameDiff_Control() = default;
 
 void GameDiff_Control::InitThings() {

@@ -40,7 +40,8 @@ rt::Vec2 GameJigsawControl::BlockPosition(rt::Vec2 tile, int columns, int rows, 
             tile.y * (float(r) - float(rows) / 2 + 0.5f)};
 }
 
-GameJigsawControl::GameJigsawControl() : PuzzleStageFrame(kGameId, "VYRGame/JigsawPuzzle") {}
+GameJigsawControl::GameJigsawControl()
+    : PuzzleStageFrame(kGameId, PuzzleFrameDef{.usesLives = false}) {}
 GameJigsawControl::~GameJigsawControl() = default;
 
 int GameJigsawControl::StageCount() const {

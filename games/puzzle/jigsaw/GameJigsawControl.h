@@ -87,7 +87,6 @@ class GameJigsawControl : public PuzzleStageFrame {
 
   protected:
     int StageCount() const override;
-    bool UsesLives() const override { return false; }
     void InitThings() override;
     void RestartPhotoDownload() override;
     void BoughtHelp() override;

@@ -16,7 +16,7 @@
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Text.h"
 
-GameENL::GameENL() : PuzzleStageFrame(kGameId, "VYRGame/Puzzles") {}
+GameENL::GameENL() : PuzzleStageFrame(kGameId) {}
 GameENL::~GameENL() = default;
 
 void GameENL::Awake() {

@@ -13,7 +13,7 @@
 #include "runtime/ui/Text.h"
 #include "runtime/ui/UITriggerArea.h"
 
-GameTag_Control::GameTag_Control() : PuzzleStageFrame(kGameId, "VYRGame/NameTag") {}
+GameTag_Control::GameTag_Control() : PuzzleStageFrame(kGameId) {}
 GameTag_Control::~GameTag_Control() = default;
 
 void GameTag_Control::Awake() {
