@@ -73,6 +73,11 @@ bool SplitMV(const std::string& line, std::string& name, std::string& picture) {
 std::string VTControl::PictureAddress(const std::string& line) {
     static const std::string kSite = "{SITE}";
     if (line.rfind(kSite, 0) == 0) {
+        // A local content root carries a copy of the fan site's files under SITE/: offline,
+        // the pictures come from there.
+        std::string local = LocalContentPath("SITE" + line.substr(kSite.size()));
+        std::error_code ec;
+        if (!local.empty() && std::filesystem::is_regular_file(local, ec)) return "file://" + local;
         std::string prefix = App().settings ? App().settings->Get("site.prefix") : "";
         return prefix + line.substr(kSite.size());
     }
@@ -601,7 +606,9 @@ rt::Routine VTControl::RunViewChart() {
         ShowTheMainMenu();
         co_return;
     }
-    if (_TxtChartTime) _TxtChartTime->SetText(MyUtilities::GetStringDate(4));
+    // The month in digits ("03/2025"): month names would not follow the user's language.
+    if (_TxtChartTime)
+        _TxtChartTime->SetText(MyUtilities::GetStringDate(2) + "/" + MyUtilities::GetStringDate(1));
     auto* grid = _ChartContentContainer ? _ChartContentContainer->Get<rt::GridLayout>() : nullptr;
     const int type = int(_CurrentField);
     std::string title;

@@ -432,7 +432,8 @@ void BuildFullPhoto(rt::Node& canvas, VTControl& ctrl) {
     rt::Node& modal = UIModal(canvas, "_CTNFullPhoto");
     ctrl._CTNFullPhoto = &modal;
     rt::Node& photo = modal.AddUIChild("fullViewPhoto");
-    photo.Place(kCentre, {0, 70}, {620, 930});
+    // Below the overlay's coin header, above the buttons.
+    photo.Place(kCentre, {0, 50}, {620, 860});
     ctrl.fullViewPhoto = &photo.Add<rt::Image>(look::kCard);
     ctrl.fullViewPhoto->raycastTarget = false;
     rt::Node& save = UIButton(modal, "ClickSaveThePhoto", "", kBottom, {-160, kBottomButtonY},

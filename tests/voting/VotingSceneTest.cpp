@@ -135,6 +135,7 @@ TEST_F(VotingSceneTest, ASongTournamentFromDrawToUpload) {
         ASSERT_TRUE(node.contains(std::to_string(id))) << id;
         EXPECT_TRUE(node[std::to_string(id)].is_number_integer());
     }
+    Frames(2);  // the advert follows the upload by a frame
     EXPECT_GE(adverts->shown, 1);
 
     // A new tournament starts again from an empty record and a fresh draw.
