@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cmath>
+
 #include "runtime/core/Log.h"
 
 namespace rt {
@@ -58,6 +60,9 @@ std::unique_ptr<Renderer> Renderer::CreateWindow(const std::string& title, int w
     }
     SDL_GetRendererOutputSize(r->sdl_, &r->w_, &r->h_);
     SDL_SetRenderDrawBlendMode(r->sdl_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    r->snapToPixels_ =
+        SDL_GetRendererInfo(r->sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     return r;
 }
 
@@ -75,6 +80,7 @@ std::unique_ptr<Renderer> Renderer::CreateOffscreen(int w, int h, std::string* e
     }
     r->w_ = w;
     r->h_ = h;
+    r->snapToPixels_ = true;
     SDL_SetRenderDrawBlendMode(r->sdl_, SDL_BLENDMODE_BLEND);
     return r;
 }
@@ -168,8 +174,14 @@ void Renderer::Submit(const Texture* tex, std::vector<DrawVertex>& poly, Color c
     SDL_Color c{Uint8(Clamp01(color.r) * 255), Uint8(Clamp01(color.g) * 255),
                 Uint8(Clamp01(color.b) * 255), Uint8(Clamp01(color.a) * 255)};
     std::vector<SDL_Vertex> verts(poly.size());
-    for (size_t i = 0; i < poly.size(); ++i)
-        verts[i] = SDL_Vertex{{poly[i].pos.x, poly[i].pos.y}, c, {poly[i].uv.x, poly[i].uv.y}};
+    for (size_t i = 0; i < poly.size(); ++i) {
+        Vec2 p = poly[i].pos;
+        // The software rasteriser truncates positions (and sizes, for upright quads) to whole
+        // pixels, which cuts up to two pixels off the right and bottom of a shape at a
+        // fractional position. Rounding every corner first keeps a shape whole and centred.
+        if (snapToPixels_) p = {std::round(p.x), std::round(p.y)};
+        verts[i] = SDL_Vertex{{p.x, p.y}, c, {poly[i].uv.x, poly[i].uv.y}};
+    }
     std::vector<int> idx;
     idx.reserve((poly.size() - 2) * 3);
     for (size_t i = 1; i + 1 < poly.size(); ++i) {
@@ -204,12 +216,16 @@ void Renderer::PopClip() {
     if (!clips_.empty()) clips_.pop_back();
 }
 
+bool Renderer::ReadPixels(SDL_Surface* into) {
+    if (!into || into->w != w_ || into->h != h_) return false;
+    return SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, into->pixels,
+                                into->pitch) == 0;
+}
+
 bool Renderer::SavePNG(const std::string& path) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w_, h_, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return false;
-    bool ok =
-        SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
-        IMG_SavePNG(s, path.c_str()) == 0;
+    bool ok = ReadPixels(s) && IMG_SavePNG(s, path.c_str()) == 0;
     SDL_FreeSurface(s);
     if (!ok) LogError("screenshot failed: " + path + ": " + SDL_GetError());
     return ok;

@@ -48,6 +48,8 @@ class Renderer {
     int DrawCalls() const { return drawCalls_; }
 
     bool SavePNG(const std::string& path);
+    // Copies the frame as drawn so far into an ARGB8888 surface of the renderer's size.
+    bool ReadPixels(SDL_Surface* into);
 
     // Textures: loaded from files once and shared; UnloadUnused drops those nobody holds.
     std::shared_ptr<Texture> LoadTexture(const std::string& path);
@@ -65,6 +67,7 @@ class Renderer {
     SDL_Surface* target_ = nullptr;  // offscreen only
     int w_ = 0, h_ = 0;
     int drawCalls_ = 0;
+    bool snapToPixels_ = false;  // software rasteriser: hand it whole-pixel corners
     std::vector<std::vector<Vec2>> clips_;
     std::unordered_map<std::string, std::shared_ptr<Texture>> cache_;
     std::shared_ptr<Texture> white_;
