@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
     app.contentRoot = settings.Get("content.root");
     app.tablesDir = settings.Get("tables.dir");
     app.dev = dev;
-    if (seed >= 0) rt::Random::Global().Seed(uint64_t(seed));
+    rt::Random::Global().Seed(rt::Random::LaunchSeed(seed, headless));
     rt::Localization::Global().LoadFolder(app.tablesDir + "/lang");
     std::string tablesError;
     if (!MyConstant::LoadTables(app.tablesDir, &tablesError))

@@ -1,5 +1,8 @@
 #include "runtime/core/Random.h"
 
+#include <chrono>
+#include <random>
+
 namespace rt {
 
 namespace {
@@ -55,6 +58,24 @@ float Random::Range(float min, float max) {
 Random& Random::Global() {
     static Random r;
     return r;
+}
+
+uint64_t Random::EntropySeed() {
+    uint64_t seed = 0;
+    try {
+        std::random_device device;
+        seed = (uint64_t(device()) << 32) ^ device();
+    } catch (...) {
+        // No entropy source: the clock alone still differs between launches.
+    }
+    auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    uint64_t mix = uint64_t(now);
+    return seed ^ SplitMix(mix);
+}
+
+uint64_t Random::LaunchSeed(long long given, bool scripted) {
+    if (given >= 0) return uint64_t(given);
+    return scripted ? kDefaultSeed : EntropySeed();
 }
 
 }  // namespace rt

@@ -6,7 +6,10 @@ namespace rt {
 
 class Random {
   public:
-    explicit Random(uint64_t seed = 0x5eed) { Seed(seed); }
+    // The fixed seed of scripted and test runs, so that they replay the same draws.
+    static constexpr uint64_t kDefaultSeed = 0x5eed;
+
+    explicit Random(uint64_t seed = kDefaultSeed) { Seed(seed); }
     void Seed(uint64_t seed);
     uint32_t NextU32();
     // Uniform integer in [min, max); returns min when max <= min.
@@ -16,6 +19,11 @@ class Random {
     float Value() { return Range(0.0f, 1.0f); }
 
     static Random& Global();
+    // The seed a launch starts from: the one asked for (given >= 0), else the fixed default
+    // for a scripted run, else fresh from the system's entropy so that no two launches
+    // play the same orders and layouts.
+    static uint64_t LaunchSeed(long long given, bool scripted);
+    static uint64_t EntropySeed();
 
   private:
     uint32_t s_[4];
