@@ -1,5 +1,7 @@
 #include "runtime/input/Input.h"
 
+#include <SDL_keycode.h>
+
 #include <algorithm>
 
 #include "runtime/core/Engine.h"
@@ -28,6 +30,7 @@ std::vector<PointerRawEvent> Input::BeginFrame() {
         s.canvas = e ? e->PixelToCanvas(ev.pixel) : ev.pixel;
         if (ev.phase == PointerPhase::Down) {
             s.down = s.held = true;
+            s.consumed = false;
             if (primaryId_ < 0 || std::none_of(pointers_.begin(), pointers_.end(), [&](auto& q) {
                     return q.id == primaryId_ && q.held && q.id != ev.id;
                 }))
@@ -51,6 +54,15 @@ const PointerState& Input::Primary() const {
 
 int Input::HeldCount() const {
     return int(std::count_if(pointers_.begin(), pointers_.end(), [](auto& p) { return p.held; }));
+}
+
+void Input::Consume(int id) {
+    for (auto& p : pointers_)
+        if (p.id == id) p.consumed = true;
+}
+
+bool Input::BackPressed() const {
+    return KeyDown(SDLK_ESCAPE) || KeyDown(SDLK_AC_BACK);
 }
 
 bool Input::KeyDown(int key) const {

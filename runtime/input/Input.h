@@ -20,6 +20,9 @@ struct PointerState {
     bool down = false;  // went down this frame
     bool held = false;  // is down now
     bool up = false;    // went up this frame
+    // A widget took this press (a button under it): the press is the widget's, never a tap
+    // of the game below, however short it was.
+    bool consumed = false;
     Vec2 pixel;
     Vec2 canvas;
 };
@@ -33,15 +36,20 @@ class Input {
     // The first pointer that is held or changed this frame (the mouse, or the first touch).
     const PointerState& Primary() const;
     const std::vector<PointerState>& Pointers() const { return pointers_; }
-    bool GetPointerDown() const { return Primary().down; }
+    // A press that went down this frame and that no widget took.
+    bool GetPointerDown() const { return Primary().down && !Primary().consumed; }
     bool GetPointer() const { return Primary().held; }
     bool GetPointerUp() const { return Primary().up; }
     Vec2 PointerCanvas() const { return Primary().canvas; }
     Vec2 PointerPixel() const { return Primary().pixel; }
     int HeldCount() const;
+    // Marks the current press of a pointer as taken by a widget (the event system does).
+    void Consume(int id);
     // Keys (SDL key codes) that went down this frame; the back key closes dialogs.
     void PushKey(int key) { keysQueued_.push_back(key); }
     bool KeyDown(int key) const;
+    // Escape on the desktop or the phone's back button went down this frame.
+    bool BackPressed() const;
 
   private:
     PointerState& StateOf(int id);

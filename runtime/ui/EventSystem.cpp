@@ -109,6 +109,8 @@ void EventSystem::Down(Track& t, Vec2 pos) {
     t.click = HandlerUp(hit, [](PointerHandler& h) { return h.WantsClick(); });
     t.drag = HandlerUp(hit, [](PointerHandler& h) { return h.WantsDrag(); });
     PointerEvent e{t.id, pos, {}, pos, hit};
+    // A press a widget takes is not the game's tap, even when it is released this frame.
+    if (t.press) engine_.GetInput().Consume(t.id);
     if (t.press) AsHandler(t.press)->OnPointerDown(e);
 }
 

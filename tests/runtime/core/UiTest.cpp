@@ -1,6 +1,9 @@
+#include <SDL_keycode.h>
+
 #include "EngineFixture.h"
 #include "runtime/core/Node.h"
 #include "runtime/input/Input.h"
+#include "runtime/ui/BackHandler.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Canvas.h"
 #include "runtime/ui/EventSystem.h"
@@ -126,4 +129,60 @@ TEST_F(UiTest, PointerStatePerFrame) {
     Frames(1);
     EXPECT_TRUE(in.GetPointerUp());
     EXPECT_FALSE(in.GetPointer());
+}
+
+// A click shorter than a frame (down and up before the frame runs) on a button that hides
+// itself and starts play is the button's alone: the game reading taps this frame sees none.
+TEST_F(UiTest, APressAButtonTookIsNeverTheGamesTapHoweverShort) {
+    Node& canvas = MakeCanvas(Root(), "Canvas");
+    int clicks = 0;
+    Node& start = MakeButton(canvas, "ClickStartGame", {360, 640}, {400, 200}, &clicks);
+    start.Get<Button>()->AddListener([&start] { start.SetActive(false); });
+    auto& in = engine->GetInput();
+    for (Vec2 at : {Vec2{360, 640}, Vec2{100, 100}}) {
+        Vec2 px = engine->CanvasToPixel(at);
+        in.Push(0, PointerPhase::Down, px);
+        in.Push(0, PointerPhase::Up, px);
+        Frames(1);
+        const bool onButton = at.y == 640;
+        EXPECT_EQ(clicks, 1);
+        EXPECT_EQ(in.GetPointerDown(), !onButton) << at.x << "," << at.y;
+        EXPECT_TRUE(in.GetPointerUp());
+    }
+    // A press held on a button over two frames is not a tap either; one on nothing is.
+    start.SetActive(true);
+    in.Push(0, PointerPhase::Down, engine->CanvasToPixel({360, 640}));
+    Frames(1);
+    EXPECT_FALSE(in.GetPointerDown());
+    in.Push(0, PointerPhase::Up, engine->CanvasToPixel({360, 640}));
+    Frames(1);
+    EXPECT_EQ(clicks, 2);
+}
+
+// Back goes to one taker: the topmost active handler in draw order (a later canvas, a later
+// sibling), skipping hidden ones; with none, nothing happens.
+TEST_F(UiTest, BackGoesToTheTopmostActiveHandler) {
+    std::string took;
+    Node& low = MakeCanvas(Root(), "Low");
+    Node& high = MakeCanvas(Root(), "High");
+    high.Get<Canvas>()->sortOrder = 10;
+    low.Add<BackHandler>([&] { took += "low "; });
+    Node& screen = high.AddUIChild("Screen");
+    screen.Add<BackHandler>([&] { took += "screen "; });
+    Node& dialog = high.AddUIChild("Dialog");
+    dialog.Add<BackHandler>([&] { took += "dialog "; });
+    auto back = [&] {
+        engine->GetInput().PushKey(SDLK_ESCAPE);
+        Frames(1);
+    };
+    back();
+    dialog.SetActive(false);
+    engine->GetInput().PushKey(SDLK_AC_BACK);
+    Frames(1);
+    high.SetActive(false);
+    back();
+    low.SetActive(false);
+    back();
+    Frames(1);  // no key, no call
+    EXPECT_EQ(took, "dialog screen low ");
 }
