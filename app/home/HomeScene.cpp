@@ -6,6 +6,7 @@
 
 #include "app/AppExtensions.h"
 #include "app/FeatureScenes.h"
+#include "app/PlatformCalls.h"
 #include "app/ads/AdsNetwork.h"
 #include "app/home/HOME.h"
 #include "app/home/HomeGameItem.h"
@@ -16,8 +17,10 @@
 #include "core/GameInfo.h"
 #include "core/MyConstant.h"
 #include "core/MyUtilities.h"
+#include "runtime/core/Engine.h"
 #include "runtime/core/Node.h"
 #include "runtime/render/Renderer.h"
+#include "runtime/ui/BackHandler.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Canvas.h"
 #include "runtime/ui/Image.h"
@@ -201,11 +204,23 @@ void BuildTabBar(rt::Node& menu, HOME& home) {
     home._CLForFeatureIcon = {look::kTabOff, look::kTabOn};
 }
 
+// Back on the home menu: the app asks before it closes; back again (No) keeps it open.
+void AskToQuit() {
+    platform_calls::ShowAlert(
+        MyUtilities::TranslatedString("Common/Quit"),
+        MyUtilities::TranslatedString("Common/Confirm?"),
+        {MyUtilities::TranslatedString("Common/Quit"), MyUtilities::TranslatedString("Common/No")},
+        [](int button) {
+            if (button == 0) rt::Engine::Get().Quit();
+        });
+}
+
 }  // namespace
 
 void BuildHomeScene(rt::Node& root) {
     rt::Node& canvas = rt::MakeCanvas(root, "Canvas");
     auto& home = canvas.Add<HOME>();
+    canvas.Add<rt::BackHandler>(AskToQuit);
     UIBackground(canvas);
 
     rt::Node& menu = canvas.AddUIChild("_CTNMainMenu");

@@ -1,5 +1,6 @@
 #include "app/overlay/GlobaCanvasLayout.h"
 
+#include <functional>
 #include <string>
 
 #include "app/AppExtensions.h"
@@ -10,6 +11,7 @@
 #include "app/ui/AppWidgets.h"
 #include "core/MyUtilities.h"
 #include "runtime/core/Node.h"
+#include "runtime/ui/BackHandler.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Canvas.h"
 #include "runtime/ui/Image.h"
@@ -22,10 +24,12 @@ constexpr rt::Vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kCentre{0.5f, 0.5f};
 constexpr rt::Vec2 kTopLeft{0, 1}, kTopRight{1, 1};
 constexpr float kCornerButton = 104;
 
-// A centred dialog: a modal blocker with a panel; returns the panel.
+// A centred dialog: a modal blocker with a panel; returns the panel. The back key does what
+// the dialog's way out does while it is open.
 rt::Node& Dialog(rt::Node& parent, const std::string& name, rt::Vec2 size, rt::Vec2 pos,
-                 rt::Node** out) {
+                 rt::Node** out, std::function<void()> onBack) {
     rt::Node& modal = UIModal(parent, name);
+    modal.Add<rt::BackHandler>(std::move(onBack));
     *out = &modal;
     return UIPanel(modal, "CTNPanel", kCentre, pos, size, look::kPanel);
 }
@@ -34,12 +38,16 @@ void BuildCornerButtons(rt::Node& canvas, GlobaCanvas& ui) {
     rt::Node& home =
         UIButton(canvas, "_BackHomeBTN", "", kTopLeft, {78, -80}, {kCornerButton, kCornerButton},
                  look::kCard, [] { MyUtilities::BackToHome(); });
+    // Back on a screen that shows the way home (a start card, a game without pause) goes home.
+    home.Add<rt::BackHandler>([] { MyUtilities::BackToHome(); });
     UILabel(home, "TxtIcon", "\u2302", kCentre, {0, 4}, {90, 90}, 64);
     ui._BackHomeBTN = &home;
 
     rt::Node& pause =
         UIButton(canvas, "_PauseGameBTN", "", kTopRight, {-78, -80}, {kCornerButton, kCornerButton},
                  look::kCard, [&ui] { ui.CallPauseGame(); });
+    // Built after the home button: in a game that pauses, back pauses.
+    pause.Add<rt::BackHandler>([&ui] { ui.CallPauseGame(); });
     for (float x : {-13.0f, 13.0f}) {
         rt::Node& bar = UIPanel(pause, "ImgBar", kCentre, {x, 0}, {14, 46}, look::kText, 4);
         bar.Get<rt::Image>()->raycastTarget = false;
@@ -56,7 +64,8 @@ void BuildCornerButtons(rt::Node& canvas, GlobaCanvas& ui) {
 }
 
 void BuildPauseDialog(rt::Node& canvas, GlobaCanvas& ui) {
-    rt::Node& panel = Dialog(canvas, "_PauseGameDialog", {560, 470}, {0, 60}, &ui._PauseGameDialog);
+    rt::Node& panel = Dialog(canvas, "_PauseGameDialog", {560, 470}, {0, 60}, &ui._PauseGameDialog,
+                             [&ui] { ui.ClickResumeGame(); });
     UITerm(panel, "TxtPaused", "App/Paused", kTop, {0, -80}, {480, 80}, look::kTitleSize);
     UITermButton(panel, "ClickResumeGame", "App/Resume", kTop, {0, -230}, {400, 104}, look::kAccent,
                  [&ui] { ui.ClickResumeGame(); });
@@ -65,7 +74,8 @@ void BuildPauseDialog(rt::Node& canvas, GlobaCanvas& ui) {
 }
 
 void BuildGameOver(rt::Node& canvas, GlobaCanvas& ui) {
-    rt::Node& panel = Dialog(canvas, "_GameOverOBJ", {620, 770}, {0, 105}, &ui._GameOverOBJ);
+    rt::Node& panel = Dialog(canvas, "_GameOverOBJ", {620, 770}, {0, 105}, &ui._GameOverOBJ,
+                             [&ui] { ui.ClickGoHome(); });
     UITerm(panel, "TxtGameOver", "App/GameOver", kTop, {0, -64}, {540, 76}, look::kTitleSize);
 
     for (int k = 0; k < 3; ++k) {
@@ -147,7 +157,8 @@ void BuildPromotion(rt::Node& canvas, GlobaCanvas& ui) {
 }
 
 void BuildNoMoreLevel(rt::Node& canvas, GlobaCanvas& ui) {
-    rt::Node& panel = Dialog(canvas, "_NoMoreLevel", {600, 560}, {0, 40}, &ui._NoMoreLevel);
+    rt::Node& panel = Dialog(canvas, "_NoMoreLevel", {600, 560}, {0, 40}, &ui._NoMoreLevel,
+                             [&ui] { ui.ClickGoHome(); });
     UITerm(panel, "TxtNoMoreLevelTitle", "App/NoMoreLevelTitle", kTop, {0, -76}, {520, 76},
            look::kHeadingSize);
     UITerm(panel, "TxtNoMoreLevelText", "App/NoMoreLevelText", kTop, {0, -210}, {520, 170},
@@ -160,7 +171,8 @@ void BuildNoMoreLevel(rt::Node& canvas, GlobaCanvas& ui) {
 }
 
 void BuildPopUps(rt::Node& canvas, GlobaCanvas& ui) {
-    rt::Node& share = Dialog(canvas, "_PopUp_Share", {600, 560}, {0, 40}, &ui._PopUp_Share);
+    rt::Node& share = Dialog(canvas, "_PopUp_Share", {600, 560}, {0, 40}, &ui._PopUp_Share,
+                             [&ui] { ui.ClickClosePopUp(); });
     UIPicture(share, "ImgLogo", "PICTURES/Logo.png", kTop, {0, -100}, {130, 130}, look::kAccent);
     UITerm(share, "TxtShareTitle", "App/ShareTitle", kTop, {0, -210}, {520, 64},
            look::kHeadingSize);
@@ -172,7 +184,8 @@ void BuildPopUps(rt::Node& canvas, GlobaCanvas& ui) {
         share, "ClickClosePopUp", "App/Close", kTop, {0, -500}, {400, 76}, look::kCardLight,
         [&ui] { ui.ClickClosePopUp(); }, 28);
 
-    rt::Node& ads = Dialog(canvas, "_PopUp_Ads", {600, 560}, {0, 40}, &ui._PopUp_Ads);
+    rt::Node& ads = Dialog(canvas, "_PopUp_Ads", {600, 560}, {0, 40}, &ui._PopUp_Ads,
+                           [&ui] { ui.ClickClosePopUp(); });
     UIPicture(ads, "ImgCoin", "PICTURES/Coin.png", kTop, {0, -100}, {130, 130}, look::kGold);
     UITerm(ads, "TxtAdsPopupTitle", "App/AdsPopupTitle", kTop, {0, -210}, {520, 64},
            look::kHeadingSize);
@@ -187,6 +200,7 @@ void BuildPopUps(rt::Node& canvas, GlobaCanvas& ui) {
 
 void BuildLoading(rt::Node& canvas, GlobaCanvas& ui) {
     rt::Node& loading = UIModal(canvas, "_Loading");
+    loading.Add<rt::BackHandler>([] {});  // nothing to go back to while a game loads
     UISpinner(loading, "ImgSpinner", kCentre, {0, 30}, 120);
     UITerm(loading, "TxtLoading", "Common/Loading", kCentre, {0, -90}, {500, 60}, look::kBodySize,
            rt::TextAnchor::MiddleCenter, look::kTextDim);

@@ -17,6 +17,7 @@
 #include "runtime/render/TextRenderer.h"
 #include "runtime/routine/RoutineScheduler.h"
 #include "runtime/tween/Tween.h"
+#include "runtime/ui/BackHandler.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/EventSystem.h"
 #include "runtime/ui/FadeGroup.h"
@@ -300,6 +301,7 @@ void Engine::Step(float unscaledDelta) {
     camera_->SetScreen(ScreenSize());
 
     events_->Route(input_->BeginFrame());
+    if (input_->BackPressed()) BackHandler::Dispatch(*this);
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeginFrame();
     FlushAwake();
     RunUpdates(0);
@@ -448,7 +450,7 @@ int Engine::Run() {
                     break;
                 }
                 case SDL_KEYDOWN:
-                    input_->PushKey(int(ev.key.keysym.sym));
+                    if (!ev.key.repeat) input_->PushKey(int(ev.key.keysym.sym));
                     break;
                 case SDL_WINDOWEVENT:
                     if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {

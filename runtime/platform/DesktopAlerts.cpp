@@ -7,6 +7,7 @@
 #include "runtime/core/Node.h"
 #include "runtime/platform/CompletionQueue.h"
 #include "runtime/platform/OverlayWidgets.h"
+#include "runtime/ui/BackHandler.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Image.h"
 
@@ -102,6 +103,11 @@ void DesktopAlerts::Build(const Request& r) {
     const int serial = ++serial_;
     Node& root = panel_.Open("_NativeAlert", overlay_order::kAlert);
     AddBackdrop(root, "AlertBackdrop", kBackdrop);
+    // Back answers with the last button (the No, Cancel or Quit of two; the only one of one).
+    const int last = int(r.buttons.size()) - 1;
+    root.Add<BackHandler>([this, serial, last] {
+        if (last >= 0) Press(serial, last);
+    });
 
     Vec2 canvas = e.CanvasSize();
     float panelW = std::min(kPanelWidth, canvas.x - 2 * kScreenMargin);

@@ -1,5 +1,7 @@
 #include "tools/driver/ScriptDriver.h"
 
+#include <SDL_keyboard.h>
+
 #include <cmath>
 #include <fstream>
 #include <iomanip>
@@ -187,6 +189,15 @@ bool ScriptDriver::Execute(const std::string& line, std::string* reason) {
             Frames(1);
         }
         input.Push(pointerId_, PointerPhase::Up, toPixel(x2, y2));
+        Frames(1);
+        return true;
+    }
+    if (cmd == "key") {
+        std::string name = Rest(in);
+        SDL_Keycode key = name == "back" ? SDLK_AC_BACK : SDL_GetKeyFromName(name.c_str());
+        if (name.empty() || key == SDLK_UNKNOWN)
+            return fail("script error: key NAME (escape, back, ...)");
+        input.PushKey(int(key));
         Frames(1);
         return true;
     }
