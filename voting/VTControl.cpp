@@ -82,6 +82,9 @@ std::string VTControl::PictureAddress(const std::string& line) {
         return prefix + line.substr(kSite.size());
     }
     if (line.find("://") != std::string::npos) return line;
+    // A path inside the content root; one that climbs out of it is no picture of ours.
+    if (line.empty() || line[0] == '/' || ("/" + line + "/").find("/../") != std::string::npos)
+        return {};
     return ContentAddress(line);
 }
 

@@ -4,10 +4,12 @@
 
 #include "NetTestSupport.h"
 #include "VotingFixture.h"
+#include "core/AppServices.h"
 #include "core/MyUtilities.h"
 #include "runtime/net/CloudStorage.h"
 #include "runtime/net/HttpClient.h"
 #include "runtime/net/SqliteTreeDatabase.h"
+#include "voting/VTControl.h"
 #include "voting/VTPhotoLists.h"
 
 using namespace vt_photos;
@@ -123,4 +125,13 @@ TEST_F(VotingPhotoUpdate, AnErrorPageIsNeverStoredAsTheList) {
     EXPECT_FALSE(out->succeeded);
     EXPECT_EQ(nettest::ReadFile(local), "old.jpg\n");
     EXPECT_EQ(nettest::CountPartFiles(dir.Path()), 0);
+}
+
+TEST_F(VotingPhotoUpdate, ListLinesBecomeAddresses) {
+    App().contentRoot = bucket.string();
+    const std::string root = "file://" + bucket.string() + "/";
+    EXPECT_EQ(VTControl::PictureAddress("VYRGame/a.jpg"), root + "VYRGame/a.jpg");
+    EXPECT_EQ(VTControl::PictureAddress("https://cdn.example/b.jpg"), "https://cdn.example/b.jpg");
+    for (const char* outside : {"../secret.jpg", "VYRGame/../../x.jpg", "/etc/passwd", ""})
+        EXPECT_EQ(VTControl::PictureAddress(outside), "") << outside;
 }
