@@ -60,13 +60,14 @@ class VotingSceneTest : public puzzletest::PuzzleTest {
         ASSERT_FALSE(Active("_VTIntroText"));
     }
     // Picks side 0 (or 1 when alternate and the match number is odd) until the result shows.
-    void PlayToTheEnd(bool alternate = false) {
-        for (int guard = 0; guard < 200 && !Active("_CTNResult"); ++guard) {
+    // Frames of `step` seconds: a test that draws every frame takes longer ones.
+    void PlayToTheEnd(bool alternate = false, float step = kStep) {
+        for (int guard = 0; guard < 400 && !Active("_CTNResult"); ++guard) {
             if (Ctrl().canClickVote) {
                 Ctrl().UserPickAnParticipant(alternate ? int(Ctrl()._Record.size() % 2) : 0);
-                Seconds(0.7f);
+                Frames(int(0.7f / step + 0.5f), step);
             } else {
-                Frames(10);
+                Frames(2, step);
             }
         }
         ASSERT_TRUE(Active("_CTNResult"));
@@ -242,7 +243,7 @@ TEST_F(VotingSceneTest, PhotoMatchesWaitForBothPicturesAndAChartPhotoSavesForFiv
     c.UserPickAnParticipant(0);
     EXPECT_TRUE(c._Record.empty());
     ASSERT_TRUE(RunUntil([&] { return c.canClickVote; }, 10));
-    ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
+    ASSERT_NO_FATAL_FAILURE(PlayToTheEnd(false, 0.1f));
     ASSERT_TRUE(RunUntil([&] { return !c.IsUploading(); }, 10));
     EXPECT_EQ(Read("VYR_Voting/Best_Photo_0_202503").size(), 16u);
 
