@@ -303,7 +303,9 @@ std::vector<int> VTControl::UsableIds() const {
 
 void VTControl::CallTheVoting(bool aNewTournament) {
     if (aNewTournament) {
-        if (!CanStartTournament()) return;
+        // The finished tournament's upload (and its retry) works on its own record: a new draw
+        // waits until it is sent or skipped.
+        if (!CanStartTournament() || uploading_) return;
         NewTournamentSetUp();
     }
     if (currentRound == 0) {

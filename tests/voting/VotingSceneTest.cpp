@@ -159,6 +159,9 @@ TEST_F(VotingSceneTest, AFailedUploadOffersTryAgainOrSkip) {
     EXPECT_EQ(alerts->Open()->buttons, (std::vector<std::string>{"Try again", "Skip"}));
     EXPECT_FALSE(Active("_UploadingVotes"));
     EXPECT_TRUE(Active("_CTNResult"));
+    // The record waits for its upload: no new draw meanwhile.
+    Ctrl().CallTheVoting(true);
+    EXPECT_EQ(Ctrl()._Record.size(), 15u);
 
     // The network is back: "Try again" sends the same tournament.
     net->UseDatabase(std::make_unique<rt::SqliteTreeDatabase>(dir / "tree.sqlite"));
