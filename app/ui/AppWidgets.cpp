@@ -175,6 +175,16 @@ rt::Node& UIButton(rt::Node& parent, const std::string& name, const std::string&
     return n;
 }
 
+rt::Node& UILabel(rt::Node& parent, const LabelDef& def) {
+    return UILabel(parent, def.name, def.text, def.anchor, def.pos, def.size, def.fontSize,
+                   def.align, def.color);
+}
+
+rt::Node& UIButton(rt::Node& parent, ButtonDef def) {
+    return UIButton(parent, def.name, def.label, def.anchor, def.pos, def.size, def.color,
+                    std::move(def.onClick), def.fontSize);
+}
+
 rt::Node& UIModal(rt::Node& parent, const std::string& name) {
     rt::Node& n = parent.AddUIChild(name);
     n.Stretch();

@@ -14,6 +14,31 @@ class Node;
 class Image;
 }  // namespace rt
 
+// A label or a button described with designated initialisers, the form new layouts use:
+// UILabel(card, {.name = "TxtName", .text = name, .pos = {0, -90}, .size = {200, 40}}).
+struct LabelDef {
+    std::string name;
+    std::string text;
+    rt::Vec2 anchor{0.5f, 0.5f};
+    rt::Vec2 pos;
+    rt::Vec2 size;
+    float fontSize = look::kBodySize;
+    rt::TextAnchor align = rt::TextAnchor::MiddleCenter;
+    rt::Color color = look::kText;
+};
+struct ButtonDef {
+    std::string name;
+    std::string label;
+    rt::Vec2 anchor{0.5f, 0.5f};
+    rt::Vec2 pos;
+    rt::Vec2 size;
+    rt::Color color = look::kAccent;
+    std::function<void()> onClick;
+    float fontSize = look::kButtonSize;
+};
+rt::Node& UILabel(rt::Node& parent, const LabelDef& def);
+rt::Node& UIButton(rt::Node& parent, ButtonDef def);
+
 rt::Node& UIPanel(rt::Node& parent, const std::string& name, rt::Vec2 anchor, rt::Vec2 pos,
                   rt::Vec2 size, rt::Color color, float radius = look::kRadius);
 // Labels shrink to fit (best fit) so that long translations never leave their box.

@@ -10,11 +10,8 @@
 #include "runtime/ui/EventSystem.h"
 
 namespace {
-// The failure shake of every action game.
-constexpr float kShakeSeconds = 0.4f;
-constexpr float kShakeStrength = 0.4f;
-constexpr int kShakeVibrato = 10;
-constexpr float kShakeRandomness = 90;
+// The failure shake of every action game, in world units.
+constexpr rt::tw::ShakeDef kFailureShake{.duration = 0.4f, .strength = {0.4f, 0.4f}};
 // The camera is 10 world units tall and the canvas 1280 units.
 constexpr float kCanvasUnitsPerWorldUnit = 128;
 }  // namespace
@@ -71,13 +68,12 @@ bool ActionGame::PointerHeld() const {
 
 void ActionGame::ShakeCamera() {
     if (_CAM_Tran) {
-        rt::tw::ShakePosition(*_CAM_Tran, kShakeSeconds, {kShakeStrength, kShakeStrength},
-                              kShakeVibrato, kShakeRandomness, true);
+        rt::tw::ShakePosition(*_CAM_Tran, kFailureShake);
     } else if (_PlayGround) {
         // A game drawn on the canvas shakes its play field by the same world distance.
-        float s = kShakeStrength * kCanvasUnitsPerWorldUnit;
-        rt::tw::ShakePosition(*_PlayGround, kShakeSeconds, {s, s}, kShakeVibrato, kShakeRandomness,
-                              true);
+        rt::tw::ShakeDef onCanvas = kFailureShake;
+        onCanvas.strength = kFailureShake.strength * kCanvasUnitsPerWorldUnit;
+        rt::tw::ShakePosition(*_PlayGround, onCanvas);
     }
 }
 

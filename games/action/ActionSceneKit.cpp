@@ -43,17 +43,30 @@ rt::Node& StartLayer(rt::Node& parent, const std::string& name, const std::strin
     const float pad = 12;
     const float titleH = title.empty() ? 0 : 58, promptH = prompt.empty() ? 0 : 46;
     if (!title.empty())
-        UILabel(layer, "TxtTitle", title, {0.5f, 1}, {0, -pad - titleH / 2}, {size.x - 40, titleH},
-                look::kHeadingSize + 6, rt::TextAnchor::MiddleCenter, look::kGold);
+        UILabel(layer, {.name = "TxtTitle",
+                        .text = title,
+                        .anchor = {0.5f, 1},
+                        .pos = {0, -pad - titleH / 2},
+                        .size = {size.x - 40, titleH},
+                        .fontSize = look::kHeadingSize + 6,
+                        .color = look::kGold});
     const float top = pad + (title.empty() ? 0 : titleH + pad);
     const float bottom = pad + (prompt.empty() ? 0 : promptH + pad);
     const float bodyH = size.y - top - bottom;
-    UILabel(layer, "TxtInstruction", instruction, {0.5f, 1}, {0, -top - bodyH / 2},
-            {size.x - 48, bodyH}, look::kBodySize);
+    UILabel(layer, {.name = "TxtInstruction",
+                    .text = instruction,
+                    .anchor = {0.5f, 1},
+                    .pos = {0, -top - bodyH / 2},
+                    .size = {size.x - 48, bodyH},
+                    .fontSize = look::kBodySize});
     if (prompt.empty()) return layer;
-    rt::Node& p = UILabel(layer, "TxtPrompt", prompt, {0.5f, 0}, {0, pad + promptH / 2},
-                          {size.x - 40, promptH}, look::kButtonSize - 2,
-                          rt::TextAnchor::MiddleCenter, look::kAccentAlt);
+    rt::Node& p = UILabel(layer, {.name = "TxtPrompt",
+                                  .text = prompt,
+                                  .anchor = {0.5f, 0},
+                                  .pos = {0, pad + promptH / 2},
+                                  .size = {size.x - 40, promptH},
+                                  .fontSize = look::kButtonSize - 2,
+                                  .color = look::kAccentAlt});
     p.Add<PromptPulse>();
     return layer;
 }

@@ -22,13 +22,28 @@ rt::Node& PregamePanel(rt::Node& parent, int gameId, const std::string& title,
     const std::string id = "1_" + std::to_string(gameId);
     UIPicture(panel, "ImgIcon", "PICTURES/GameIcon_" + id + ".png", {0.5f, 1}, {0, -130},
               {180, 180});
-    UILabel(panel, "TxtTitle", title, {0.5f, 1}, {0, -268}, {size.x - 60, 64}, look::kTitleSize,
-            rt::TextAnchor::MiddleCenter, look::kGold);
-    rt::Node& text = UILabel(panel, "TxtInstruction", instruction, {0.5f, 1}, {0, -440},
-                             {size.x - 70, 250}, look::kBodySize);
+    UILabel(panel, {.name = "TxtTitle",
+                    .text = title,
+                    .anchor = {0.5f, 1},
+                    .pos = {0, -268},
+                    .size = {size.x - 60, 64},
+                    .fontSize = look::kTitleSize,
+                    .color = look::kGold});
+    rt::Node& text = UILabel(panel, {.name = "TxtInstruction",
+                                     .text = instruction,
+                                     .anchor = {0.5f, 1},
+                                     .pos = {0, -440},
+                                     .size = {size.x - 70, 250},
+                                     .fontSize = look::kBodySize});
     text.Get<rt::Text>()->lineSpacing = 1.15f;
-    UIButton(panel, "ClickStartGame", gamekit::GameText("Game/Play"), {0.5f, 0}, {0, 90},
-             {360, 104}, look::kAccent, std::move(onStart), look::kHeadingSize);
+    UIButton(panel, {.name = "ClickStartGame",
+                     .label = gamekit::GameText("Game/Play"),
+                     .anchor = {0.5f, 0},
+                     .pos = {0, 90},
+                     .size = {360, 104},
+                     .color = look::kAccent,
+                     .onClick = std::move(onStart),
+                     .fontSize = look::kHeadingSize});
     return panel;
 }
 
@@ -40,23 +55,33 @@ QuizOptions& OptionPanel(rt::Node& parent, const std::string& name, float topY, 
     auto& options = panel.Add<QuizOptions>();
     for (int i = 0; i < count; ++i) {
         float y = -buttonSize.y / 2 - float(i) * (buttonSize.y + gap);
-        rt::Node& b = UIButton(panel, "Answer" + std::to_string(i), "", {0.5f, 1}, {0, y},
-                               buttonSize, look::kCard, nullptr);
+        rt::Node& b = UIButton(panel, {.name = "Answer" + std::to_string(i),
+                                       .anchor = {0.5f, 1},
+                                       .pos = {0, y},
+                                       .size = buttonSize,
+                                       .color = look::kCard});
         // The marks colour the whole button under its title, with the glyph at the right end.
         for (bool right : {true, false}) {
             rt::Node& mark =
                 UIPanel(b, right ? "Correct" : "Wrong", {0.5f, 0.5f}, {0, 0}, buttonSize,
                         right ? kRight : kWrong, std::min(look::kRadius, buttonSize.y * 0.5f));
             mark.Get<rt::Image>()->raycastTarget = false;
-            rt::Node& glyph = UILabel(mark, "Glyph", right ? kRightGlyph : kWrongGlyph, {1, 0.5f},
-                                      {-40, 0}, {56, buttonSize.y - 10}, look::kHeadingSize + 4);
+            rt::Node& glyph = UILabel(mark, {.name = "Glyph",
+                                             .text = right ? kRightGlyph : kWrongGlyph,
+                                             .anchor = {1, 0.5f},
+                                             .pos = {-40, 0},
+                                             .size = {56, buttonSize.y - 10},
+                                             .fontSize = look::kHeadingSize + 4});
             glyph.Get<rt::Text>()->bold = true;
             mark.SetActive(false);
         }
         // Centred on the button, with a margin as wide as the glyph column on both sides, so
         // that a long title never runs under the mark and a short one sits in the middle.
-        rt::Node& label = UILabel(b, "Text", "", {0.5f, 0.5f}, {0, 0},
-                                  {buttonSize.x - 144, buttonSize.y - 12}, look::kButtonSize);
+        rt::Node& label = UILabel(b, {.name = "Text",
+                                      .text = "",
+                                      .pos = {0, 0},
+                                      .size = {buttonSize.x - 144, buttonSize.y - 12},
+                                      .fontSize = look::kButtonSize});
         label.Get<rt::Text>()->rich = false;  // titles are content, shown as they are
     }
     return options;
@@ -79,7 +104,11 @@ rt::Node& MarkDisc(rt::Node& parent, const std::string& name, rt::Vec2 anchor, r
                    float size, rt::Color color, const std::string& glyph) {
     rt::Node& disc = UIPanel(parent, name, anchor, pos, {size, size}, color, size / 2);
     disc.Get<rt::Image>()->raycastTarget = false;
-    rt::Node& g = UILabel(disc, "Glyph", glyph, {0.5f, 0.5f}, {0, 0}, {size, size}, size * 0.7f);
+    rt::Node& g = UILabel(disc, {.name = "Glyph",
+                                 .text = glyph,
+                                 .pos = {0, 0},
+                                 .size = {size, size},
+                                 .fontSize = size * 0.7f});
     g.Get<rt::Text>()->bold = true;
     return disc;
 }
@@ -96,8 +125,12 @@ TimerControl& RadialClock(rt::Node& parent, const std::string& name, float size,
     fill.raycastTarget = false;
     fill.SetSprite(RingSprite(int(size), int(ring)));
     fill.fillMethod = rt::FillMethod::Radial360;
-    rt::Node& number = UILabel(clock, "TxtCount", startText, {0.5f, 0.5f}, {0, 4}, {130, 90}, 72,
-                               rt::TextAnchor::MiddleCenter, look::kGold);
+    rt::Node& number = UILabel(clock, {.name = "TxtCount",
+                                       .text = startText,
+                                       .pos = {0, 4},
+                                       .size = {130, 90},
+                                       .fontSize = 72,
+                                       .color = look::kGold});
     number.Get<rt::Text>()->bold = true;
     auto& timer = clock.Add<TimerControl>();
     timer.txtCount = number.Get<rt::Text>();

@@ -40,8 +40,13 @@ void BuildPregame(rt::Node& canvas, PuzzleStageFrame& frame, const std::string& 
     rt::Node& panel = Dialog(canvas, "_Pregame", {600, 640}, &frame._Pregame);
     UITerm(panel, "TxtGameName", nameTerm, kTop, {0, -70}, {540, 80}, look::kTitleSize);
     UIPicture(panel, "ImgGameIcon", iconPath, kTop, {0, -250}, {230, 230});
-    rt::Node& level = UILabel(panel, "_TxtPregameLevel", "", kTop, {0, -420}, {500, 60},
-                              look::kHeadingSize, rt::TextAnchor::MiddleCenter, look::kGold);
+    rt::Node& level = UILabel(panel, {.name = "_TxtPregameLevel",
+                                      .text = "",
+                                      .anchor = kTop,
+                                      .pos = {0, -420},
+                                      .size = {500, 60},
+                                      .fontSize = look::kHeadingSize,
+                                      .color = look::kGold});
     level.Get<rt::Text>()->bold = true;
     frame._TxtPregameLevel = level.Get<rt::Text>();
     UITermButton(panel, "ClickStartGame", "App/Start", kBottom, {0, 90}, {420, 104}, look::kAccent,
@@ -65,8 +70,13 @@ CompletionPanel BuildCompletion(rt::Node& canvas, PuzzleStageFrame& frame, rt::V
     rt::Node& bonus =
         UIPanel(panel, "CTNBonusCoin", kTop, {0, -170 - photoSize.y}, {220, 72}, look::kCard, 36);
     UIPicture(bonus, "ImgCoin", "PICTURES/Coin.png", {0, 0.5f}, {50, 0}, {54, 54}, look::kGold);
-    frame.txtBonusCoin = UILabel(bonus, "txtBonusCoin", "+5", kCentre, {28, 0}, {130, 60}, 38,
-                                 rt::TextAnchor::MiddleCenter, look::kGold)
+    frame.txtBonusCoin = UILabel(bonus, {.name = "txtBonusCoin",
+                                         .text = "+5",
+                                         .anchor = kCentre,
+                                         .pos = {28, 0},
+                                         .size = {130, 60},
+                                         .fontSize = 38,
+                                         .color = look::kGold})
                              .Get<rt::Text>();
 
     rt::Node& row = panel.AddUIChild("CTNButtons");
@@ -91,17 +101,35 @@ rt::Node& LoadingCover(rt::Node& parent, const std::string& name, rt::Vec2 ancho
 rt::Node& PriceButton(rt::Node& parent, const std::string& name, const std::string& label,
                       int price, rt::Vec2 anchor, rt::Vec2 pos, rt::Vec2 size,
                       std::function<void()> onClick) {
-    rt::Node& b =
-        UIButton(parent, name, "", anchor, pos, size, look::kAccentAlt, std::move(onClick));
-    UILabel(b, "Text", label, {0, 0.5f}, {(size.x - 110) / 2 + 10, 0}, {size.x - 120, size.y - 10},
-            look::kButtonSize);
+    rt::Node& b = UIButton(parent, {.name = name,
+                                    .anchor = anchor,
+                                    .pos = pos,
+                                    .size = size,
+                                    .color = look::kAccentAlt,
+                                    .onClick = std::move(onClick)});
+    UILabel(b, {.name = "Text",
+                .text = label,
+                .anchor = {0, 0.5f},
+                .pos = {(size.x - 110) / 2 + 10, 0},
+                .size = {size.x - 120, size.y - 10},
+                .fontSize = look::kButtonSize});
     rt::Node& price_ = UIPanel(b, "CTNPrice", {1, 0.5f}, {-56, 0}, {96, size.y - 24},
                                look::kPanel.WithAlpha(0.6f), (size.y - 24) / 2);
     price_.Get<rt::Image>()->raycastTarget = false;
-    UILabel(price_, "TxtPrice", std::to_string(price), kCentre, {10, 0}, {60, size.y - 30},
-            look::kSmallSize + 4, rt::TextAnchor::MiddleCenter, look::kGold);
-    UILabel(price_, "TxtCoinGlyph", "\u25CF", {0, 0.5f}, {18, 0}, {24, 24}, 22,
-            rt::TextAnchor::MiddleCenter, look::kGold);
+    UILabel(price_, {.name = "TxtPrice",
+                     .text = std::to_string(price),
+                     .anchor = kCentre,
+                     .pos = {10, 0},
+                     .size = {60, size.y - 30},
+                     .fontSize = look::kSmallSize + 4,
+                     .color = look::kGold});
+    UILabel(price_, {.name = "TxtCoinGlyph",
+                     .text = "\u25CF",
+                     .anchor = {0, 0.5f},
+                     .pos = {18, 0},
+                     .size = {24, 24},
+                     .fontSize = 22,
+                     .color = look::kGold});
     return b;
 }
 
@@ -114,8 +142,14 @@ rt::Node& HelpPair(rt::Node& parent, PuzzleHelpPair& pair, float buttonY, rt::Ve
                                      {-kButton.x / 2, buttonY}, kButton, std::move(left.onClick));
     pair._BTNHelpRight = &PriceButton(box, right.name, right.label, right.price, {1, 0},
                                       {kButton.x / 2, buttonY}, kButton, std::move(right.onClick));
-    rt::Node& toggle = UIButton(box, "ClickOnShowHelp", "?", kBottom, togglePos, {92, 92},
-                                look::kGold, std::move(onToggle), look::kHeadingSize);
+    rt::Node& toggle = UIButton(box, {.name = "ClickOnShowHelp",
+                                      .label = "?",
+                                      .anchor = kBottom,
+                                      .pos = togglePos,
+                                      .size = {92, 92},
+                                      .color = look::kGold,
+                                      .onClick = std::move(onToggle),
+                                      .fontSize = look::kHeadingSize});
     toggle.Get<rt::Image>()->SetSprite(RoundedSprite(92, 92, 46));
     if (rt::Node* t = toggle.Find("Text")) t->Get<rt::Text>()->color = look::kPanel;
     pair.SetUp();
@@ -134,8 +168,11 @@ QuizOptions& OptionGrid(rt::Node& parent, const std::string& name, rt::Vec2 pos,
         const int c = i % columns, r = i / columns;
         const rt::Vec2 at{(c + 0.5f) * buttonSize.x + c * gap - size.x / 2,
                           size.y / 2 - (r + 0.5f) * buttonSize.y - r * gap};
-        rt::Node& b = UIButton(panel, "Answer" + std::to_string(i), "", kCentre, at, buttonSize,
-                               look::kCard, nullptr);
+        rt::Node& b = UIButton(panel, {.name = "Answer" + std::to_string(i),
+                                       .anchor = kCentre,
+                                       .pos = at,
+                                       .size = buttonSize,
+                                       .color = look::kCard});
         for (bool right : {true, false}) {
             rt::Node& mark =
                 UIPanel(b, right ? "Correct" : "Wrong", kCentre, {0, 0}, buttonSize,
@@ -143,8 +180,12 @@ QuizOptions& OptionGrid(rt::Node& parent, const std::string& name, rt::Vec2 pos,
             mark.Get<rt::Image>()->raycastTarget = false;
             mark.SetActive(false);
         }
-        rt::Node& label = UILabel(b, "Text", "", kCentre, {0, 0},
-                                  {buttonSize.x - 28, buttonSize.y - 14}, look::kButtonSize - 2);
+        rt::Node& label = UILabel(b, {.name = "Text",
+                                      .text = "",
+                                      .anchor = kCentre,
+                                      .pos = {0, 0},
+                                      .size = {buttonSize.x - 28, buttonSize.y - 14},
+                                      .fontSize = look::kButtonSize - 2});
         label.Get<rt::Text>()->rich = false;  // answers are content, shown as they are
     }
     return options;

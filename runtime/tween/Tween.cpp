@@ -367,36 +367,36 @@ TweenHandle FillTo(Image& image, float fill, float duration) {
     });
 }
 
-TweenHandle ShakePosition(Node& n, float duration, Vec2 strength, int vibrato, float randomness,
-                          bool fadeOut) {
+TweenHandle ShakePosition(Node& n, const ShakeDef& def) {
     Node* p = &n;
-    auto h = Make(n, duration, [=] {
+    auto h = Make(n, def.duration, [=] {
         Vec2 origin = p->LocalPosition();
-        auto pts = ShakePoints(duration, strength, vibrato, randomness, fadeOut);
+        auto pts =
+            ShakePoints(def.duration, def.strength, def.vibrato, def.randomness, def.fadeOut);
         return std::function<void(float)>(
             [=](float t) { p->SetLocalPosition(t >= 1 ? origin : origin + SamplePoints(pts, t)); });
     });
     return h.SetEase(Ease::Linear);
 }
 
-TweenHandle ShakeScale(Node& n, float duration, Vec2 strength, int vibrato, float randomness,
-                       bool fadeOut) {
+TweenHandle ShakeScale(Node& n, const ShakeDef& def) {
     Node* p = &n;
-    auto h = Make(n, duration, [=] {
+    auto h = Make(n, def.duration, [=] {
         Vec2 origin = p->LocalScale();
-        auto pts = ShakePoints(duration, strength, vibrato, randomness, fadeOut);
+        auto pts =
+            ShakePoints(def.duration, def.strength, def.vibrato, def.randomness, def.fadeOut);
         return std::function<void(float)>(
             [=](float t) { p->SetLocalScale(t >= 1 ? origin : origin + SamplePoints(pts, t)); });
     });
     return h.SetEase(Ease::Linear);
 }
 
-TweenHandle ShakeRotation(Node& n, float duration, float strength, int vibrato, float randomness,
-                          bool fadeOut) {
+TweenHandle ShakeRotation(Node& n, const ShakeDef& def) {
     Node* p = &n;
-    auto h = Make(n, duration, [=] {
+    auto h = Make(n, def.duration, [=] {
         float origin = p->LocalRotation();
-        auto pts = ShakePoints(duration, {strength, strength}, vibrato, randomness, fadeOut);
+        Vec2 strength{def.strength.x, def.strength.x};
+        auto pts = ShakePoints(def.duration, strength, def.vibrato, def.randomness, def.fadeOut);
         return std::function<void(float)>([=](float t) {
             p->SetLocalRotation(t >= 1 ? origin : origin + SamplePoints(pts, t).x);
         });

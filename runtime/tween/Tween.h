@@ -115,13 +115,20 @@ TweenHandle FillTo(Image& image, float fill, float duration);
 // Animates any value through a getter and a setter (audio volume, for example).
 TweenHandle Value(Node& owner, std::function<float()> get, std::function<void(float)> set, float to,
                   float duration);
+// A shake: `vibrato` turns over the duration, each off by up to `randomness` degrees from the
+// last, scaled by strength (per axis; ShakeRotation takes strength.x degrees), easing out to
+// nothing when fadeOut is set.
+struct ShakeDef {
+    float duration = 0.5f;
+    Vec2 strength{1, 1};
+    int vibrato = 10;
+    float randomness = 90;
+    bool fadeOut = true;
+};
 // Shakes around the current value and returns exactly to it at the end.
-TweenHandle ShakePosition(Node& node, float duration, Vec2 strength, int vibrato = 10,
-                          float randomness = 90, bool fadeOut = true);
-TweenHandle ShakeScale(Node& node, float duration, Vec2 strength, int vibrato = 10,
-                       float randomness = 90, bool fadeOut = true);
-TweenHandle ShakeRotation(Node& node, float duration, float strength, int vibrato = 10,
-                          float randomness = 90, bool fadeOut = true);
+TweenHandle ShakePosition(Node& node, const ShakeDef& def);
+TweenHandle ShakeScale(Node& node, const ShakeDef& def);
+TweenHandle ShakeRotation(Node& node, const ShakeDef& def);
 // Reveals the text one character at a time (rich-text tags are not counted).
 TweenHandle Typewriter(Text& text, float duration);
 // A delay with a completion, bound to a node.

@@ -145,7 +145,7 @@ void BuildBasicsPage(Node& page, ShowcaseControl& ctl) {
     btn.Add<Button>([&status, &btn] {
         static int clicks = 0;
         status.Get<Text>()->SetText("Clicked " + std::to_string(++clicks) + "×");
-        tw::ShakeScale(btn, 0.4f, {0.2f, 0.2f});
+        tw::ShakeScale(btn, {.duration = 0.4f, .strength = {0.2f, 0.2f}});
     });
     Node& off = Box(page, "ClickDisabled", {-170, -330}, {300, 80}, {0.4f, 0.6f, 0.9f, 1});
     Label(off, "TxtDisabled", "Disabled", {0, -40}, {300, 80}, 30);

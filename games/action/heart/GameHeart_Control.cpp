@@ -21,7 +21,7 @@ constexpr float kBoardTurnSeconds = 0.2f;
 constexpr float kNextQuestionDelay = 0.3f;
 
 void ShakeScale(rt::Node& n, float seconds) {
-    rt::tw::ShakeScale(n, seconds, {1, 1}, 10, 90, true);
+    rt::tw::ShakeScale(n, {.duration = seconds});
 }
 
 template <class T>

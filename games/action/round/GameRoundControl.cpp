@@ -137,7 +137,7 @@ void GameRoundControl::TapOnScreen() {
 rt::Routine GameRoundControl::ASuccesTap() {
     GameOverlay::PlaySoundCorrect();
     SetScore(theSCORE + 1);
-    if (_OrderText) rt::tw::ShakeScale(_OrderText->node(), 0.4f, {1, 1}, 10, 90, true);
+    if (_OrderText) rt::tw::ShakeScale(_OrderText->node(), {.duration = 0.4f});
     if (currentAmount < _AmountMaximum && GrowsAt(theSCORE)) {
         TurnItemToCheck(false);
         ++currentAmount;

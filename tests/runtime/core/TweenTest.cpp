@@ -37,9 +37,9 @@ TEST_F(EngineTest, ShakesReturnToTheirOrigin) {
     Node& a = Root().AddChild("A");
     a.SetLocalPosition({1, 2});
     a.SetLocalRotation(30);
-    tw::ShakePosition(a, 0.5f, {1, 1}, 20);
-    tw::ShakeRotation(a, 0.5f, 15);
-    tw::ShakeScale(a, 0.5f, {0.3f, 0.3f});
+    tw::ShakePosition(a, {.duration = 0.5f, .strength = {1, 1}, .vibrato = 20});
+    tw::ShakeRotation(a, {.duration = 0.5f, .strength = {15, 0}});
+    tw::ShakeScale(a, {.duration = 0.5f, .strength = {0.3f, 0.3f}});
     Frames(20);
     EXPECT_GT(Vec2::Distance(a.LocalPosition(), {1, 2}), 1e-3f);
     Frames(30);
