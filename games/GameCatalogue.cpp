@@ -14,6 +14,7 @@
 #include "games/art/musicchallenge/MusicChallengeScene.h"
 #include "games/art/musicquiz/MusicQuizScene.h"
 #include "games/art/reversesong/ReverseSongScene.h"
+#include "games/art/sequence/SequenceScene.h"
 #include "games/art/songwheel/SongWheelScene.h"
 #include "games/frame/GameFrame.h"
 #include "games/puzzle/diff/DiffScene.h"
@@ -51,7 +52,7 @@ std::vector<GameInfo> Rows() {
         // Art: two of them pause.
         {.type = kArt, .id = 0, .build = BuildMusicQuizScene,      .stars = {5, 100, 300},    .pausable = true, .missionEligible = true},
         {.type = kArt, .id = 1, .build = BuildMusicChallengeScene, .stars = {10, 120, 300},   .missionEligible = true},
-        {.type = kArt, .id = 2,                                    .stars = {10, 80, 200},    .missionEligible = true},
+        {.type = kArt, .id = 2, .build = BuildSequenceScene,       .stars = {10, 80, 200},    .missionEligible = true},
         {.type = kArt, .id = 3,                                    .stars = {2, 10, 30},      .missionEligible = true},
         // Flip music scores at most 999 (400 + the seconds left of ten minutes): its third star
         // asks for a board cleared within 100 s.

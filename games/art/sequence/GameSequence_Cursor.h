@@ -1,0 +1,22 @@
+#pragma once
+// The play cursor of the sequence board: a line across the lanes with a knob on top. Dragging
+// it pauses the board and moves it along the timeline.
+#include "runtime/core/Component.h"
+#include "runtime/input/PointerHandler.h"
+
+class GameSequence_Control;
+
+class GameSequence_Cursor : public rt::Component, public rt::PointerHandler {
+  public:
+    GameSequence_Control* theControl = nullptr;
+
+    // Moves the cursor to board x (from the board's left edge).
+    void ToNewAnchorPostion(float nX);
+
+    bool WantsDrag() const override { return true; }
+    void OnBeginDrag(const rt::PointerEvent& e) override;
+    void OnDrag(const rt::PointerEvent& e) override;
+
+  private:
+    float grabX_ = 0;
+};
