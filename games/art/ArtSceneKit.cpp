@@ -100,6 +100,20 @@ rt::Image& FillBar(rt::Node& parent, const std::string& name, rt::Vec2 anchor, r
     return img;
 }
 
+rt::Text& StatPill(rt::Node& parent, const std::string& name, int side, const std::string& caption,
+                   const std::string& value) {
+    const rt::Vec2 size{300, 88};
+    rt::Node& pill = UIPanel(parent, "CTN" + name, {0.5f, 1}, {166.0f * float(side), -212}, size,
+                             look::kCard, size.y / 2);
+    pill.Get<rt::Image>()->raycastTarget = false;
+    UILabel(pill, "TxtCaption", caption, {0, 0.5f}, {86, 0}, {140, 60}, look::kSmallSize + 2,
+            rt::TextAnchor::MiddleCenter, look::kTextDim);
+    rt::Node& text = UILabel(pill, name, value, {1, 0.5f}, {-78, 0}, {136, 66},
+                             look::kHeadingSize + 2, rt::TextAnchor::MiddleCenter, look::kGold);
+    text.Get<rt::Text>()->bold = true;
+    return *text.Get<rt::Text>();
+}
+
 rt::Node& MarkDisc(rt::Node& parent, const std::string& name, rt::Vec2 anchor, rt::Vec2 pos,
                    float size, rt::Color color, const std::string& glyph) {
     rt::Node& disc = UIPanel(parent, name, anchor, pos, {size, size}, color, size / 2);

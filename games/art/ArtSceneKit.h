@@ -11,6 +11,7 @@
 namespace rt {
 class Image;
 class Node;
+class Text;
 }  // namespace rt
 
 class QuizOptions;
@@ -34,6 +35,10 @@ QuizOptions& OptionPanel(rt::Node& parent, const std::string& name, float topY, 
 // A rounded track with a horizontal fill child ("Fill"); returns the fill.
 rt::Image& FillBar(rt::Node& parent, const std::string& name, rt::Vec2 anchor, rt::Vec2 pos,
                    rt::Vec2 size, rt::Color fill, rt::Color track);
+// One of the two pills under the overlay's top row (side -1 left, 1 right): a caption and a
+// value label named `name`, which it returns.
+rt::Text& StatPill(rt::Node& parent, const std::string& name, int side, const std::string& caption,
+                   const std::string& value);
 // A round mark (a tinted disc with a glyph child "Glyph"), raycasts off.
 rt::Node& MarkDisc(rt::Node& parent, const std::string& name, rt::Vec2 anchor, rt::Vec2 pos,
                    float size, rt::Color color, const std::string& glyph);

@@ -17,25 +17,10 @@
 
 namespace {
 // Centres from the top of the screen, below the overlay's top row.
-constexpr float kStatY = -212, kStatX = 166;
-constexpr rt::Vec2 kStatSize{300, 88};
 constexpr int kColumns = 4, kRows = 5;
 constexpr float kTile = 150, kTileGap = 18;
 constexpr float kBoardTop = -290;
 constexpr float kDisc = 112, kGroove = 92, kLabel = 42, kProgress = 138;
-
-rt::Text& Stat(rt::Node& parent, const std::string& name, float x, const std::string& caption,
-               const std::string& value) {
-    rt::Node& pill = UIPanel(parent, "CTN" + name, {0.5f, 1}, {x, kStatY}, kStatSize, look::kCard,
-                             kStatSize.y / 2);
-    pill.Get<rt::Image>()->raycastTarget = false;
-    UILabel(pill, "TxtCaption", caption, {0, 0.5f}, {86, 0}, {140, 60}, look::kSmallSize + 2,
-            rt::TextAnchor::MiddleCenter, look::kTextDim);
-    rt::Node& text = UILabel(pill, name, value, {1, 0.5f}, {-78, 0}, {136, 66},
-                             look::kHeadingSize + 2, rt::TextAnchor::MiddleCenter, look::kGold);
-    text.Get<rt::Text>()->bold = true;
-    return *text.Get<rt::Text>();
-}
 
 rt::Image& Disc(rt::Node& parent, const std::string& name, float size, rt::Color color) {
     rt::Node& n = parent.AddUIChild(name);
@@ -98,9 +83,9 @@ void BuildFlipMusicScene(rt::Node& root) {
     play.Stretch();
     ctrl._PlayUI = &play;
     ctrl._TxtTime =
-        &Stat(play, "_TxtTime", -kStatX, gamekit::GameText("Game/FlipMusic_Time"), "0:00");
+        &artkit::StatPill(play, "_TxtTime", -1, gamekit::GameText("Game/FlipMusic_Time"), "0:00");
     ctrl._TxtPairs =
-        &Stat(play, "_TxtPairs", kStatX, gamekit::GameText("Game/FlipMusic_Pairs"), "0");
+        &artkit::StatPill(play, "_TxtPairs", 1, gamekit::GameText("Game/FlipMusic_Pairs"), "0");
 
     rt::Node& board = play.AddUIChild("CTNBoard");
     const float width = kColumns * kTile + (kColumns - 1) * kTileGap;

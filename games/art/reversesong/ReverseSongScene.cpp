@@ -17,8 +17,6 @@
 
 namespace {
 // Centres from the top of the screen, below the overlay's top row.
-constexpr float kStatY = -212, kStatX = 166;
-constexpr rt::Vec2 kStatSize{300, 88};
 constexpr float kClockY = -378, kClockSize = 184, kClockRing = 16;
 constexpr rt::Vec2 kResultSize{560, 184};
 constexpr float kListenY = -588;
@@ -26,18 +24,6 @@ constexpr rt::Vec2 kListenSize{640, 168};
 constexpr int kOptions = 4;
 constexpr float kOptionsTop = -696, kOptionGap = 20;
 constexpr rt::Vec2 kOptionSize{640, 104};
-
-rt::Text& Stat(rt::Node& parent, const std::string& name, float x, const std::string& caption) {
-    rt::Node& pill = UIPanel(parent, "CTN" + name, {0.5f, 1}, {x, kStatY}, kStatSize, look::kCard,
-                             kStatSize.y / 2);
-    pill.Get<rt::Image>()->raycastTarget = false;
-    UILabel(pill, "TxtCaption", caption, {0, 0.5f}, {86, 0}, {140, 60}, look::kSmallSize + 2,
-            rt::TextAnchor::MiddleCenter, look::kTextDim);
-    rt::Node& text = UILabel(pill, name, "0", {1, 0.5f}, {-78, 0}, {136, 66},
-                             look::kHeadingSize + 2, rt::TextAnchor::MiddleCenter, look::kGold);
-    text.Get<rt::Text>()->bold = true;
-    return *text.Get<rt::Text>();
-}
 
 void BuildClock(rt::Node& play, GameReveseSong& ctrl) {
     rt::Node& holder = play.AddUIChild("_CTNTimer");
@@ -85,8 +71,9 @@ void BuildReverseSongScene(rt::Node& root) {
     play.Stretch();
     ctrl._PlayUI = &play;
     ctrl._TXTQuestion =
-        &Stat(play, "_TXTQuestion", -kStatX, gamekit::GameText("Game/MusicQuiz_Song"));
-    ctrl._TXTScore = &Stat(play, "_TXTScore", kStatX, gamekit::GameText("Common/Score"));
+        &artkit::StatPill(play, "_TXTQuestion", -1, gamekit::GameText("Game/MusicQuiz_Song"), "0");
+    ctrl._TXTScore =
+        &artkit::StatPill(play, "_TXTScore", 1, gamekit::GameText("Common/Score"), "0");
     BuildClock(play, ctrl);
     BuildResult(play, ctrl);
     BuildListening(play, ctrl);
