@@ -7,7 +7,8 @@ cd "$(dirname "$0")"
 PACKAGES=(build-essential cmake ninja-build pkg-config clang-format ccache
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libbox2d-dev libcurl4-openssl-dev
   libsqlite3-dev nlohmann-json3-dev libpugixml-dev libsndfile1-dev libgtest-dev libgmock-dev
-  libbenchmark-dev libcpp-httplib-dev fonts-dejavu-core ca-certificates xdg-utils xvfb xauth)
+  libbenchmark-dev libcpp-httplib-dev libjpeg-dev zlib1g-dev imagemagick fonts-dejavu-core
+  ca-certificates xdg-utils xvfb xauth)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

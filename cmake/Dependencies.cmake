@@ -7,6 +7,8 @@ pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
 pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)
 find_package(box2d REQUIRED CONFIG)
 find_package(CURL REQUIRED)
+# Photos are decoded with libjpeg directly: scaled while decoding, CMYK, EXIF orientation.
+find_package(JPEG REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(nlohmann_json REQUIRED CONFIG)
 find_package(pugixml REQUIRED CONFIG)

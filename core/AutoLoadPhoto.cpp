@@ -6,8 +6,10 @@
 #include "core/AutoRatioPhoto.h"
 #include "core/MyUtilities.h"
 #include "runtime/core/Engine.h"
+#include "runtime/core/Log.h"
 #include "runtime/core/Node.h"
 #include "runtime/net/HttpClient.h"
+#include "runtime/render/PictureFile.h"
 #include "runtime/render/Renderer.h"
 #include "runtime/routine/Routine.h"
 #include "runtime/ui/Image.h"
@@ -24,9 +26,12 @@ std::shared_ptr<rt::Texture> AutoLoadPhoto::DecodePicture(const std::vector<std:
     rt::Engine* e = rt::Engine::Current();
     rt::Renderer* r = e ? e->GetRenderer() : nullptr;
     if (!r || bytes.empty()) return nullptr;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
-    if (!s) return nullptr;
+    std::string error;
+    SDL_Surface* s = rt::DecodePictureSurface(bytes.data(), bytes.size(), {}, error);
+    if (!s) {
+        rt::LogWarning("photo not shown: " + error);
+        return nullptr;
+    }
     auto tex = r->FromSurface(s);
     SDL_FreeSurface(s);
     return tex;

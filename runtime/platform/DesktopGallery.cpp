@@ -15,6 +15,7 @@
 #include "runtime/core/Engine.h"
 #include "runtime/core/Log.h"
 #include "runtime/platform/CompletionQueue.h"
+#include "runtime/render/PictureFile.h"
 #include "runtime/render/Renderer.h"
 #include "runtime/render/Texture.h"
 
@@ -252,10 +253,11 @@ void DesktopGallery::SaveTexture(const Texture& picture, const std::string& name
 
 void DesktopGallery::SaveEncoded(const std::vector<std::uint8_t>& bytes, const std::string& name,
                                  Completion done) {
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    SDL_Surface* decoded = rw ? IMG_Load_RW(rw, 1) : nullptr;
-    if (!decoded) return Finish(std::string("not a picture: ") + IMG_GetError(), std::move(done));
+    // Checked like every picture from outside; kept large, since this is the player's copy.
     std::string error;
+    SDL_Surface* decoded = DecodePictureSurface(bytes.data(), bytes.size(),
+                                                {.maxWidth = 8192, .maxHeight = 8192}, error);
+    if (!decoded) return Finish(std::move(error), std::move(done));
     if (IsJpeg(bytes))
         // Already JPEG: kept as it is rather than losing quality to a second encoding.
         error = Store(name, [&bytes](const std::string& tmp) { return WriteBytes(bytes, tmp); });

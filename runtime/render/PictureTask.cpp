@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "runtime/render/PictureFile.h"
+
 namespace rt {
 
 PictureTask::PictureTask(std::string name) : name_(std::move(name)) {}
@@ -12,25 +14,13 @@ PictureTask::~PictureTask() {
 }
 
 SDL_Surface* PictureTask::DecodeSurface(const void* data, size_t size, std::string& error) {
-    if (!data || size == 0 || size > size_t(SDL_MAX_SINT32)) {
+    if (!data || size == 0) {
         error = "no picture data";
         return nullptr;
     }
-    SDL_Surface* raw = IMG_Load_RW(SDL_RWFromConstMem(data, int(size)), 1);
-    if (!raw) {
-        error = std::string("not a picture: ") + IMG_GetError();
-        return nullptr;
-    }
-    if (raw->w <= 0 || raw->h <= 0) {
-        SDL_FreeSurface(raw);
-        error = "an empty picture";
-        return nullptr;
-    }
-    // Converted here, off the main thread, so that making the texture is a plain upload.
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(raw);
-    if (!s) error = std::string("cannot convert the picture: ") + SDL_GetError();
-    return s;
+    // Checked, scaled and turned upright here, off the main thread, in the renderer's pixel
+    // format, so that making the texture is a plain upload.
+    return DecodePictureSurface(data, size, PictureLimits{}, error);
 }
 
 void PictureTask::Decode(const std::vector<unsigned char>& bytes) {
