@@ -13,6 +13,7 @@ class MyConstant {
 
     static inline const std::string _AllFeaturesUnlock = "AllFeaturesUnlocked";
     static inline const std::string _OpenHomeCountKey = "OPEN_HOME_COUNT";
+    static inline const std::string _CashKey = "CashSave";
     // Counting stops here: only the first openings matter.
     static constexpr int _MaxOpenHomeCount = 1'000'000;
     // The largest coin balance kept; earnings beyond it are not added.

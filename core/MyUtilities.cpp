@@ -16,6 +16,7 @@
 #include "runtime/core/Localization.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Random.h"
+#include "runtime/platform/AlertService.h"
 #include "runtime/platform/BrowserService.h"
 #include "runtime/platform/Platform.h"
 #include "runtime/platform/ShareService.h"
@@ -60,9 +61,29 @@ int MyUtilities::SaturatingAdd(int a, int b) {
 }
 
 bool MyUtilities::UpdateSaveInt(const std::string& theKey, int theVal) {
+    return UpdateSaveBatch({{theKey, theVal}});
+}
+
+bool MyUtilities::UpdateSaveBatch(const std::vector<rt::PrefStore::Entry>& entries) {
     rt::PrefStore* p = App().prefs;
-    if (!p || !p->SetInt(theKey, theVal)) return false;
-    return p->Save();
+    return p && p->SaveBatch(entries);
+}
+
+void MyUtilities::TellSaveFailed(std::function<void()> then) {
+    static bool told = false;
+    rt::AlertService& alerts = rt::Platform::Get().Alerts();
+    // Several values fail together on a full device: one alert says it for all of them.
+    if (told && (alerts.IsShowing() || alerts.QueuedCount() > 0) && !then) return;
+    rt::PrefStore* p = App().prefs;
+    const bool full = p && p->LastFailureWasFull();
+    rt::LogError(full ? "progress not saved: the device is full" : "progress not saved");
+    told = true;
+    alerts.Show(TranslatedString("Common/Error"),
+                TranslatedString(full ? "App/SaveFailedFull" : "App/SaveFailed"), {},
+                [then = std::move(then)](int) {
+                    told = false;
+                    if (then) then();
+                });
 }
 
 std::string MyUtilities::GetSaveString(const std::string& theKey, const std::string& defValue) {
@@ -71,9 +92,7 @@ std::string MyUtilities::GetSaveString(const std::string& theKey, const std::str
 }
 
 bool MyUtilities::UpdateSaveString(const std::string& theKey, const std::string& theVal) {
-    rt::PrefStore* p = App().prefs;
-    if (!p || !p->SetString(theKey, theVal)) return false;
-    return p->Save();
+    return UpdateSaveBatch({{theKey, theVal}});
 }
 
 bool MyUtilities::SetBool(const std::string& name, bool value) {
@@ -152,7 +171,11 @@ std::optional<MyDateTime> MyUtilities::FromBinaryText(std::string_view text) {
 }
 
 bool MyUtilities::SaveBinaryTime(const std::string& sKEY) {
-    return UpdateSaveString(sKEY, std::to_string(ToBinary(Now())));
+    return UpdateSaveString(sKEY, BinaryTimeNow());
+}
+
+std::string MyUtilities::BinaryTimeNow() {
+    return std::to_string(ToBinary(Now()));
 }
 
 MyDateTime MyUtilities::GetDateTimeFormBinary(const std::string& sKey) {

@@ -2,6 +2,7 @@
 // Shared helpers of every scene: typed preference access, dates and stored times, the star
 // rating of a finished game, localisation, scene navigation, the data folder, song resources,
 // the development log, and the text, number and option helpers of the games.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "core/MyDateTime.h"
 #include "core/MyTimeSpan.h"
+#include "runtime/storage/PrefStore.h"
 
 class WallClock;
 struct FXTemplate;
@@ -34,6 +36,13 @@ class MyUtilities {
     static bool UpdateSaveInt(const std::string& theKey, int theVal);
     static std::string GetSaveString(const std::string& theKey, const std::string& defValue);
     static bool UpdateSaveString(const std::string& theKey, const std::string& theVal);
+    // Stores every entry in one durable write: all of them or, when the store refuses, none
+    // (false). Values that belong together (a balance and its collect time, a stage and its
+    // bonus) are saved this way. The caller tells the player about a failure.
+    static bool UpdateSaveBatch(const std::vector<rt::PrefStore::Entry>& entries);
+    // Tells the player in the app's alert that their progress could not be saved (and why,
+    // when the device is full); one alert at a time. then runs when it is closed.
+    static void TellSaveFailed(std::function<void()> then = {});
     // Stores 1 or 0 without flushing; false (store unchanged) when the write was refused.
     static bool SetBool(const std::string& name, bool value);
     static bool AllFeatureOfTheGameAreUnlocked();
@@ -44,6 +53,8 @@ class MyUtilities {
     static std::string GetStringDate(int dType);
     // Stores now as binary time text under the key, then flushes.
     static bool SaveBinaryTime(const std::string& sKEY);
+    // Now as the binary time text SaveBinaryTime stores.
+    static std::string BinaryTimeNow();
     // The moment stored under the key, in the current time zone. A value that is not a
     // binary time reads as 0001-01-01 (so it is always long past) and is logged.
     static MyDateTime GetDateTimeFormBinary(const std::string& sKey);

@@ -88,18 +88,25 @@ void CoinManager::RelayoutHeader() {
     myHeaderInfo->SetSizeDelta({textWidth + 125, myHeaderInfo->SizeDelta().y});
 }
 
-void CoinManager::GainSomeCoin(int gAmount) {
+bool CoinManager::GainSomeCoin(int gAmount, const std::vector<rt::PrefStore::Entry>& alongside) {
     int balance = MyUtilities::GetSaveIntIn(kCashKey, 0, 0, kMaxBalance);
     int updated = std::clamp(MyUtilities::SaturatingAdd(balance, gAmount), 0, kMaxBalance);
-    if (!MyUtilities::UpdateSaveInt(kCashKey, updated))
-        rt::LogError("coin balance could not be saved");
-    ReCheckMyCoin();
+    std::vector<rt::PrefStore::Entry> entries = alongside;
+    entries.push_back({kCashKey, updated});
+    bool saved = MyUtilities::UpdateSaveBatch(entries);
+    if (!saved) rt::LogError("coin balance could not be saved");
+    ReCheckMyCoin();  // shows what is stored either way
+    return saved;
 }
 
 void CoinManager::ClickCollectFree() {
     if (!haveFreeCollect) return;
-    GainSomeCoin(kFreeCollectAmount);
-    MyUtilities::SaveBinaryTime(kLastFreeKey);
+    // The coins and the moment they were collected are one write: a kill between two writes
+    // would let the same coins be collected again.
+    if (!GainSomeCoin(kFreeCollectAmount, {{kLastFreeKey, MyUtilities::BinaryTimeNow()}})) {
+        MyUtilities::TellSaveFailed();
+        return;
+    }
     CheckTimeForCollect();
 }
 

@@ -22,7 +22,7 @@ class CoinManager : public rt::Component, public CoinBridge {
     static constexpr int kAdvertAmount = 40;
     // Coins for completing a puzzle stage.
     static inline int _puzzleCompletedBonus = 5;
-    static inline const std::string kCashKey = "CashSave";
+    static inline const std::string kCashKey = MyConstant::_CashKey;
     static constexpr int kMaxBalance = MyConstant::_MaxCoinBalance;
     static inline const std::string kLastFreeKey = "LastTimeIGetFree";
 
@@ -44,7 +44,8 @@ class CoinManager : public rt::Component, public CoinBridge {
     void ShowCoinDialog();
     void CloseCoinDialog();
     void ReCheckMyCoin();
-    void GainSomeCoin(int gAmount) override;
+    bool GainSomeCoin(int gAmount,
+                      const std::vector<rt::PrefStore::Entry>& alongside = {}) override;
     void ClickCollectFree();
     void ClickAdCollect() override;
     void WatchRewardSuccess();

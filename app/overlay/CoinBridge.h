@@ -1,6 +1,9 @@
 #pragma once
 // What the overlay asks of the coin manager; games reach it only through the overlay.
 #include <string>
+#include <vector>
+
+#include "runtime/storage/PrefStore.h"
 
 namespace rt {
 class Node;
@@ -15,7 +18,11 @@ class CoinBridge {
     // calling rMessage by name on theOrder.
     virtual void SpendSomeCoin(int wPrice, bool showConfirmation, rt::Node* theOrder,
                                const std::string& rMessage, const std::string& iTitle) = 0;
-    virtual void GainSomeCoin(int gAmount) = 0;
+    // Adds the coins and stores the new balance together with alongside in one durable
+    // write; false, with nothing stored and the balance shown unchanged, when the store
+    // refused it.
+    virtual bool GainSomeCoin(int gAmount,
+                              const std::vector<rt::PrefStore::Entry>& alongside = {}) = 0;
     // Coins for a rewarded advert (the advert pop-up's button).
     virtual void ClickAdCollect() = 0;
 };

@@ -160,9 +160,11 @@ void GlobaCanvas::CallToShowGameOver(int _SCORE) {
 
     if (stars >= 1) {
         int bonus = _BonusForMiniGames[stars - 1];
-        Show(_CTNCoinBonusGameOver, true);
+        // Shown only once stored: a bonus the device could not keep is not claimed.
+        bool saved = IEarnedSomeCoins(bonus);
+        if (!saved) MyUtilities::TellSaveFailed();
+        Show(_CTNCoinBonusGameOver, saved);
         if (_TXTCoinBonusGameOver) _TXTCoinBonusGameOver->SetText("+" + std::to_string(bonus));
-        IEarnedSomeCoins(bonus);
     }
 
     missionJustCompleted_ = CheckMissionCompleted(stars);
@@ -243,8 +245,11 @@ void GlobaCanvas::LetSpendSomeCoinSpendSomeCoin(int wPrice, bool showConfirmatio
     if (_COIN) _COIN->SpendSomeCoin(wPrice, showConfirmation, theOrder, rMessage, iTitle);
 }
 
-void GlobaCanvas::IEarnedSomeCoins(int eAmount) {
-    if (_COIN) _COIN->GainSomeCoin(eAmount);
+bool GlobaCanvas::IEarnedSomeCoins(int eAmount,
+                                   const std::vector<rt::PrefStore::Entry>& alongside) {
+    bool saved =
+        _COIN ? _COIN->GainSomeCoin(eAmount, alongside) : MyUtilities::UpdateSaveBatch(alongside);
+    return saved;
 }
 
 void GlobaCanvas::WeNeedLifeManager(bool yes) {

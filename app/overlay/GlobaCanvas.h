@@ -13,6 +13,7 @@
 #include "app/NodeRef.h"
 #include "app/overlay/UIOBjects.h"
 #include "runtime/core/Component.h"
+#include "runtime/storage/PrefStore.h"
 
 namespace rt {
 class Node;
@@ -95,7 +96,8 @@ class GlobaCanvas : public rt::Component {
     void WeNeedCoinManager(bool yes);
     void LetSpendSomeCoinSpendSomeCoin(int wPrice, bool showConfirmation, rt::Node* theOrder,
                                        const std::string& rMessage, const std::string& iTitle);
-    void IEarnedSomeCoins(int eAmount);
+    // False when the coins, or what goes with them, were not stored.
+    bool IEarnedSomeCoins(int eAmount, const std::vector<rt::PrefStore::Entry>& alongside = {});
     void WeNeedLifeManager(bool yes);
     bool IHaveLiveLeft(bool andShowNoLifeIfNeed);
     void LifeToChange(int cAmount);

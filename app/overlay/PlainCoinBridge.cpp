@@ -7,7 +7,7 @@
 #include "core/MyUtilities.h"
 
 namespace {
-const std::string kCashKey = "CashSave";
+const std::string& kCashKey = MyConstant::_CashKey;
 }
 
 void PlainCoinBridge::Awake() {
@@ -21,10 +21,13 @@ void PlainCoinBridge::SpendSomeCoin(int wPrice, bool, rt::Node*, const std::stri
                                 rMessage + " refused");
 }
 
-void PlainCoinBridge::GainSomeCoin(int gAmount) {
+bool PlainCoinBridge::GainSomeCoin(int gAmount,
+                                   const std::vector<rt::PrefStore::Entry>& alongside) {
     int updated =
         std::clamp(MyUtilities::SaturatingAdd(Balance(), gAmount), 0, MyConstant::_MaxCoinBalance);
-    MyUtilities::UpdateSaveInt(kCashKey, updated);
+    std::vector<rt::PrefStore::Entry> entries = alongside;
+    entries.push_back({kCashKey, updated});
+    return MyUtilities::UpdateSaveBatch(entries);
 }
 
 void PlainCoinBridge::ClickAdCollect() {

@@ -13,7 +13,8 @@ class PlainCoinBridge : public rt::Component, public CoinBridge {
     void CallTheCOINHelper(bool) override {}
     void SpendSomeCoin(int wPrice, bool showConfirmation, rt::Node* theOrder,
                        const std::string& rMessage, const std::string& iTitle) override;
-    void GainSomeCoin(int gAmount) override;
+    bool GainSomeCoin(int gAmount,
+                      const std::vector<rt::PrefStore::Entry>& alongside = {}) override;
     void ClickAdCollect() override;
     int Balance() const;
 };

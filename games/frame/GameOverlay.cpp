@@ -3,6 +3,7 @@
 #include "app/ads/AdsNetwork.h"
 #include "app/overlay/GlobaCanvas.h"
 #include "app/sound/GoodiesManager.h"
+#include "core/MyUtilities.h"
 #include "games/frame/GameSceneKit.h"
 
 namespace {
@@ -71,6 +72,12 @@ bool GameOverlay::LetSpendSomeCoin(int wPrice, bool showConfirmation, rt::Node& 
 
 void GameOverlay::IEarnedSomeCoins(int eAmount) {
     WithOverlay([&](GlobaCanvas& o) { o.IEarnedSomeCoins(eAmount); });
+}
+
+bool GameOverlay::EarnCoinsWith(int eAmount, const std::vector<rt::PrefStore::Entry>& alongside) {
+    if (GlobaCanvas* overlay = GlobaCanvas::Instance())
+        return overlay->IEarnedSomeCoins(eAmount, alongside);
+    return MyUtilities::UpdateSaveBatch(alongside);
 }
 
 void GameOverlay::CallShowDialogNoMoreLevel(const std::string& pKey) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "runtime/render/Texture.h"
+#include "runtime/storage/PrefStore.h"
 
 namespace rt {
 class Node;
@@ -44,6 +45,8 @@ class GameOverlay {
     static bool LetSpendSomeCoin(int wPrice, bool showConfirmation, rt::Node& theOrder,
                                  const std::string& rMessage, const std::string& iTitle);
     static void IEarnedSomeCoins(int eAmount);
+    // The coins and the entries in one durable write; false when the store refused it.
+    static bool EarnCoinsWith(int eAmount, const std::vector<rt::PrefStore::Entry>& alongside);
     static void CallShowDialogNoMoreLevel(const std::string& pKey);
     static void ShowTheInterstitial();
 

@@ -1,5 +1,7 @@
 #include "games/puzzle/LevelListText.h"
 
+#include "runtime/core/SafeFile.h"
+
 #include <charconv>
 #include <fstream>
 #include <sstream>
@@ -70,14 +72,16 @@ std::optional<std::string> LevelListText::ReadTable(const std::string& relativeP
                                                     std::string* error) {
     std::string path =
         App().tablesDir.empty() ? relativePath : App().tablesDir + "/" + relativePath;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (error) *error = "cannot read the level list " + path;
+    std::string text;
+    std::string why;
+    rt::FileRead read = rt::ReadSmallFile(path, kMaxBytes, text, &why);
+    if (read != rt::FileRead::Ok) {
+        if (error)
+            *error = read == rt::FileRead::Missing ? "cannot read the level list " + path
+                                                   : "cannot read the level list " + why;
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return text;
 }
 
 std::string LevelListText::Quote(const std::string& text) {

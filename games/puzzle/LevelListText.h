@@ -2,6 +2,7 @@
 // The text rules every level list shares: lines, exact separators, strict numbers and plain
 // file names. A list is content shipped with the app, so anything that does not follow these
 // rules is reported instead of being read as something else.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@ class LevelListText {
     static bool IsPlainFileName(const std::string& name);
     // The text of a file of the built-in tables folder; empty with *error set when it cannot
     // be read.
+    static constexpr std::size_t kMaxBytes = std::size_t{4} << 20;
     static std::optional<std::string> ReadTable(const std::string& relativePath,
                                                 std::string* error);
     // Shows a field in an error message: quoted, shortened, control characters escaped.

@@ -81,6 +81,11 @@ void PuzzleStageFrame::CheckCurrentStage(bool andLoadNextLevel) {
         ShowStageError(levelListError_);
         return;
     }
+    // A list without stages is broken, not finished: it must not offer to wipe progress.
+    if (StageCount() <= 0) {
+        ShowStageError("the level list holds no stages");
+        return;
+    }
     _STAGE = MyUtilities::GetSaveInt(_ProgressSaveKey, 0);
     if (_STAGE < 0) _STAGE = 0;
     if (_STAGE < StageCount()) {
@@ -135,13 +140,14 @@ void PuzzleStageFrame::BuyHelp(int price, const std::string& helpTerm) {
     GameOverlay::LetSpendSomeCoin(price, true, node(), "BoughtHelp", title);
 }
 
-void PuzzleStageFrame::SaveCompletedStage() {
+bool PuzzleStageFrame::SaveCompletedStageWithBonus() {
+    if (!GameOverlay::EarnCoinsWith(kCompletionBonus, {{_ProgressSaveKey, _STAGE + 1}})) {
+        AllContainerToHide();
+        MyUtilities::TellSaveFailed([] { MyUtilities::BackToHome(); });
+        return false;
+    }
     _STAGE += 1;
-    MyUtilities::UpdateSaveInt(_ProgressSaveKey, _STAGE);
-}
-
-void PuzzleStageFrame::PayCompletionBonus() {
-    GameOverlay::IEarnedSomeCoins(kCompletionBonus);
+    return true;
 }
 
 void PuzzleStageFrame::OpenStageLink(const std::string& link) {

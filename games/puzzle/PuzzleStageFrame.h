@@ -78,10 +78,10 @@ class PuzzleStageFrame : public GameFrame {
     void ShowStageError(const std::string& why);
     // Pays the price with confirmation, then BoughtHelp (at once and free in development).
     void BuyHelp(int price, const std::string& helpTerm);
-    // One more stage completed, saved at once.
-    void SaveCompletedStage();
-    // The coins a completed stage pays.
-    void PayCompletionBonus();
+    // One more stage completed and the coins it pays, saved together at once (before any
+    // advert, so a kill meanwhile loses neither). False when the store refused it: the stage
+    // stays as stored, and the player is told and taken home.
+    bool SaveCompletedStageWithBonus();
     static constexpr int kCompletionBonus = 5;
     // Asks for the download address of the file in theStorage, GETs it and decodes it.
     rt::Routine FetchPhoto(std::string fileName, std::shared_ptr<PuzzlePhoto> out);

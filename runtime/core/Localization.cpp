@@ -1,5 +1,7 @@
 #include "runtime/core/Localization.h"
 
+#include "runtime/core/SafeFile.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -61,11 +63,15 @@ std::vector<std::string> Localization::LoadFolder(const std::string& folder) {
     std::error_code ec;
     for (auto& entry : std::filesystem::directory_iterator(folder, ec)) {
         if (entry.path().extension() != ".tsv") continue;
-        std::ifstream f(entry.path(), std::ios::binary);
-        std::stringstream ss;
-        ss << f.rdbuf();
+        std::string text;
+        std::string why;
+        // A FIFO, a device or a folder named *.tsv is passed over, never waited on.
+        if (ReadSmallFile(entry.path().string(), kMaxTableBytes, text, &why) != FileRead::Ok) {
+            LogWarning("language table passed over: " + why);
+            continue;
+        }
         std::string lang = entry.path().stem().string();
-        LoadTable(lang, ss.str());
+        LoadTable(lang, text);
         found.push_back(lang);
     }
     if (ec) LogWarning("no language tables in " + folder);

@@ -2,6 +2,7 @@
 // Term tables of the languages, one file per language: <folder>/<EnglishName>.tsv with
 // lines "key<TAB>text" (UTF-8; '#' comments; \n, \t and \\ escapes). A missing key shows
 // the key itself and is logged once; it never fails.
+#include <cstddef>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -14,6 +15,8 @@ class Localization {
     static Localization& Global();
 
     // Reads every table in the folder; returns the languages found.
+    // Term tables larger than this are passed over.
+    static constexpr std::size_t kMaxTableBytes = std::size_t{4} << 20;
     std::vector<std::string> LoadFolder(const std::string& folder);
     // Adds one table from text (tests, and tables that come from elsewhere).
     void LoadTable(const std::string& language, const std::string& text);

@@ -13,6 +13,7 @@
 #include "runtime/core/Engine.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Node.h"
+#include "runtime/core/SafeFile.h"
 #include "runtime/platform/CompletionQueue.h"
 #include "runtime/platform/OverlayWidgets.h"
 #include "runtime/ui/Button.h"
@@ -45,10 +46,13 @@ std::string LocalLeaderboards::FilePath() const {
 void LocalLeaderboards::LoadFile() {
     std::string path = FilePath();
     if (path.empty()) return;
-    std::error_code ec;
-    if (!fs::exists(path, ec)) return;
-    std::ifstream in(path, std::ios::binary);
-    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    std::string text;
+    std::string why;
+    rt::FileRead read = rt::ReadSmallFile(path, kMaxFileBytes, text, &why);
+    if (read == rt::FileRead::Missing) return;
+    if (read == rt::FileRead::Refused) rt::LogWarning(why);
+    nlohmann::json j =
+        read == rt::FileRead::Ok ? nlohmann::json::parse(text, nullptr, false) : nlohmann::json();
     bool valid = j.is_object();
     if (valid)
         for (auto& [id, v] : j.items()) valid = valid && v.is_number_integer() && !id.empty();
@@ -58,7 +62,7 @@ void LocalLeaderboards::LoadFile() {
                          std::chrono::system_clock::now().time_since_epoch())
                          .count();
         std::string aside = path + ".corrupt-" + std::to_string(stamp);
-        in.close();
+        std::error_code ec;
         fs::rename(path, aside, ec);
         LogError("leaderboards: " + path + " is not a score file; moved to " + aside);
         return;

@@ -3,6 +3,7 @@
 // caller's folder (written whole to a temporary file, then renamed over the old one), and a
 // screen in the platform layer (_Leaderboard) listing the stored bests with a close button
 // (LeaderboardCloseBTN). Without a folder the scores last for the run only.
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -27,6 +28,7 @@ class LocalLeaderboards : public LeaderboardService {
     std::string FilePath() const;
     const std::map<std::string, std::int64_t>& Scores() const { return best_; }
     static constexpr const char* kFileName = "leaderboards.json";
+    static constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
 
   private:
     void LoadFile();

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <type_traits>
 
 namespace fs = std::filesystem;
 
@@ -241,7 +242,13 @@ std::unique_ptr<PrefStore> PrefStore::Open(const std::string& path, std::string*
                                ? Inspection{Verdict::Corrupt, "not an SQLite database"}
                                : Inspect(db.get());
         if (found.verdict == Verdict::Failed) {
-            // Locked or unreadable is not corrupt: the file is left alone.
+            // Locked or unreadable is not corrupt: the file is left alone. A device too full
+            // to open the log still lets the player see what is stored.
+            if (auto store = OpenReadOnly(path)) {
+                Tell(message, where + " cannot be written (" + found.reason +
+                                  "); opened it read-only, changes will not be saved");
+                return store;
+            }
             Tell(message, where + " cannot be read: " + found.reason);
             return nullptr;
         }
@@ -267,7 +274,14 @@ std::unique_ptr<PrefStore> PrefStore::Open(const std::string& path, std::string*
             return nullptr;
         }
         if (!Configure(db.get())) {
-            Tell(message, where + ": cannot enable durable commits: " + sqlite3_errmsg(db.get()));
+            std::string reason = sqlite3_errmsg(db.get());
+            db.reset();
+            if (auto store = found.verdict == Verdict::Good ? OpenReadOnly(path) : nullptr) {
+                Tell(message, where + " cannot be written (" + reason +
+                                  "); opened it read-only, changes will not be saved");
+                return store;
+            }
+            Tell(message, where + ": cannot enable durable commits: " + reason);
             return nullptr;
         }
 
@@ -278,6 +292,40 @@ std::unique_ptr<PrefStore> PrefStore::Open(const std::string& path, std::string*
             return nullptr;
         }
         if (!notice.empty()) Tell(message, notice);
+        return store;
+    }
+    return nullptr;
+}
+
+std::unique_ptr<PrefStore> PrefStore::OpenReadOnly(const std::string& path) {
+    // Read-only through the log first (it may hold the last saves); then the database file
+    // alone, for when not even the log's index can be made.
+    std::string uri = "file:";
+    for (char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            static const char kHex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[static_cast<unsigned char>(c) >> 4];
+            uri += kHex[c & 0xf];
+        } else {
+            uri += c;
+        }
+    }
+    uri += "?immutable=1";
+    const std::pair<std::string, int> attempts[] = {
+        {path, SQLITE_OPEN_READONLY},
+        {uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI},
+    };
+    for (const auto& [name, flags] : attempts) {
+        sqlite3* raw = nullptr;
+        int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
+        std::unique_ptr<sqlite3, DbClose> db(raw);
+        if (rc != SQLITE_OK) continue;
+        sqlite3_extended_result_codes(db.get(), 1);
+        if (Inspect(db.get()).verdict != Verdict::Good) continue;
+        auto store = std::make_unique<PrefStore>(Key{}, db.release());
+        if (!store->select_ || !store->dump_) continue;
+        store->readOnly_ = true;
         return store;
     }
     return nullptr;
@@ -306,6 +354,7 @@ PrefStore::~PrefStore() {
 }
 
 void PrefStore::Report(const char* what) {
+    lastFull_ = (sqlite3_errcode(db_.get()) & 0xff) == SQLITE_FULL;
     std::cerr << "Preference store " << sqlite3_db_filename(db_.get(), "main") << ": " << what
               << " failed: " << sqlite3_errmsg(db_.get()) << '\n';
 }
@@ -355,6 +404,10 @@ bool PrefStore::BeginWrite() {
 
 bool PrefStore::Write(sqlite3_stmt* stmt, const std::string& key) {
     ResetOnExit reset{stmt};
+    if (readOnly_) {
+        lastFull_ = true;  // opened read-only because it could not be written
+        return false;
+    }
     if (!BeginWrite() || BindKey(stmt, key) != SQLITE_OK) return false;
     if (sqlite3_step(stmt) == SQLITE_DONE) return true;
     Report("write");
@@ -387,14 +440,47 @@ void PrefStore::DeleteKey(const std::string& key) {
 
 void PrefStore::DeleteAll() {
     ResetOnExit reset{eraseAll_.get()};
+    if (readOnly_) return;
     if (BeginWrite() && sqlite3_step(eraseAll_.get()) != SQLITE_DONE) Report("delete all");
 }
 
 bool PrefStore::Save() {
     if (sqlite3_get_autocommit(db_.get())) return true;  // nothing pending
-    if (Exec(db_.get(), "COMMIT")) return true;
+    if (Exec(db_.get(), "COMMIT")) {
+        lastFull_ = false;
+        return true;
+    }
     Report("save");
+    // What could not be committed is dropped, so reads show what is stored.
+    const bool full = lastFull_;
+    if (!Rollback()) Report("roll back");
+    lastFull_ = full;
     return false;
+}
+
+bool PrefStore::Rollback() {
+    return sqlite3_get_autocommit(db_.get()) || Exec(db_.get(), "ROLLBACK");
+}
+
+bool PrefStore::SaveBatch(const std::vector<Entry>& entries) {
+    if (!Save() || !BeginWrite()) return false;
+    for (const Entry& entry : entries) {
+        bool written = std::visit(
+            [&](const auto& value) {
+                using T = std::decay_t<decltype(value)>;
+                if constexpr (std::is_same_v<T, int>) return SetInt(entry.key, value);
+                if constexpr (std::is_same_v<T, float>) return SetFloat(entry.key, value);
+                if constexpr (std::is_same_v<T, std::string>) return SetString(entry.key, value);
+            },
+            entry.value);
+        if (!written) {
+            const bool full = lastFull_;
+            if (!Rollback()) Report("roll back");
+            lastFull_ = full;
+            return false;
+        }
+    }
+    return Save();
 }
 
 std::vector<std::pair<std::string, std::string>> PrefStore::Dump() {

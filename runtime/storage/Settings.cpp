@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "runtime/core/SafeFile.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -29,20 +31,23 @@ void Settings::SetDefault(const std::string& key, const std::string& value) {
 void Settings::LoadFile(const std::string& path, std::string* error) {
     if (error) error->clear();
     file_.clear();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        std::error_code ec;
-        if (std::filesystem::exists(path, ec) && error) *error = path + ": cannot be read";
+    std::string text;
+    std::string why;
+    FileRead read = ReadSmallFile(path, kMaxFileBytes, text, &why);
+    if (read == FileRead::Missing) return;
+    if (read == FileRead::Refused) {
+        if (error) *error = why + "; using the other settings";
         return;
     }
-    auto fail = [&](const std::string& why) {
-        if (error) *error = path + ": " + why + "; using the other settings";
+    auto fail = [&](const std::string& reason) {
+        if (error) *error = path + ": " + reason + "; using the other settings";
     };
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded()) return fail("not valid JSON");
     if (!doc.is_object()) return fail("expected one JSON object");
 
     std::map<std::string, std::string> values;
+    std::string tooLong;
     for (const auto& [key, value] : doc.items()) {
         if (value.is_string()) {
             values[key] = value.get<std::string>();
@@ -53,8 +58,16 @@ void Settings::LoadFile(const std::string& path, std::string* error) {
         } else {
             return fail("\"" + key + "\" must be a string, number or bool");
         }
+        if (values[key].size() > kMaxValueBytes) {
+            values.erase(key);
+            tooLong += (tooLong.empty() ? "\"" : ", \"") + key + "\"";
+        }
     }
     file_ = std::move(values);
+    if (!tooLong.empty() && error) {
+        *error = path + ": " + tooLong + " longer than " + std::to_string(kMaxValueBytes) +
+                 " characters; left out";
+    }
 }
 
 void Settings::LoadEnvironment(char** envp) {
@@ -79,7 +92,7 @@ const std::string* Settings::Find(const std::string& key, const char** source) c
     auto look = [&](const std::map<std::string, std::string>& layer, const std::string& name,
                     const char* label) -> const std::string* {
         auto it = layer.find(name);
-        if (it == layer.end()) return nullptr;
+        if (it == layer.end() || it->second.size() > kMaxValueBytes) return nullptr;
         if (source) *source = label;
         return &it->second;
     };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 
@@ -13,7 +14,11 @@ class Settings {
     void SetDefault(const std::string& key, const std::string& value);
 
     // Reads a flat JSON object of strings, numbers and bools. A missing file is fine; an
-    // unreadable or malformed one sets `error` and leaves the file layer empty.
+    // unreadable or malformed one, one that is no regular file or is larger than
+    // kMaxFileBytes sets `error` and leaves the file layer empty. Values longer than
+    // kMaxValueBytes are left out (and named in `error`), whatever layer they come from.
+    static constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
+    static constexpr std::size_t kMaxValueBytes = 4096;
     void LoadFile(const std::string& path, std::string* error);
 
     // Takes the VYR_* entries of a "NAME=value" array ending in a null pointer (envp of main).

@@ -15,7 +15,10 @@ class CountingCoins : public CoinBridge {
   public:
     void CallTheCOINHelper(bool) override {}
     void SpendSomeCoin(int, bool, rt::Node*, const std::string&, const std::string&) override {}
-    void GainSomeCoin(int gAmount) override { gains.push_back(gAmount); }
+    bool GainSomeCoin(int gAmount, const std::vector<rt::PrefStore::Entry>&) override {
+        gains.push_back(gAmount);
+        return true;
+    }
     void ClickAdCollect() override {}
     std::vector<int> gains;
 };

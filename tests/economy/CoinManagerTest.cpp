@@ -8,6 +8,7 @@
 #include "runtime/platform/RewardedAd.h"
 #include "runtime/ui/Canvas.h"
 #include "runtime/ui/Text.h"
+#include "tests/runtime/storage/FullDiskVfs.h"
 
 namespace {
 
@@ -207,6 +208,31 @@ TEST_F(CoinTest, BalancesOutOfRangeAreClampedAndEarningsSaturate) {
         EXPECT_EQ(Stored(), c.expected);
         EXPECT_EQ(coins->Balance(), c.expected);
     }
+}
+
+TEST_F(CoinTest, FreeCoinsAndTheirMomentAreOneWriteAndAFullDeviceIsTold) {
+    FullDiskVfs disk;
+    ASSERT_NO_FATAL_FAILURE(ReopenPrefs());  // through the device that fills up
+    coins->CallTheCOINHelper(true);
+    disk.SetFull(true);
+    coins->ClickCollectFree();
+    // Neither the coins nor the collect time: the coins stay collectable, nothing is claimed.
+    EXPECT_EQ(Stored(), -1);
+    EXPECT_FALSE(prefs->HasKey(CoinManager::kLastFreeKey));
+    EXPECT_EQ(coins->_coinAmountHeader->GetText(), "0");
+    EXPECT_TRUE(coins->HaveFreeCollect());
+    ASSERT_NE(alerts->Open(), nullptr);
+    EXPECT_EQ(alerts->Open()->message, T("App/SaveFailedFull"));
+    EXPECT_EQ(T("App/SaveFailedFull"), "Your progress could not be saved: the device is full");
+    alerts->Answer(0);
+
+    disk.SetFull(false);
+    coins->ClickCollectFree();
+    EXPECT_EQ(Stored(), 5);
+    EXPECT_TRUE(prefs->HasKey(CoinManager::kLastFreeKey));
+    EXPECT_FALSE(coins->HaveFreeCollect());
+    EXPECT_EQ(alerts->Open(), nullptr);
+    ClosePrefs();
 }
 
 TEST_F(CoinTest, RewardedAdvertPaysOnlyWhenWatchedToTheEnd) {

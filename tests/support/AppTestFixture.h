@@ -44,6 +44,19 @@ class AppTestFixture : public ::testing::Test {
         prefs = rt::PrefStore::Open(dir / "prefs.sqlite", &message);
         ASSERT_TRUE(prefs) << message;
     }
+    // Saves and closes the store, then opens it again for App(): a test that installs another
+    // SQLite file layer (a full device) gets the store through it.
+    void ReopenPrefs() {
+        ASSERT_TRUE(prefs->Save());
+        prefs.reset();
+        ASSERT_NO_FATAL_FAILURE(OpenPrefs());
+        App().prefs = prefs.get();
+    }
+    // Closes the store before the file layer it was opened through goes away.
+    void ClosePrefs() {
+        prefs.reset();
+        App().prefs = nullptr;
+    }
     void OpenStores() {
         data = std::make_unique<rt::DataFolder>("vyr-test");
         data->SetRoot(dir / "data");

@@ -217,7 +217,7 @@ void GameDiff_Control::BoughtHelp() {
 rt::Routine GameDiff_Control::CallComplete() {
     armed_ = false;
     SetPhotosTappable(false);
-    SaveCompletedStage();
+    if (!SaveCompletedStageWithBonus()) co_return;
     co_await rt::WaitSeconds(0.5f);
     if (_PlayUI) _PlayUI->SetActive(false);
     GameOverlay::ShowTheInterstitial();
@@ -227,7 +227,6 @@ rt::Routine GameDiff_Control::CallComplete() {
         _CPLPhoto->color = rt::Color::White();
     }
     if (txtBonusCoin) txtBonusCoin->SetText("+" + std::to_string(kCompletionBonus));
-    PayCompletionBonus();
     GameOverlay::PlaySoundApplause();
     GameOverlay::Show(kShowBackHome);
     GameOverlay::WeNeedCoinManager(true);

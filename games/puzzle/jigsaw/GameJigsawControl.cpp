@@ -222,9 +222,8 @@ void GameJigsawControl::MorePieceSticked() {
 }
 
 rt::Routine GameJigsawControl::RunShowGameOver() {
-    PayCompletionBonus();
+    if (!SaveCompletedStageWithBonus()) co_return;
     GameOverlay::PlaySoundApplause();
-    SaveCompletedStage();
     if (_PIE_Instruction) _PIE_Instruction->SetActive(false);
     if (_BTNHelp) _BTNHelp->SetActive(false);
     for (GameJigsawPiece* piece : _UsingPieces) piece->imDragable = false;

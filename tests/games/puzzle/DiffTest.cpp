@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <functional>
 // Spot the difference: the areas placed from the level list (scaled below stage 15), finding
 // on either photo, wrong taps and lives, the paid reveal, failed downloads that leave the stage
 // unarmed, the information text and its translation, the link and completion.
@@ -9,6 +11,7 @@
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Text.h"
 #include "tests/games/puzzle/PuzzleFixture.h"
+#include "tests/runtime/storage/FullDiskVfs.h"
 
 namespace {
 
@@ -123,6 +126,30 @@ TEST_F(DiffTest, EachWrongTapCostsOneLife) {
     EXPECT_EQ(Ctrl().foundCount, 0);
 }
 
+TEST_F(DiffTest, AStageThatCannotBeSavedIsNeitherShownCompletedNorPaid) {
+    FullDiskVfs disk;
+    ASSERT_NO_FATAL_FAILURE(ReopenPrefs());  // through the device that fills up
+    ASSERT_TRUE(StartArmed(4));
+    prefs->SetInt("CashSave", 100);
+    ASSERT_TRUE(prefs->Save());
+    disk.SetFull(true);
+    TapSpot(0, 0);
+    TapSpot(1, 2);
+    TapSpot(0, 1);
+    Seconds(0.6f);
+    EXPECT_FALSE(Active("_CTNCompletion"));
+    EXPECT_EQ(Coins(), 100);
+    EXPECT_EQ(prefs->GetInt("Puzzle_Progress_0", 0), 4);
+    ASSERT_NE(alerts->Open(), nullptr);
+    EXPECT_EQ(alerts->Open()->message, T("App/SaveFailedFull"));
+    EXPECT_EQ(adverts->shown, 0);
+    alerts->Answer(0);
+    Frames(3);
+    EXPECT_EQ(engine->ActiveSceneName(), "Home");
+    disk.SetFull(false);
+    ClosePrefs();
+}
+
 TEST_F(DiffTest, HelpRevealsTheNextDifferenceAndCompletesOnTheThird) {
     ASSERT_TRUE(StartArmed(4));
     prefs->SetInt("CashSave", 100);
@@ -137,7 +164,8 @@ TEST_F(DiffTest, HelpRevealsTheNextDifferenceAndCompletesOnTheThird) {
     Frames(2);
     EXPECT_TRUE(Ctrl().IsFound(1));
     EXPECT_EQ(Ctrl().foundCount, 3);
-    EXPECT_EQ(Coins(), 60);
+    // The bonus is stored with the stage, before the advert: a kill during it loses neither.
+    EXPECT_EQ(Coins(), 65);
     EXPECT_EQ(prefs->GetInt("Puzzle_Progress_0", 0), 5);
     Seconds(0.6f);
     EXPECT_TRUE(Active("_CTNCompletion"));
@@ -299,6 +327,41 @@ TEST_F(BrokenListTest, AMissingListIsAnErrorNotTheLastStage) {
     EXPECT_FALSE(Active("_NoMoreLevel"));
     ASSERT_NE(alerts->Open(), nullptr);
     EXPECT_NE(alerts->Open()->message.find("cannot read the level list"), std::string::npos);
+}
+
+TEST_F(BrokenListTest, AnEmptyOrUnreadableListIsAnErrorNotAllStagesCleared) {
+    const std::string empty;
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"empty", [&] { UseList(&empty); }},
+        {"folder",
+         [&] {
+             UseList(nullptr);
+             std::filesystem::create_directory(tables + "/levels/diff.txt");
+         }},
+        {"device",
+         [&] {
+             UseList(nullptr);
+             std::filesystem::create_symlink("/dev/zero", tables + "/levels/diff.txt");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir / "tables");
+        c.make();
+        prefs->SetInt("Puzzle_Progress_0", 7);
+        OpenGame(0);
+        Frames(2);
+        EXPECT_FALSE(Active("_NoMoreLevel"));
+        ASSERT_NE(alerts->Open(), nullptr);
+        EXPECT_EQ(alerts->Open()->title, T("Common/Error"));
+        alerts->Answer(0);
+        Frames(3);
+        EXPECT_EQ(prefs->GetInt("Puzzle_Progress_0", 0), 7);
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <limits>
 #include <sstream>
 
+#include "tests/runtime/storage/FullDiskVfs.h"
 #include "tests/runtime/storage/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -307,5 +308,95 @@ TEST(PrefStore, UnopenablePathFailsWithoutTouchingIt) {
     EXPECT_EQ(rt::PrefStore::Open(path, &message), nullptr);
     EXPECT_FALSE(message.empty());
     EXPECT_TRUE(fs::is_directory(path + "/inside"));
+    EXPECT_TRUE(CorruptCopies(dir).empty());
+}
+
+namespace {
+
+// Closes every connection of the store so that the log is folded in and removed, as after a
+// normal exit.
+void MakeStore(const std::string& path, const std::vector<std::pair<std::string, int>>& values) {
+    std::string message;
+    auto store = OpenQuietly(path, &message);
+    ASSERT_TRUE(store) << message;
+    for (const auto& [key, value] : values) ASSERT_TRUE(store->SetInt(key, value));
+    ASSERT_TRUE(store->Save());
+}
+
+}  // namespace
+
+TEST(PrefStore, BatchIsStoredWholeOrNotAtAll) {
+    TempDir dir;
+    const std::string path = dir / "prefs.db";
+    std::string message;
+    auto store = OpenQuietly(path, &message);
+    ASSERT_TRUE(store);
+    ASSERT_TRUE(store->SaveBatch({{"CashSave", 125}, {"LastFree", std::string("638000")}}));
+    EXPECT_EQ(store->GetInt("CashSave", 0), 125);
+    EXPECT_EQ(store->GetString("LastFree", ""), "638000");
+
+    // A refused member (NaN) keeps every member of the batch at its stored value.
+    EXPECT_FALSE(store->SaveBatch({{"CashSave", 130},
+                                   {"speed", std::numeric_limits<float>::quiet_NaN()},
+                                   {"LastFree", std::string("639000")}}));
+    EXPECT_EQ(store->GetInt("CashSave", 0), 125);
+    EXPECT_EQ(store->GetString("LastFree", ""), "638000");
+    store.reset();
+    store = OpenQuietly(path, &message);
+    EXPECT_EQ(store->GetInt("CashSave", 0), 125);
+
+    // Killed right after a batch: all of it is there.
+    RunAndKill([&] {
+        std::string msg;
+        auto s = rt::PrefStore::Open(path, &msg);
+        if (!s || !s->SaveBatch({{"CashSave", 150}, {"LastFree", std::string("640000")}})) {
+            _exit(2);
+        }
+        KillNow();
+    });
+    store = OpenQuietly(path, &message);
+    EXPECT_EQ(store->GetInt("CashSave", 0), 150);
+    EXPECT_EQ(store->GetString("LastFree", ""), "640000");
+}
+
+TEST(PrefStore, FullDeviceFailsSavesHonestlyAndOpensReadOnly) {
+    TempDir dir;
+    const std::string path = dir / "prefs.db";
+    ASSERT_NO_FATAL_FAILURE(MakeStore(path, {{"CashSave", 100}, {"Puzzle_Progress_3", 4}}));
+    FullDiskVfs disk;
+    std::string message;
+    {
+        auto store = OpenQuietly(path, &message);
+        ASSERT_TRUE(store) << message;
+        EXPECT_FALSE(store->IsReadOnly());
+        disk.SetFull(true);
+        // The write itself may still fit in memory; the save cannot reach the disk.
+        bool saved = store->SetInt("CashSave", 105) && store->Save();
+        EXPECT_FALSE(saved);
+        EXPECT_TRUE(store->LastFailureWasFull());
+        // What reads back is what is stored.
+        EXPECT_EQ(store->GetInt("CashSave", 0), 100);
+        EXPECT_FALSE(store->SaveBatch({{"CashSave", 105}, {"Puzzle_Progress_3", 5}}));
+        EXPECT_TRUE(store->LastFailureWasFull());
+        EXPECT_EQ(store->GetInt("CashSave", 0), 100);
+        EXPECT_EQ(store->GetInt("Puzzle_Progress_3", 0), 4);
+        disk.SetFull(false);
+        EXPECT_TRUE(store->SaveBatch({{"CashSave", 105}, {"Puzzle_Progress_3", 5}}));
+    }
+
+    // Starting on a full device: the progress shows, writes fail, nothing is moved aside.
+    disk.SetFull(true);
+    auto store = OpenQuietly(path, &message);
+    ASSERT_TRUE(store) << message;
+    EXPECT_TRUE(store->IsReadOnly());
+    EXPECT_NE(message.find("read-only"), std::string::npos) << message;
+    EXPECT_EQ(store->GetInt("CashSave", 0), 105);
+    EXPECT_EQ(store->GetInt("Puzzle_Progress_3", 0), 5);
+    EXPECT_FALSE(store->SetInt("CashSave", 110));
+    EXPECT_FALSE(store->SaveBatch({{"CashSave", 110}}));
+    EXPECT_TRUE(store->LastFailureWasFull());
+    EXPECT_EQ(store->GetInt("CashSave", 0), 105);
+    store.reset();
+    disk.SetFull(false);
     EXPECT_TRUE(CorruptCopies(dir).empty());
 }

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "tests/runtime/storage/TempDir.h"
 
@@ -91,4 +95,51 @@ TEST(Settings, DescribeMasksSecrets) {
     EXPECT_NE(text.find("auth-token = *** (flag)"), std::string::npos) << text;
     EXPECT_NE(text.find("client.secret = *** (env)"), std::string::npos) << text;
     EXPECT_EQ(settings.Get("client.secret"), "s-000");  // masked only when printed
+}
+
+TEST(Settings, OnlyASaneRegularFileIsReadAndLongValuesAreLeftOut) {
+    TempDir dir;
+    const std::string file = dir / "settings.json";
+    rt::Settings settings;
+    settings.SetDefault("site.prefix", "https://fans.example");
+    std::string error;
+
+    // A folder, a FIFO (which would block a plain read) and a huge file are refused.
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"folder", [&] { std::filesystem::create_directory(file); }, "folder"},
+        {"fifo", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, "regular"},
+        {"200 MB",
+         [&] {
+             std::ofstream(file) << "{}";
+             std::filesystem::resize_file(file, std::uintmax_t{200} << 20);
+         },
+         "larger than 1 MB"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(file);
+        c.make();
+        settings.LoadFile(file, &error);
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+        EXPECT_EQ(settings.Get("site.prefix"), "https://fans.example");
+    }
+
+    // A 10 MB value is left out, and named; the others are kept.
+    std::filesystem::remove_all(file);
+    WriteFile(file, R"({"site.prefix": ")" + std::string(10 << 20, 'x') + R"(", "a": "b"})");
+    settings.LoadFile(file, &error);
+    EXPECT_NE(error.find("larger than"), std::string::npos) << error;
+    WriteFile(file, R"({"site.prefix": ")" + std::string(rt::Settings::kMaxValueBytes + 1, 'x') +
+                        R"(", "a": "b"})");
+    settings.LoadFile(file, &error);
+    EXPECT_NE(error.find("\"site.prefix\""), std::string::npos) << error;
+    EXPECT_EQ(settings.Get("site.prefix"), "https://fans.example");
+    EXPECT_EQ(settings.Get("a"), "b");
+    settings.Override("site.prefix", std::string(rt::Settings::kMaxValueBytes + 1, 'y'));
+    EXPECT_EQ(settings.Get("site.prefix"), "https://fans.example");
 }
