@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <filesystem>
 #include <set>
@@ -230,7 +231,7 @@ TEST_F(MissionsTest, AFetchedPhotoShowsWithItsSaveButton) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_ARGB8888);
     ASSERT_NE(s, nullptr);
     SDL_FillRect(s, nullptr, 0xFF3366CC);
-    ASSERT_EQ(SDL_SaveBMP(s, (dir / "VYRGame/Reward/RW_000.jpg").c_str()), 0);
+    ASSERT_EQ(IMG_SaveJPG(s, (dir / "VYRGame/Reward/RW_000.jpg").c_str(), 90), 0);
     SDL_FreeSurface(s);
 
     engine.reset();
