@@ -216,7 +216,7 @@ void GameENL::BoughtRemoveSuccesfully() {
 
 rt::Routine GameENL::RunCompletion() {
     canAnswer = false;
-    SaveCompletedStage();
+    if (!SaveCompletedStageWithBonus()) co_return;
     GameOverlay::PlaySoundApplause();
     if (_WindowRect && _PContainerRect) {
         rt::tw::KillOf(*_WindowRect);
@@ -234,6 +234,5 @@ rt::Routine GameENL::RunCompletion() {
         _CPLPhoto->color = rt::Color::White();
     }
     if (txtBonusCoin) txtBonusCoin->SetText("+" + std::to_string(kCompletionBonus));
-    PayCompletionBonus();
     if (_CTNCompletion) _CTNCompletion->SetActive(true);
 }

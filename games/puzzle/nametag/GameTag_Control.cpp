@@ -222,7 +222,7 @@ void GameTag_Control::ClickSubmit() {
 }
 
 rt::Routine GameTag_Control::CallComplete() {
-    SaveCompletedStage();
+    if (!SaveCompletedStageWithBonus()) co_return;
     if (_CPLPhoto && picture_) {
         _CPLPhoto->SetSprite(MyUtilities::SpriteFromATexture2D(picture_));
         _CPLPhoto->color = rt::Color::White();
@@ -232,7 +232,6 @@ rt::Routine GameTag_Control::CallComplete() {
     GameOverlay::ShowTheInterstitial();
     co_await rt::WaitEndOfFrame();
     if (txtBonusCoin) txtBonusCoin->SetText("+" + std::to_string(kCompletionBonus));
-    PayCompletionBonus();
     GameOverlay::PlaySoundApplause();
     GameOverlay::Show(kShowBackHome);
     GameOverlay::WeNeedCoinManager(true);
