@@ -1,13 +1,17 @@
 #include "app/AppNet.h"
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "app/ui/AppWidgets.h"
 #include "core/AppServices.h"
 #include "core/AutoLoadPhoto.h"
+#include "runtime/audio/AudioClipCache.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/Log.h"
 #include "runtime/net/CloudStorage.h"
@@ -44,6 +48,40 @@ void WriteSeed(rt::TreeDatabase& db) {
     for (auto& [key, children] : seed.items())
         if (children.is_object()) db.UpdateChildren(key, children, keep);
 }
+// Waits on the calling thread (the audio worker, or a scene loading a clip) for a request.
+template <class T>
+void Await(const rt::Task<T>& task) {
+    while (!task.IsCompleted()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+}
+
+// Songs and sounds come the way photos do: their download address from the storage layer
+// (which keeps names inside the content root), then the bytes, within a song's size.
+rt::ClipFetcher ClipFetcherOf(rt::CloudStorage& storage, rt::HttpClient& http) {
+    return [&storage, &http](const std::string& name, std::vector<unsigned char>& bytes,
+                             std::string& error) {
+        std::size_t slash = name.rfind('/');
+        std::string folder = slash == std::string::npos ? "" : name.substr(0, slash);
+        std::string file = slash == std::string::npos ? name : name.substr(slash + 1);
+        rt::NetOptions keep;
+        keep.keepAcrossScenes = true;
+        auto address = storage.GetDownloadUrl(folder, file, keep);
+        Await(address);
+        if (!address.IsSucceeded()) {
+            error = name + ": " + address.Error();
+            return false;
+        }
+        keep.maxBytes = rt::body_limit::kSong;
+        auto body = http.GetBytes(address.Result(), keep);
+        Await(body);
+        if (!body.IsSucceeded()) {
+            error = name + ": " + body.Error();
+            return false;
+        }
+        bytes = body.Result();
+        return true;
+    };
+}
+
 }  // namespace
 
 AppNet::AppNet(rt::Engine& engine, const std::string& contentRoot)
@@ -54,12 +92,14 @@ AppNet::AppNet(rt::Engine& engine, const std::string& contentRoot)
     // Harmless if something else pumps too: each completion is delivered once.
     engine.AddFrameHook([] { rt::net::PumpCompletions(); });
     AutoLoadPhoto::UseClient(http_.get());
+    rt::SetClipFetcher(ClipFetcherOf(*storage_, *http_));
     current = this;
 }
 
 AppNet::~AppNet() {
     if (current == this) current = nullptr;
     AutoLoadPhoto::UseClient(nullptr);
+    rt::SetClipFetcher(nullptr);
     rt::net::SetGenerationSource(nullptr);
 }
 

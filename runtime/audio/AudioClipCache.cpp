@@ -1,5 +1,6 @@
 #include "runtime/audio/AudioClipCache.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -26,37 +27,45 @@ DecodeWorker& AudioClipCache::Worker() {
 }
 
 std::shared_ptr<AudioClip> AudioClipCache::Get(const std::string& path) {
+    return GetWith(path, [&path](std::string& error) { return AudioClip::Load(path, &error); });
+}
+
+std::shared_ptr<ClipTask> AudioClipCache::GetAsync(const std::string& path) {
+    return GetAsyncWith(path, [path](std::string& error) { return AudioClip::Load(path, &error); });
+}
+
+std::shared_ptr<AudioClip> AudioClipCache::GetWith(const std::string& key, const Loader& load) {
     {
         std::lock_guard lock(mutex_);
-        auto it = clips_.find(path);
+        auto it = clips_.find(key);
         if (it != clips_.end()) return it->second;
     }
     std::string error;
-    auto clip = AudioClip::Load(path, &error);
+    auto clip = load(error);
     if (!clip) {
         LogWarning("audio clip not loaded: " + error);
         return nullptr;
     }
     std::lock_guard lock(mutex_);
-    return clips_.emplace(path, clip).first->second;  // the worker may have been quicker
+    return clips_.emplace(key, clip).first->second;  // the worker may have been quicker
 }
 
-std::shared_ptr<ClipTask> AudioClipCache::GetAsync(const std::string& path) {
+std::shared_ptr<ClipTask> AudioClipCache::GetAsyncWith(const std::string& key, Loader load) {
     std::lock_guard lock(mutex_);
-    auto task = std::make_shared<ClipTask>(path);
-    if (auto it = clips_.find(path); it != clips_.end()) {
+    auto task = std::make_shared<ClipTask>(key);
+    if (auto it = clips_.find(key); it != clips_.end()) {
         task->Complete(it->second, {});
         return task;
     }
-    if (auto it = decoding_.find(path); it != decoding_.end()) return it->second;
-    decoding_.emplace(path, task);
-    Worker().Post([this, path, task] {
+    if (auto it = decoding_.find(key); it != decoding_.end()) return it->second;
+    decoding_.emplace(key, task);
+    Worker().Post([this, key, task, load = std::move(load)] {
         std::string error;
-        auto clip = AudioClip::Load(path, &error);
+        auto clip = load(error);
         {
             std::lock_guard lock(mutex_);
-            if (clip) clip = clips_.emplace(path, clip).first->second;
-            decoding_.erase(path);
+            if (clip) clip = clips_.emplace(key, clip).first->second;
+            decoding_.erase(key);
         }
         task->Complete(std::move(clip), std::move(error));
     });
@@ -99,35 +108,101 @@ size_t AudioClipCache::Size() const {
 }
 
 namespace {
-// The first existing file among the resource and its known extensions; empty when none.
+
+constexpr const char* kExtensions[] = {"", ".ogg", ".wav", ".mp3"};
+
+std::mutex& FetcherMutex() {
+    static std::mutex m;
+    return m;
+}
+ClipFetcher& FetcherSlot() {
+    static ClipFetcher fetcher;
+    return fetcher;
+}
+ClipFetcher CurrentFetcher() {
+    std::lock_guard lock(FetcherMutex());
+    return FetcherSlot();
+}
+
+bool IsWebRoot(const std::string& root) {
+    return root.rfind("http://", 0) == 0 || root.rfind("https://", 0) == 0;
+}
+
+// The local root as a folder ("file://" taken off).
+std::string LocalFolder(const std::string& root) {
+    return root.rfind("file://", 0) == 0 ? root.substr(7) : root;
+}
+
+// The first regular file among the resource and its known extensions whose real location
+// (after links) lies inside the root; empty when none.
 std::string FindResource(const std::string& contentRoot, const std::string& resource) {
     namespace fs = std::filesystem;
-    const fs::path base = fs::path(contentRoot) / resource;
-    for (const char* ext : {"", ".ogg", ".wav", ".mp3"}) {
+    std::error_code ec;
+    const fs::path root = fs::canonical(LocalFolder(contentRoot), ec);
+    if (ec) return {};
+    const fs::path base = root / resource;
+    for (const char* ext : kExtensions) {
         fs::path p = base;
         if (*ext) p += ext;
-        std::error_code ec;
-        if (fs::is_regular_file(p, ec)) return p.string();
+        if (!fs::is_regular_file(p, ec)) continue;
+        fs::path real = fs::canonical(p, ec);
+        if (ec) continue;
+        auto [rootEnd, realAt] = std::mismatch(root.begin(), root.end(), real.begin(), real.end());
+        if (rootEnd != root.end()) {
+            LogWarning("clip " + p.string() + " leads outside the content root; not played");
+            continue;
+        }
+        return p.string();
     }
     return {};
 }
-}  // namespace
 
-std::shared_ptr<AudioClip> LoadClip(const std::string& contentRoot, const std::string& resource) {
-    namespace fs = std::filesystem;
-    const fs::path base = fs::path(contentRoot) / resource;
-    for (const char* ext : {"", ".ogg", ".wav", ".mp3"}) {
-        fs::path p = base;
-        if (*ext) p += ext;
-        std::error_code ec;
-        if (!fs::is_regular_file(p, ec)) continue;
-        if (auto clip = AudioClipCache::Global().Get(p.string())) return clip;
+// Fetches the resource under its first name that answers, then decodes it.
+std::shared_ptr<AudioClip> FetchClip(const ClipFetcher& fetch, const std::string& resource,
+                                     std::string& error) {
+    if (!fetch) {
+        error = "no way to fetch " + resource + " from the content root";
+        return nullptr;
+    }
+    std::vector<unsigned char> bytes;
+    for (const char* ext : kExtensions) {
+        std::string name = resource + ext;
+        std::string why;
+        if (!fetch(name, bytes, why)) {
+            error = why;
+            continue;
+        }
+        return AudioClip::FromBytes(bytes.data(), bytes.size(), name, &error);
     }
     return nullptr;
 }
 
+}  // namespace
+
+void SetClipFetcher(ClipFetcher fetcher) {
+    std::lock_guard lock(FetcherMutex());
+    FetcherSlot() = std::move(fetcher);
+}
+
+std::shared_ptr<AudioClip> LoadClip(const std::string& contentRoot, const std::string& resource) {
+    if (IsWebRoot(contentRoot)) {
+        ClipFetcher fetch = CurrentFetcher();
+        return AudioClipCache::Global().GetWith(
+            contentRoot + "/" + resource,
+            [&](std::string& error) { return FetchClip(fetch, resource, error); });
+    }
+    std::string path = FindResource(contentRoot, resource);
+    return path.empty() ? nullptr : AudioClipCache::Global().Get(path);
+}
+
 std::shared_ptr<ClipTask> LoadClipAsync(const std::string& contentRoot,
                                         const std::string& resource) {
+    if (IsWebRoot(contentRoot)) {
+        ClipFetcher fetch = CurrentFetcher();
+        return AudioClipCache::Global().GetAsyncWith(
+            contentRoot + "/" + resource,
+            [fetch, resource](std::string& error) { return FetchClip(fetch, resource, error); });
+    }
     std::string path = FindResource(contentRoot, resource);
     if (path.empty()) {
         auto task = std::make_shared<ClipTask>(resource);

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -179,4 +181,61 @@ TEST_F(ClipFiles, SongsCanBeDecodedOnTheWorker) {
     ASSERT_TRUE(wait(downloaded));
     ASSERT_TRUE(downloaded->IsSucceeded()) << downloaded->Error();
     EXPECT_EQ(downloaded->Result()->Frames(), task->Result()->Frames());
+}
+
+TEST_F(ClipFiles, ALocalRootGivesOnlyClipsInsideIt) {
+    const fs::path root = dir / "content";
+    const fs::path outside = dir / "elsewhere";
+    fs::create_directories(root / "SONGS");
+    fs::create_directories(outside);
+    ASSERT_TRUE(Write(root / "SONGS/m1.wav", Sine(440, 48000, 1, 0.1), 1, 48000,
+                      SF_FORMAT_WAV | SF_FORMAT_PCM_16));
+    ASSERT_TRUE(Write(outside / "secret.wav", Sine(440, 48000, 1, 0.1), 1, 48000,
+                      SF_FORMAT_WAV | SF_FORMAT_PCM_16));
+    fs::create_symlink(outside / "secret.wav", root / "SONGS/m2.wav");
+    fs::create_symlink(root / "SONGS/m1.wav", root / "SONGS/m3.wav");  // inside: fine
+
+    EXPECT_NE(rt::LoadClip(root.string(), "SONGS/m1"), nullptr);
+    EXPECT_NE(rt::LoadClip(root.string(), "SONGS/m3"), nullptr);
+    EXPECT_EQ(rt::LoadClip(root.string(), "SONGS/m2"), nullptr);
+    EXPECT_EQ(rt::LoadClip(root.string(), "../elsewhere/secret"), nullptr);
+    auto task = rt::LoadClipAsync(root.string(), "SONGS/m2");
+    for (int i = 0; i < 2000 && !task->IsCompleted(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(task->IsFaulted());
+}
+
+TEST_F(ClipFiles, AWebRootIsFetchedThroughTheStorageLayer) {
+    ASSERT_TRUE(Write(dir / "m5.wav", Sine(440, 48000, 1, 0.2), 1, 48000,
+                      SF_FORMAT_WAV | SF_FORMAT_PCM_16));
+    std::ifstream in(dir / "m5.wav", std::ios::binary);
+    const std::vector<unsigned char> wav((std::istreambuf_iterator<char>(in)),
+                                         std::istreambuf_iterator<char>());
+    std::vector<std::string> asked;
+    std::mutex m;
+    rt::SetClipFetcher(
+        [&](const std::string& name, std::vector<unsigned char>& bytes, std::string& error) {
+            std::lock_guard lock(m);
+            asked.push_back(name);
+            if (name != "SONGS/m5.wav") {
+                error = "File not found: " + name;
+                return false;
+            }
+            bytes = wav;
+            return true;
+        });
+    const std::string root = "https://cdn.example/vyr";
+    auto task = rt::LoadClipAsync(root, "SONGS/m5");
+    for (int i = 0; i < 2000 && !task->IsCompleted(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(task->IsSucceeded()) << task->Error();
+    EXPECT_NEAR(task->Result()->Length(), 0.2, 0.01);
+    EXPECT_EQ(rt::LoadClip(root, "SONGS/m5"), task->Result());  // cached by address
+    {
+        std::lock_guard lock(m);
+        EXPECT_EQ(asked, (std::vector<std::string>{"SONGS/m5", "SONGS/m5.ogg", "SONGS/m5.wav"}));
+    }
+    EXPECT_EQ(rt::LoadClip(root, "SOUNDS/Missing"), nullptr);
+    rt::SetClipFetcher(nullptr);
+    EXPECT_EQ(rt::LoadClip(root, "SONGS/m6"), nullptr);
 }
