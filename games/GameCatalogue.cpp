@@ -10,6 +10,7 @@
 #include "games/action/round/RoundScene.h"
 #include "games/action/updown/UpDownScene.h"
 #include "games/action/ziczag/ZicZagScene.h"
+#include "games/art/cocktail/CocktailScene.h"
 #include "games/art/flipmusic/FlipMusicScene.h"
 #include "games/art/musicchallenge/MusicChallengeScene.h"
 #include "games/art/musicquiz/MusicQuizScene.h"
@@ -53,7 +54,7 @@ std::vector<GameInfo> Rows() {
         {.type = kArt, .id = 0, .build = BuildMusicQuizScene,      .stars = {5, 100, 300},    .pausable = true, .missionEligible = true},
         {.type = kArt, .id = 1, .build = BuildMusicChallengeScene, .stars = {10, 120, 300},   .missionEligible = true},
         {.type = kArt, .id = 2, .build = BuildSequenceScene,       .stars = {10, 80, 200},    .missionEligible = true},
-        {.type = kArt, .id = 3,                                    .stars = {2, 10, 30},      .missionEligible = true},
+        {.type = kArt, .id = 3, .build = BuildCocktailScene,       .stars = {2, 10, 30},      .missionEligible = true},
         // Flip music scores at most 999 (400 + the seconds left of ten minutes): its third star
         // asks for a board cleared within 100 s.
         {.type = kArt, .id = 4, .build = BuildFlipMusicScene,      .stars = {400, 800, 900},  .missionEligible = true},
