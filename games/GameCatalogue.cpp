@@ -5,6 +5,7 @@
 #include "core/MyConstant.h"
 #include "games/action/drop/DropScene.h"
 #include "games/action/duet/DuetScene.h"
+#include "games/action/fly/FlyScene.h"
 #include "games/action/heart/HeartScene.h"
 #include "games/action/lane/LaneScene.h"
 #include "games/action/round/RoundScene.h"
@@ -49,7 +50,7 @@ std::vector<GameInfo> Rows() {
         {.type = kAction, .id = 6,                            .stars = {5, 30, 80},   .missionEligible = true},
         {.type = kAction, .id = 7, .build = BuildLaneScene,   .stars = {5, 25, 50},   .missionEligible = true},
         {.type = kAction, .id = 8,                            .stars = {10, 30, 80},  .missionEligible = true},
-        {.type = kAction, .id = 9,                            .stars = {5, 30, 70},   .missionEligible = true},
+        {.type = kAction, .id = 9, .build = BuildFlyScene,    .stars = {5, 30, 70},   .missionEligible = true},
         // Art: two of them pause.
         {.type = kArt, .id = 0, .build = BuildMusicQuizScene,      .stars = {5, 100, 300},    .pausable = true, .missionEligible = true},
         {.type = kArt, .id = 1, .build = BuildMusicChallengeScene, .stars = {10, 120, 300},   .missionEligible = true},

@@ -103,6 +103,9 @@ void GameOverlay::PlaySoundCorrect() {
 void GameOverlay::PlaySoundError() {
     WithSound([](GoodiesManager& s) { s.PlaySoundError(); });
 }
+void GameOverlay::PlaySoundExplosion() {
+    WithSound([](GoodiesManager& s) { s.PlaySoundExplosion(); });
+}
 void GameOverlay::PlaySoundTap() {
     WithSound([](GoodiesManager& s) { s.PlaySoundTap(); });
 }

@@ -55,6 +55,7 @@ class GameOverlay {
     static void PlaySoundCompletion();
     static void PlaySoundCorrect();
     static void PlaySoundError();
+    static void PlaySoundExplosion();
     static void PlaySoundTap();
     static void PlaySoundWrong1();
     static void PlaySoundWrong2();

@@ -117,6 +117,54 @@ void LaneObstacle(Canvas& c) {
     c.Circle(w * 0.5f, h * 0.2f, 3, Colour::Hex(0xFF5C8A));  // power light
 }
 
+// --- Fly: a moonlit sky with drifting clouds; domed turrets, missiles, direction arrows. ------
+void FlyBackdrop(Canvas& c, Rng& rng) {
+    const float w = float(c.Width()), h = float(c.Height());
+    NightSky(c, rng, Colour::Hex(0x9B7BFF), Colour::Hex(0xFF8A3D));
+    c.Glow(w * 0.68f, h * 0.2f, 120, Colour::Hex(0xFFE7A8, 0.25f));
+    c.Circle(w * 0.68f, h * 0.2f, 34, Colour::Hex(0xFFF1C9));
+    c.Circle(w * 0.68f + 12, h * 0.2f - 6, 30, kNightTop.Mix(Colour::Hex(0xFFF1C9), 0.25f));
+    for (int i = 0; i < 7; ++i) {
+        const float x = rng.Realf(w * 0.2f, w * 0.8f), y = rng.Realf(h * 0.3f, h * 0.95f);
+        const float s = rng.Realf(26, 46);
+        const Colour cloud = Colour::Hex(0x6B5FB8, rng.Realf(0.18f, 0.3f));
+        c.Ellipse(x, y, s * 1.6f, s * 0.5f, cloud);
+        c.Circle(x - s * 0.5f, y - s * 0.25f, s * 0.55f, cloud);
+        c.Circle(x + s * 0.35f, y - s * 0.35f, s * 0.7f, cloud);
+    }
+}
+
+void FlyTurret(Canvas& c) {
+    const float s = float(c.Width()), m = s / 2;
+    c.Glow(m, m, s * 0.5f, Colour::Hex(0xFF5C8A, 0.3f));
+    // The barrel points up: the turret turns to aim.
+    c.RoundedRect(m - s * 0.09f, s * 0.06f, s * 0.18f, s * 0.5f, s * 0.06f, Colour::Hex(0x2A2452));
+    c.RoundedRect(m - s * 0.07f, s * 0.08f, s * 0.05f, s * 0.44f, s * 0.02f,
+                  Colour{1, 1, 1, 0.25f});
+    c.RoundedRect(m - s * 0.12f, s * 0.04f, s * 0.24f, s * 0.08f, s * 0.03f, Colour::Hex(0xFF5C8A));
+    c.Circle(m, m + s * 0.06f, s * 0.3f, Colour::Hex(0x1C1838));
+    c.Circle(m, m + s * 0.04f, s * 0.28f, Colour::Hex(0x4B4370));
+    c.Glow(m - s * 0.08f, m - s * 0.04f, s * 0.18f, Colour{1, 1, 1, 0.3f});
+    c.Ring(m, m + s * 0.04f, s * 0.28f, 3, Colour::Hex(0xFF5C8A, 0.9f));
+    Star(c, m, m + s * 0.06f, s * 0.2f, Colour::Hex(0xFFC845));
+}
+
+void FlyMissile(Canvas& c) {
+    const float w = float(c.Width()), h = float(c.Height()), m = w / 2;
+    c.Glow(m, h * 0.86f, w * 0.5f, Colour::Hex(0xFF8A3D, 0.7f));  // exhaust
+    c.Polygon({{m - w * 0.22f, h * 0.78f}, {m + w * 0.22f, h * 0.78f}, {m, h * 0.99f}},
+              Colour::Hex(0xFFC845));
+    c.RoundedRect(m - w * 0.2f, h * 0.2f, w * 0.4f, h * 0.6f, w * 0.12f, Colour{1, 1, 1, 1});
+    c.Polygon({{m - w * 0.2f, h * 0.24f}, {m + w * 0.2f, h * 0.24f}, {m, h * 0.02f}},
+              Colour::Hex(0xFF5C8A));
+    for (float side : {-1.0f, 1.0f})
+        c.Polygon({{m + side * w * 0.2f, h * 0.58f},
+                   {m + side * w * 0.42f, h * 0.8f},
+                   {m + side * w * 0.2f, h * 0.78f}},
+                  Colour::Hex(0xFF5C8A));
+    c.Circle(m, h * 0.42f, w * 0.09f, Colour::Hex(0x2EC4B6));
+}
+
 struct Picture {
     const char* path;
     int width, height;
@@ -128,6 +176,13 @@ std::vector<Picture> Pictures() {
     return {
         {"ACTION/ZicZag/Backdrop.png", kBackdropW, kBackdropH, 2.0, ZicZagBackdrop},
         {"ACTION/ZicZag/Block.png", 128, 128, 0.3, [](Canvas& c, Rng&) { ZicZagBlock(c); }},
+        {"ACTION/Fly/Backdrop.png", kBackdropW, kBackdropH, 2.0, FlyBackdrop},
+        {"ACTION/Fly/Turret.png", 128, 128, 0.3, [](Canvas& c, Rng&) { FlyTurret(c); }},
+        {"ACTION/Fly/Missile.png", 48, 110, 0.2, [](Canvas& c, Rng&) { FlyMissile(c); }},
+        {"ACTION/Fly/Arrow.png", 64, 64, 0.1,
+         [](Canvas& c, Rng&) {
+             Arrow(c, 32, 32, 52, 0, Colour{1, 1, 1, 1});
+         }},
         {"ACTION/Lane/Road.png", 512, 204, 0.5, [](Canvas& c, Rng&) { LaneRoad(c); }},
         {"ACTION/Lane/Obstacle.png", 144, 100, 0.3, [](Canvas& c, Rng&) { LaneObstacle(c); }},
     };

@@ -5,6 +5,7 @@
 #include "games/action/ActionSceneKit.h"
 #include "games/action/ziczag/GameZicZag_Character.h"
 #include "games/frame/GameOverlay.h"
+#include "runtime/core/Engine.h"
 #include "runtime/core/Node.h"
 #include "runtime/core/Random.h"
 #include "runtime/physics/Physics.h"
@@ -92,8 +93,10 @@ void GameZicZag_Control::TapChangeDirection() {
     GameOverlay::PlaySoundTap();
     _ToTheRightDirection = !_ToTheRightDirection;
     if (!_CHA_Bodie) return;
-    _CHA_Bodie->SetVelocity({0, _CHA_Bodie->Velocity().y});
-    _CHA_Bodie->AddForce({_ToTheRightDirection ? _FORCE_Current : -_FORCE_Current, 0});
+    // The sideways velocity a one-step push of the current strength gives, set at once: two
+    // taps before the next physics step must cancel as two turns, not as two pushes.
+    const float v = _FORCE_Current * rt::Time().fixedDeltaTime / _CHA_Bodie->Mass();
+    _CHA_Bodie->SetVelocity({_ToTheRightDirection ? v : -v, _CHA_Bodie->Velocity().y});
 }
 
 void GameZicZag_Control::ABlockPasses(rt::Node& block) {
