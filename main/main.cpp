@@ -1,4 +1,5 @@
 // VYR Fan: opens the window (or runs headless with a script) on the embedded defaults.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -32,13 +33,14 @@ void Usage() {
     std::puts(
         "usage: vyr [--headless] [--script FILE] [--data-dir DIR] [--content DIR] [--lang N]\n"
         "           [--seed N] [--step SECONDS] [--size WxH] [--showcase] [--dev]\n"
-        "           [--set KEY=VALUE]...");
+        "           [--set KEY=VALUE]... [--quit-on SCENE[:SECONDS]]");
 }
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto started = std::chrono::steady_clock::now();
     std::map<std::string, std::string> flags;
-    std::string script, dataDir, sizeArg;
+    std::string script, dataDir, sizeArg, quitOn;
     bool headless = false, showcase = false, dev = false;
     float step = 1.0f / 90;
     long long seed = -1;
@@ -68,6 +70,8 @@ int main(int argc, char** argv) {
             step = float(std::atof(next().c_str()));
         else if (a == "--size")
             sizeArg = next();
+        else if (a == "--quit-on")
+            quitOn = next();
         else if (a == "--showcase")
             showcase = true;
         else if (a == "--dev")
@@ -158,7 +162,35 @@ int main(int argc, char** argv) {
         prefs->Save();
         return rc;
     }
+    if (!quitOn.empty()) {
+        // For measuring: quit SECONDS of real time after the first frame of SCENE was drawn.
+        size_t colon = quitOn.find(':');
+        std::string scene = quitOn.substr(0, colon);
+        double linger = colon == std::string::npos ? 0 : std::atof(quitOn.c_str() + colon + 1);
+        auto seenAt = std::make_shared<double>(-1);
+        auto lastScene = std::make_shared<std::string>();
+        engine.AddFrameHook([&engine, scene, linger, seenAt, lastScene, started] {
+            if (engine.ActiveSceneName() != *lastScene) {
+                *lastScene = engine.ActiveSceneName();
+                std::printf("first frame of %s at %.0f ms\n", lastScene->c_str(),
+                            std::chrono::duration<double, std::milli>(
+                                std::chrono::steady_clock::now() - started)
+                                .count());
+                std::fflush(stdout);
+            }
+            if (engine.ActiveSceneName() != scene) return;
+            double now = engine.Clock().unscaledTime;
+            if (*seenAt < 0)
+                *seenAt = now;
+            else if (now - *seenAt >= linger)
+                engine.Quit();
+        });
+    }
     int rc = engine.Run();
+    if (!quitOn.empty())
+        std::printf("loop left at %.0f ms\n", std::chrono::duration<double, std::milli>(
+                                                  std::chrono::steady_clock::now() - started)
+                                                  .count());
     prefs->Save();
     return rc;
 }

@@ -379,7 +379,7 @@ void DrawUI(Node& n, Renderer& r, const Affine& parentToScreen, float alpha) {
 }
 }  // namespace
 
-void Engine::RenderFrame() {
+bool Engine::RenderFrame() {
     Renderer& r = *renderer_;
     r.BeginFrame(camera_->background);
     std::vector<WorldItem> world;
@@ -394,7 +394,17 @@ void Engine::RenderFrame() {
     }
     Affine canvas = CanvasToScreen();
     EventSystem::ForEachCanvas(*this, [&](Node& root) { DrawUI(root, r, canvas, 1); });
-    r.Present();
+    if (!r.Present()) return false;
+    ++presentedFrames_;
+    lastPresentTime_ = clock_.unscaledTime;
+    return true;
+}
+
+double Engine::IdleBudget() const {
+    if (clock_.unscaledTime - lastPresentTime_ < kRestAfter) return 0;
+    if (tweens_->Count() > 0) return 0;  // a tween may be in its delay, about to move
+    double next = routines_->SecondsToNextWake(clock_.timeScale);
+    return std::min(kRestWake, next);
 }
 
 bool Engine::Screenshot(const std::string& path) {
@@ -453,6 +463,10 @@ int Engine::Run() {
                     if (!ev.key.repeat) input_->PushKey(int(ev.key.keysym.sym));
                     break;
                 case SDL_WINDOWEVENT:
+                    // The window's pixels may be gone: draw the next frame even if unchanged.
+                    if (ev.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                        ev.window.event == SDL_WINDOWEVENT_RESTORED)
+                        renderer_->Invalidate();
                     if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                         int w = 0, h = 0;
                         SDL_GetRendererOutputSize(SDL_GetRenderer(renderer_->Window()), &w, &h);
@@ -467,11 +481,18 @@ int Engine::Run() {
         float dt = float(double(now - last) / double(freq));
         last = now;
         Step(std::min(dt, 0.1f));
-        // Pace to the target frame rate.
-        if (clock_.targetFrameRate > 0) {
-            double frame = 1.0 / clock_.targetFrameRate;
-            double spent = double(SDL_GetPerformanceCounter() - now) / double(freq);
-            if (spent < frame) SDL_Delay(Uint32((frame - spent) * 1000.0));
+        if (quit_) break;
+        double frame = clock_.targetFrameRate > 0 ? 1.0 / clock_.targetFrameRate : 0;
+        double rest = IdleBudget();
+        double spent = double(SDL_GetPerformanceCounter() - now) / double(freq);
+        if (rest > frame) {
+            // At rest: nothing drawn has changed for a while. Sleep until an event arrives
+            // or something is due; the frame after it runs as usual.
+            if (SDL_WaitEventTimeout(nullptr, int((rest - spent) * 1000.0)))
+                lastPresentTime_ = clock_.unscaledTime;  // input: back to full pace at once
+        } else if (spent < frame) {
+            // Pace to the target frame rate (with vsync, presenting has waited already).
+            SDL_Delay(Uint32((frame - spent) * 1000.0));
         }
     }
     return 0;

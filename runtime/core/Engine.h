@@ -83,8 +83,16 @@ class Engine {
     // --- frame -------------------------------------------------------------------------
     // Runs one frame with the given unscaled delta time.
     void Step(float unscaledDelta);
-    // Window main loop (paced to the target frame rate) until Quit().
+    // Window main loop until Quit(): paced to the target frame rate while the screen
+    // changes; at rest (nothing drawn differs) it sleeps until an event or the next timed
+    // wake-up, at most kRestWake apart.
     int Run();
+    // Frames actually drawn and presented (a frame equal to the last one is not).
+    int64_t PresentedFrames() const { return presentedFrames_; }
+    // Seconds the main loop may sleep now without missing a timed wake-up (0: run on).
+    double IdleBudget() const;
+    static constexpr double kRestWake = 0.1;    // at rest the loop still runs ten times a second
+    static constexpr double kRestAfter = 0.25;  // unchanged this long counts as at rest
     void Quit() { quit_ = true; }
     bool QuitRequested() const { return quit_; }
     GameClock& Clock() { return clock_; }
@@ -136,7 +144,7 @@ class Engine {
     void ReplaceScene(std::string name);
     void FlushAwake();
     void RunUpdates(int phase);
-    void RenderFrame();
+    bool RenderFrame();
     void DestroyPending();
 
     EngineConfig config_;
@@ -151,6 +159,8 @@ class Engine {
     bool buildingScene_ = false;
     bool quit_ = false;
     float fixedAccumulator_ = 0;
+    int64_t presentedFrames_ = 0;
+    double lastPresentTime_ = 0;  // real time of the last presented frame or input
     std::unique_ptr<Input> input_;
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<TweenManager> tweens_;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <atomic>
 #include <cmath>
 
 #include "runtime/core/Log.h"
@@ -11,6 +12,11 @@ namespace rt {
 
 Texture::~Texture() {
     if (sdl_) SDL_DestroyTexture(sdl_);
+}
+
+uint64_t Texture::NextId() {
+    static std::atomic<uint64_t> next{1};
+    return next++;
 }
 
 Sprite Sprite::Whole(std::shared_ptr<Texture> t, float pixelsPerUnit) {
@@ -52,7 +58,11 @@ std::unique_ptr<Renderer> Renderer::CreateWindow(const std::string& title, int w
         if (error) *error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
-    r->sdl_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_ACCELERATED);
+    // Presenting in step with the display where the driver offers it: no torn frames and no
+    // frames drawn faster than they can be shown.
+    r->sdl_ =
+        SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!r->sdl_) r->sdl_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_ACCELERATED);
     if (!r->sdl_) r->sdl_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!r->sdl_) {
         if (error) *error = std::string("cannot create a renderer: ") + SDL_GetError();
@@ -61,8 +71,9 @@ std::unique_ptr<Renderer> Renderer::CreateWindow(const std::string& title, int w
     SDL_GetRendererOutputSize(r->sdl_, &r->w_, &r->h_);
     SDL_SetRenderDrawBlendMode(r->sdl_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info;
-    r->snapToPixels_ =
-        SDL_GetRendererInfo(r->sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    const bool known = SDL_GetRendererInfo(r->sdl_, &info) == 0;
+    r->snapToPixels_ = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    r->vsync_ = known && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     return r;
 }
 
@@ -94,6 +105,7 @@ Renderer::~Renderer() {
 }
 
 void Renderer::Resize(int w, int h) {
+    drawnValid_ = false;
     if (window_) {
         SDL_GetRendererOutputSize(sdl_, &w_, &h_);
         return;
@@ -111,17 +123,56 @@ void Renderer::Resize(int w, int h) {
     h_ = h;
 }
 
+namespace {
+// FNV-1a over the bytes of a value: what was drawn, to tell an unchanged frame.
+void HashBytes(uint64_t& h, const void* data, size_t n) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 0x100000001b3ull;
+}
+}  // namespace
+
 void Renderer::BeginFrame(Color c) {
     drawCalls_ = 0;
     clips_.clear();
-    if (window_) SDL_GetRendererOutputSize(sdl_, &w_, &h_);
-    SDL_SetRenderDrawColor(sdl_, Uint8(c.r * 255), Uint8(c.g * 255), Uint8(c.b * 255),
-                           Uint8(c.a * 255));
-    SDL_RenderClear(sdl_);
+    if (window_) {
+        int w = w_, h = h_;
+        SDL_GetRendererOutputSize(sdl_, &w_, &h_);
+        if (w != w_ || h != h_) drawnValid_ = false;
+    }
+    clear_ = c;
+    vertices_.clear();
+    indices_.clear();
+    commands_.clear();
+    flushed_ = false;
+    hash_ = 0xcbf29ce484222325ull;
+    HashBytes(hash_, &c, sizeof c);
+    HashBytes(hash_, &w_, sizeof w_);
+    HashBytes(hash_, &h_, sizeof h_);
 }
 
-void Renderer::Present() {
+void Renderer::Flush() {
+    if (flushed_) return;
+    flushed_ = true;
+    SDL_SetRenderDrawColor(sdl_, Uint8(clear_.r * 255), Uint8(clear_.g * 255),
+                           Uint8(clear_.b * 255), Uint8(clear_.a * 255));
+    SDL_RenderClear(sdl_);
+    SDL_Texture* white = White()->Sdl();
+    for (const Command& cmd : commands_)
+        SDL_RenderGeometry(sdl_, cmd.texture ? cmd.texture : white,
+                           vertices_.data() + cmd.firstVertex, cmd.vertexCount,
+                           indices_.data() + cmd.firstIndex, cmd.indexCount);
+    drawnHash_ = hash_;
+    drawnValid_ = true;
+}
+
+bool Renderer::Present() {
+    if (!flushed_ && drawnValid_ && hash_ == drawnHash_) {
+        flushed_ = true;  // the target already shows this very frame
+        return false;
+    }
+    Flush();
     if (window_) SDL_RenderPresent(sdl_);
+    return true;
 }
 
 namespace {
@@ -173,25 +224,26 @@ void Renderer::Submit(const Texture* tex, std::vector<DrawVertex>& poly, Color c
     if (poly.size() < 3) return;
     SDL_Color c{Uint8(Clamp01(color.r) * 255), Uint8(Clamp01(color.g) * 255),
                 Uint8(Clamp01(color.b) * 255), Uint8(Clamp01(color.a) * 255)};
-    std::vector<SDL_Vertex> verts(poly.size());
+    Command cmd{tex ? tex->Sdl() : nullptr, int(vertices_.size()), int(poly.size()),
+                int(indices_.size()), int(poly.size() - 2) * 3};
     for (size_t i = 0; i < poly.size(); ++i) {
         Vec2 p = poly[i].pos;
         // The software rasteriser truncates positions (and sizes, for upright quads) to whole
         // pixels, which cuts up to two pixels off the right and bottom of a shape at a
         // fractional position. Rounding every corner first keeps a shape whole and centred.
         if (snapToPixels_) p = {std::round(p.x), std::round(p.y)};
-        verts[i] = SDL_Vertex{{p.x, p.y}, c, {poly[i].uv.x, poly[i].uv.y}};
+        vertices_.push_back(SDL_Vertex{{p.x, p.y}, c, {poly[i].uv.x, poly[i].uv.y}});
     }
-    std::vector<int> idx;
-    idx.reserve((poly.size() - 2) * 3);
+    // A fan, with indices relative to the command's first vertex.
     for (size_t i = 1; i + 1 < poly.size(); ++i) {
-        idx.push_back(0);
-        idx.push_back(int(i));
-        idx.push_back(int(i + 1));
+        indices_.push_back(0);
+        indices_.push_back(int(i));
+        indices_.push_back(int(i + 1));
     }
-    const Texture* t = tex ? tex : White().get();
-    SDL_RenderGeometry(sdl_, t->Sdl(), verts.data(), int(verts.size()), idx.data(),
-                       int(idx.size()));
+    commands_.push_back(cmd);
+    const uint64_t texId = tex ? tex->Id() : 0;
+    HashBytes(hash_, &texId, sizeof texId);
+    HashBytes(hash_, vertices_.data() + cmd.firstVertex, sizeof(SDL_Vertex) * poly.size());
     ++drawCalls_;
 }
 
@@ -218,6 +270,7 @@ void Renderer::PopClip() {
 
 bool Renderer::ReadPixels(SDL_Surface* into) {
     if (!into || into->w != w_ || into->h != h_) return false;
+    Flush();
     return SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, into->pixels,
                                 into->pitch) == 0;
 }

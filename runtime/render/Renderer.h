@@ -2,6 +2,11 @@
 // Draws textured polygons through SDL_Renderer, either in a window or offscreen on a
 // software surface (headless). Everything is a quad or a fan in screen pixels (y down)
 // clipped by a stack of convex clip polygons (masks, rotated or not).
+//
+// A frame is recorded first and drawn at Present: a frame identical to the one last drawn
+// (same polygons, colours and textures) is not drawn or presented again, so a screen at rest
+// costs the graphics driver nothing.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -13,6 +18,8 @@
 struct SDL_Renderer;
 struct SDL_Window;
 struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace rt {
 
@@ -38,7 +45,12 @@ class Renderer {
     void Resize(int w, int h);
 
     void BeginFrame(Color clear);
-    void Present();
+    // Draws and presents the recorded frame; false when it equals the frame last drawn and
+    // so was neither drawn nor presented.
+    bool Present();
+    // The next frame is drawn even if it is unchanged (the window was exposed or resized).
+    void Invalidate() { drawnValid_ = false; }
+    bool HasVsync() const { return vsync_; }
     // Corners in order lower-left, lower-right, upper-right, upper-left of the image.
     void DrawQuad(const Texture* tex, const Vec2 screen[4], const Vec2 uv[4], Color color);
     // A convex polygon given as a fan of vertices.
@@ -61,6 +73,12 @@ class Renderer {
   private:
     Renderer() = default;
     void Submit(const Texture* tex, std::vector<DrawVertex>& poly, Color color);
+    // Draws the recorded commands onto the target (cleared first) if not drawn yet.
+    void Flush();
+    struct Command {
+        SDL_Texture* texture;  // null: the white texture
+        int firstVertex, vertexCount, firstIndex, indexCount;
+    };
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;
@@ -68,6 +86,17 @@ class Renderer {
     int w_ = 0, h_ = 0;
     int drawCalls_ = 0;
     bool snapToPixels_ = false;  // software rasteriser: hand it whole-pixel corners
+    bool vsync_ = false;
+    // The frame being recorded: its clear colour, polygons and a hash of everything drawn.
+    Color clear_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    std::vector<Command> commands_;
+    uint64_t hash_ = 0;
+    bool flushed_ = true;
+    // The frame on the target now (drawn and presented), by hash.
+    uint64_t drawnHash_ = 0;
+    bool drawnValid_ = false;
     std::vector<std::vector<Vec2>> clips_;
     std::unordered_map<std::string, std::shared_ptr<Texture>> cache_;
     std::shared_ptr<Texture> white_;

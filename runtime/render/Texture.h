@@ -1,5 +1,6 @@
 #pragma once
 // A texture on the renderer and sprites cut from it.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -12,17 +13,21 @@ namespace rt {
 
 class Texture {
   public:
-    Texture(SDL_Texture* t, int w, int h) : sdl_(t), w_(w), h_(h) {}
+    Texture(SDL_Texture* t, int w, int h) : sdl_(t), w_(w), h_(h), id_(NextId()) {}
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     SDL_Texture* Sdl() const { return sdl_; }
     int Width() const { return w_; }
     int Height() const { return h_; }
+    // Unique for the process's lifetime (an address may be reused by a later texture).
+    uint64_t Id() const { return id_; }
 
   private:
+    static uint64_t NextId();
     SDL_Texture* sdl_;
     int w_, h_;
+    uint64_t id_;
 };
 
 // A rectangle of a texture (pixels, y down from the top) with a pivot (0..1, y up) and a

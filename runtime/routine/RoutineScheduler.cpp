@@ -1,6 +1,7 @@
 #include "runtime/routine/RoutineScheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace rt {
 
@@ -106,6 +107,27 @@ void RoutineScheduler::Compact() {
     entries_.erase(
         std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.handle; }),
         entries_.end());
+}
+
+double RoutineScheduler::SecondsToNextWake(float timeScale) const {
+    double next = std::numeric_limits<double>::infinity();
+    for (const Entry& e : entries_) {
+        if (e.cancelled || !e.handle || e.handle.done()) continue;
+        const WaitState& w = e.handle.promise().wait;
+        switch (w.kind) {
+            case WaitKind::Seconds:
+                if (timeScale > 0) next = std::min(next, (w.until - gameTime_) / timeScale);
+                break;
+            case WaitKind::RealSeconds:
+                next = std::min(next, w.until - realTime_);
+                break;
+            case WaitKind::Routine:
+                break;  // its child is counted
+            default:
+                return 0;
+        }
+    }
+    return std::max(0.0, next);
 }
 
 bool RoutineScheduler::Ready(const Entry& e, bool endOfFrame) const {

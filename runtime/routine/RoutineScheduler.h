@@ -30,6 +30,9 @@ class RoutineScheduler {
     void ResumeFramePhase();
     void ResumeEndOfFramePhase();
     size_t Count() const;
+    // Real seconds until the earliest routine may resume: 0 when one waits for the next
+    // frame or polls a condition each frame, infinity when none waits.
+    double SecondsToNextWake(float timeScale) const;
     bool IsRunning(RoutineId id) const;
 
     // Called by awaitables: the routine currently being resumed records its wait.

@@ -1,0 +1,131 @@
+// The whole app as a user meets it, process by process in a window (run under a display or
+// xvfb-run): start-up (process start -> first presented frame of Home -> exit) for a user
+// who has passed the entry quiz, and the cost of Home at rest (CPU share of one core over a
+// few seconds with nothing moving, and the peak resident memory).
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+// The app under measure: the build's, or another build's given in VYR_APP (before / after).
+const std::string kApp =
+    std::getenv("VYR_APP") ? std::getenv("VYR_APP") : std::string(VYR_BENCH_BINARY_DIR) + "/vyr";
+
+struct Run {
+    bool ok = false;
+    double wallSeconds = 0;
+    double cpuSeconds = 0;
+    double maxRssMiB = 0;
+};
+
+Run Spawn(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(kApp.c_str()));
+    for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+    Run r;
+    auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, kApp.c_str(), &files, nullptr, argv.data(), environ) != 0) return r;
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    r.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    r.cpuSeconds = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                   double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    r.maxRssMiB = double(usage.ru_maxrss) / 1024.0;
+    r.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    posix_spawn_file_actions_destroy(&files);
+    return r;
+}
+
+// A data folder of a user who has picked a language, accepted the policy and passed the
+// entry quiz: every start goes straight home.
+const std::string& UnlockedDataDir() {
+    static const std::string dir = [] {
+        auto d = std::filesystem::temp_directory_path() / ("vyr-bench-" + std::to_string(getpid()));
+        std::filesystem::remove_all(d);
+        std::filesystem::create_directories(d);
+        auto script = d / "unlock.vyr";
+        std::FILE* f = std::fopen(script.c_str(), "w");
+        std::fputs(
+            "set-pref int LanguagePicked 0\nset-pref int PolicyAccept 1\n"
+            "set-pref int AllFeaturesUnlocked 1\n",
+            f);
+        std::fclose(f);
+        Spawn({"--headless", "--script", script.string(), "--data-dir", d.string()});
+        return d.string();
+    }();
+    return dir;
+}
+
+bool HasDisplay(benchmark::State& state) {
+    if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) return true;
+    state.SkipWithError("needs a display: run under xvfb-run");
+    return false;
+}
+
+// Process start to the first presented frame of Home, then exit.
+void BM_StartUpToFirstFrameOfHome(benchmark::State& state) {
+    if (!HasDisplay(state)) return;
+    const std::string dir = UnlockedDataDir();
+    for (auto _ : state) {
+        Run r = Spawn({"--data-dir", dir, "--quit-on", "Home"});
+        if (!r.ok) {
+            state.SkipWithError("the app failed");
+            return;
+        }
+        state.SetIterationTime(r.wallSeconds);
+        state.counters["peak_rss_MiB"] = r.maxRssMiB;
+    }
+}
+BENCHMARK(BM_StartUpToFirstFrameOfHome)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+// Home left alone for five seconds after its first frame: CPU share of one core and the
+// peak resident memory of the whole run.
+void BM_HomeAtRest(benchmark::State& state) {
+    if (!HasDisplay(state)) return;
+    const std::string dir = UnlockedDataDir();
+    constexpr double kRest = 5;
+    for (auto _ : state) {
+        Run start = Spawn({"--data-dir", dir, "--quit-on", "Home"});
+        Run r = Spawn({"--data-dir", dir, "--quit-on", "Home:" + std::to_string(kRest)});
+        if (!r.ok || !start.ok) {
+            state.SkipWithError("the app failed");
+            return;
+        }
+        state.SetIterationTime(r.wallSeconds);
+        // The rest alone: the run's CPU time less what a start-up to the same frame costs.
+        state.counters["cpu_percent_at_rest"] = 100.0 * (r.cpuSeconds - start.cpuSeconds) / kRest;
+        state.counters["peak_rss_MiB"] = r.maxRssMiB;
+    }
+}
+BENCHMARK(BM_HomeAtRest)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
