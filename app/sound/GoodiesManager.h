@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/core/Component.h"
 #include "runtime/render/Texture.h"
@@ -12,6 +13,7 @@
 namespace rt {
 class AudioClip;
 class AudioPlayer;
+class ClipTask;
 }  // namespace rt
 
 class GoodiesManager : public rt::Component {
@@ -25,11 +27,18 @@ class GoodiesManager : public rt::Component {
     rt::AudioPlayer* mPLAYER = nullptr;
     std::shared_ptr<rt::AudioClip> _Completion, _Correct, _Error, _Tap, _Wrong1, _Wrong2, _Applause,
         _Explode;
-    std::array<rt::Sprite, 7> _AvatarOfMembers;  // member 0..6
+    // Member 0..6, read on first use (the home menu shows none of them).
+    std::array<rt::Sprite, 7> _AvatarOfMembers;
+
+    // Decodes the feedback sounds on the decode worker: start-up does not wait for them,
+    // and a sound asked for before it is ready is waited for then.
+    void LoadSoundsAsync(const std::string& contentRoot);
+    void Update() override;
 
     // Takes the node's audio player.
     void CallInit();
-    // Nothing while something plays; otherwise a random song fading in from silence.
+    // Nothing while something plays; otherwise a random song, decoded on the worker, fading
+    // in from silence once it is ready.
     void PlayARandomSong();
     void StopYourSong();
     void PlaySoundCompletion();
@@ -42,7 +51,15 @@ class GoodiesManager : public rt::Component {
     void PlaySoundExplosion();
 
   private:
+    struct PendingSound {
+        std::shared_ptr<rt::ClipTask> task;
+        std::shared_ptr<rt::AudioClip>* into;
+    };
     void PlayClip(const std::shared_ptr<rt::AudioClip>& clip);
     void StopFade();
+    void CollectSounds(bool wait);
+    void StartSong(const std::shared_ptr<rt::AudioClip>& song);
     uint64_t fade_ = 0;  // the song's fade-in tween
+    std::vector<PendingSound> pendingSounds_;
+    std::shared_ptr<rt::ClipTask> songTask_;  // the song being decoded, while still wanted
 };

@@ -117,8 +117,14 @@ void GameOverlay::PlaySoundWrong2() {
 }
 
 std::vector<rt::Sprite> GameOverlay::MemberAvatars() {
-    if (GoodiesManager* sound = GoodiesManager::Instance())
+    if (GoodiesManager* sound = GoodiesManager::Instance()) {
+        // Read on first use and kept by the sound manager from then on.
+        for (size_t i = 0; i < sound->_AvatarOfMembers.size(); ++i)
+            if (!sound->_AvatarOfMembers[i].Valid())
+                sound->_AvatarOfMembers[i] =
+                    gamekit::ContentSprite("PICTURES/Avatar_" + std::to_string(i) + ".png");
         return {sound->_AvatarOfMembers.begin(), sound->_AvatarOfMembers.end()};
+    }
     // Opened without the home menu (tests, the driver): the same pictures, read directly.
     std::vector<rt::Sprite> out(7);
     for (size_t i = 0; i < out.size(); ++i)
