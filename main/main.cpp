@@ -1,4 +1,6 @@
 // VYR Fan: opens the window (or runs headless with a script) on the embedded defaults.
+#include <malloc.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -39,6 +41,13 @@ void Usage() {
 
 int main(int argc, char** argv) {
     const auto started = std::chrono::steady_clock::now();
+#ifdef __GLIBC__
+    // Decoded songs and pictures are large and short-lived: give each its own mapping so
+    // that freeing one returns it to the system. Left to itself, the allocator raises this
+    // threshold after the first free and keeps every later song in its heap, and the app
+    // grows with every game played.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
     std::map<std::string, std::string> flags;
     std::string script, dataDir, sizeArg, quitOn;
     bool headless = false, showcase = false, dev = false;

@@ -76,7 +76,10 @@ void ResampleInto(const float* in, int64_t inFrames, float* out, int64_t outFram
 std::vector<float> Resample(const std::vector<float>& in, int channels, int from, int to) {
     const int64_t inFrames = int64_t(in.size()) / channels;
     const int64_t outFrames = std::max<int64_t>(1, (inFrames * to + from / 2) / from);
-    std::vector<float> out(size_t(outFrames) * channels);
+    std::vector<float> out;
+    // Room for the clip's guard frames: adding them later must not copy a whole song.
+    out.reserve(size_t(outFrames + AudioClip::kGuardFrames) * channels);
+    out.resize(size_t(outFrames) * channels);
     const double step = double(from) / to;
     if (channels == 1)
         ResampleInto<1>(in.data(), inFrames, out.data(), outFrames, step);
@@ -144,8 +147,13 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(const std::vector<float>& inte
                                                   int channels, int sampleRate, std::string name) {
     if (channels < 1 || channels > 2 || sampleRate <= 0 || interleaved.size() < size_t(channels))
         return nullptr;
-    std::vector<float> samples =
-        sampleRate == kRate ? interleaved : Resample(interleaved, channels, sampleRate, kRate);
+    std::vector<float> samples;
+    if (sampleRate == kRate) {
+        samples.reserve(interleaved.size() + size_t(kGuardFrames) * channels);
+        samples.assign(interleaved.begin(), interleaved.end());
+    } else {
+        samples = Resample(interleaved, channels, sampleRate, kRate);
+    }
     samples.resize(samples.size() / channels * channels);
     return std::make_shared<AudioClip>(Key{}, std::move(samples), channels, sampleRate,
                                        std::move(name));

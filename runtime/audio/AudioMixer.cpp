@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "runtime/audio/AudioClip.h"
+#include "runtime/audio/AudioClipCache.h"
 #include "runtime/audio/AudioPlayer.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/Log.h"
@@ -408,6 +409,10 @@ AudioMixer::VoiceView AudioMixer::View(int voice) const {
 int AudioMixer::VoicesInUse() const {
     return int(std::count_if(impl_->slots.begin(), impl_->slots.end(),
                              [](const Slot& s) { return s.used; }));
+}
+
+void AudioMixer::OnSceneBuilt() {
+    AudioClipCache::Global().UnloadUnused();
 }
 
 }  // namespace rt

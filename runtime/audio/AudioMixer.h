@@ -54,6 +54,8 @@ class AudioMixer : public System {
     void Mix(float* out, int frames);
 
     void EndFrame(float dt) override;
+    // Clips only the old scene played are decoded again if asked for, not kept.
+    void OnSceneBuilt() override;
     void OnComponentDestroyed(Component& c) override;
 
     // --- voices, for AudioPlayer (main thread) ---------------------------------------------

@@ -161,6 +161,9 @@ void Engine::ReplaceScene(std::string name) {
     builder(*sceneRoot_);
     buildingScene_ = false;
     FlushAwake();
+    // Pictures and sounds only the old scene used go now, those the new one shares stay.
+    if (renderer_) renderer_->UnloadUnused();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnSceneBuilt();
 }
 
 void Engine::MakePersistent(Node& node) {

@@ -16,6 +16,8 @@ class System {
     virtual void OnNodeDestroyed(Node& /*n*/) {}
     virtual void OnComponentDestroyed(Component& /*c*/) {}
     virtual void OnSceneReplaced() {}  // the old scene's nodes are gone
+    // The new scene is built: what nothing holds now (the old scene's media) may go.
+    virtual void OnSceneBuilt() {}
 };
 
 }  // namespace rt
