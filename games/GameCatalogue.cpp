@@ -19,6 +19,7 @@
 #include "games/art/sequence/SequenceScene.h"
 #include "games/art/songwheel/SongWheelScene.h"
 #include "games/frame/GameFrame.h"
+#include "games/multi/MultiSongScene.h"
 #include "games/puzzle/diff/DiffScene.h"
 #include "games/puzzle/jigsaw/JigsawScene.h"
 #include "games/puzzle/memberwindow/MemberWindowScene.h"
@@ -70,7 +71,7 @@ std::vector<GameInfo> Rows() {
         {.type = kPuzzle, .id = 5, .build = BuildNameTagScene,      .levelCount = Stages(5), .contentFolder = "VYRGame/NameTag"},
         {.type = kPuzzle, .id = 6, .build = BuildJigsawScene,       .levelCount = Stages(6), .contentFolder = "VYRGame/JigsawPuzzle"},
         // Two players on one device.
-        {.type = kMulti, .id = 0},
+        {.type = kMulti, .id = 0, .build = BuildMultiSongScene},
         {.type = kMulti, .id = 1},
         {.type = kMulti, .id = 2},
         // Weekly challenges: the day's one opens from the missions tab.

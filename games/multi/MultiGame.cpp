@@ -1,0 +1,65 @@
+#include "games/multi/MultiGame.h"
+
+#include "core/MyUtilities.h"
+#include "games/frame/GameOverlay.h"
+#include "runtime/core/Node.h"
+
+void MultiGame::NeedSceneData(SceneDataCheck& check) const {
+    check.Need("_Pregame", _Pregame);
+    check.Need("_PlayUI", _PlayUI);
+    check.Need("_BTNPlayAgain", _BTNPlayAgain);
+    for (int p = 0; p < kPlayers; ++p) {
+        check.Need(p ? "_PNot[1]" : "_PNot[0]", _PNot[size_t(p)]);
+        check.Need(p ? "_PReady[1]" : "_PReady[0]", _PReady[size_t(p)]);
+    }
+}
+
+void MultiGame::AllContainerToHide() {
+    GameFrame::AllContainerToHide();
+    if (_PlayUI) _PlayUI->SetActive(false);
+    if (_BTNPlayAgain) _BTNPlayAgain->SetActive(false);
+}
+
+void MultiGame::ShowReadiness(int pid) {
+    const bool ready = uReady[size_t(pid)];
+    if (_PReady[size_t(pid)]) _PReady[size_t(pid)]->SetActive(ready);
+    if (_PNot[size_t(pid)]) _PNot[size_t(pid)]->SetActive(!ready);
+}
+
+void MultiGame::LetStartANewGame() {
+    if (!Initialised()) return;
+    StopRound(RoundTweens::Kill);
+    playing_ = false;
+    winner_ = -1;
+    ResetGame();
+    for (int p = 0; p < kPlayers; ++p) {
+        uReady[size_t(p)] = false;
+        ShowReadiness(p);
+    }
+    AllContainerToHide();
+    if (_Pregame) _Pregame->SetActive(true);
+}
+
+void MultiGame::ClickPreReady(int pid) {
+    if (pid < 0 || pid >= kPlayers || playing_ || !Initialised()) return;
+    bool& flag = uReady[size_t(pid)];
+    flag = !flag;
+    ShowReadiness(pid);
+    if (!flag || !uReady[size_t(Other(pid))]) return;
+    playing_ = true;
+    if (_Pregame) _Pregame->SetActive(false);
+    if (_PlayUI) _PlayUI->SetActive(true);
+    BeginPlay();
+}
+
+void MultiGame::DeclareWinner(int pid) {
+    winner_ = pid;
+    GameOverlay::PlaySoundApplause();
+    GameOverlay::ShowTheInterstitial();
+    if (_BTNPlayAgain) _BTNPlayAgain->SetActive(true);
+}
+
+void MultiGame::ClickHome() {
+    StopRound(RoundTweens::Kill);
+    MyUtilities::BackToHome();
+}
