@@ -4,6 +4,7 @@
 #include "core/MyConstant.h"
 #include "core/MyUtilities.h"
 #include "core/RandomizeGlobal.h"
+#include "core/TimerControl.h"
 #include "games/frame/GameOverlay.h"
 #include "runtime/audio/AudioClipCache.h"
 #include "runtime/audio/AudioPlayer.h"
@@ -67,4 +68,21 @@ rt::AudioPlayer& ArtGame::CreatePlayer(bool loop) {
     player.playOnAwake = false;
     player.SetLoop(loop);
     return player;
+}
+
+bool ArtGame::PauseSongAndClock(rt::AudioPlayer* song, TimerControl* clock) {
+    if (paused_) return false;
+    paused_ = true;
+    if (clock) clock->onPause();
+    songPaused_ = song && song->IsPlaying();
+    if (songPaused_) song->Pause();
+    return true;
+}
+
+void ArtGame::ResumeSongAndClock(rt::AudioPlayer* song, TimerControl* clock, bool clockToo) {
+    if (!paused_) return;
+    paused_ = false;
+    if (songPaused_ && song) song->UnPause();
+    songPaused_ = false;
+    if (clock && clockToo) clock->onResume();
 }

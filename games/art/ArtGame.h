@@ -12,6 +12,7 @@
 #include "games/frame/GameFrame.h"
 #include "runtime/routine/Routine.h"
 
+class TimerControl;
 namespace rt {
 class AudioClip;
 class AudioPlayer;
@@ -32,6 +33,7 @@ class ArtGame : public GameFrame {
     // order repeats, not reshuffled). -1 without a library.
     int SongAtPosition(int& position) const;
     const std::string& TitleOf(int song) const;
+    bool Paused() const { return paused_; }
 
   protected:
     ArtGame() = default;
@@ -58,7 +60,17 @@ class ArtGame : public GameFrame {
     // Stops the running game's sequences and drops the scene's tweens (never the overlay's).
     void StopPlay() { StopRound(RoundTweens::Kill); }
 
+    // The quizzes' pause: the countdown and the song, if it plays, hold; false when already
+    // paused. Resuming plays the song on and lets the countdown run again when asked.
+    bool PauseSongAndClock(rt::AudioPlayer* song, TimerControl* clock);
+    void ResumeSongAndClock(rt::AudioPlayer* song, TimerControl* clock, bool clockToo = true);
+    // Forgets a pause (a new game, a stopped song).
+    void ClearPause() { paused_ = songPaused_ = false; }
+    void ForgetPausedSong() { songPaused_ = false; }
+
   private:
+    bool paused_ = false;
+    bool songPaused_ = false;
     std::shared_ptr<rt::ClipTask> prefetch_;
     int prefetchSong_ = -1;
 };

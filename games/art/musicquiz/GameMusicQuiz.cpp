@@ -88,7 +88,7 @@ void GameMusicQuiz::MakeANewGame() {
     qCount = 0;
     _ImPlaying = false;
     timeUpPending_ = false;
-    paused_ = snippetPaused_ = false;
+    ClearPause();
     if (theTimer) theTimer->MyDisplayReset(totalTime);
     ReshuffleSongOrder();
     ReturnRowsToPool();
@@ -144,7 +144,7 @@ void GameMusicQuiz::UserAnswer(bool crr) {
 
 rt::Routine GameMusicQuiz::RunAnswer(bool crr) {
     mPlayers->Stop();
-    snippetPaused_ = false;
+    ForgetPausedSong();
     _LOG_Correction.push_back(crr);
     const float t = MyUtilities::AFloatToCeil(float(rt::Time().time - _QStartTime), 1);
     _LOG_TimeTook.push_back(TimeText(t));
@@ -155,7 +155,7 @@ rt::Routine GameMusicQuiz::RunAnswer(bool crr) {
 
     co_await rt::WaitSeconds(kAnswerPause);
     // A pause taken during the answer pause holds the next question until the game resumes.
-    if (paused_) co_await rt::WaitUntil([this] { return !paused_; });
+    if (Paused()) co_await rt::WaitUntil([this] { return !Paused(); });
 
     GameOverlay::ShowScoreHeaderValue(_SCORE);
     if (crr && !timeUpPending_)
@@ -187,7 +187,7 @@ void GameMusicQuiz::StartGameOver() {
 
 rt::Routine GameMusicQuiz::RunShowGameOver() {
     mPlayers->Stop();
-    paused_ = snippetPaused_ = false;
+    ClearPause();
     AllContainerToHide();
     GameOverlay::HideAll();
     if (theTimer) theTimer->onPause();
@@ -221,21 +221,12 @@ void GameMusicQuiz::ClickShowGameOver() {
 }
 
 void GameMusicQuiz::GameToPause() {
-    if (paused_ || (phase_ != Phase::Question && phase_ != Phase::AnswerPause)) return;
-    paused_ = true;
-    if (theTimer) theTimer->onPause();
-    if (mPlayers && mPlayers->IsPlaying()) {
-        mPlayers->Pause();
-        snippetPaused_ = true;
-    }
+    if (phase_ != Phase::Question && phase_ != Phase::AnswerPause) return;
+    PauseSongAndClock(mPlayers, theTimer);
 }
 
 void GameMusicQuiz::GameToResume() {
-    if (!paused_) return;
-    paused_ = false;
-    if (snippetPaused_) mPlayers->UnPause();
-    snippetPaused_ = false;
-    if (theTimer) theTimer->onResume();
+    ResumeSongAndClock(mPlayers, theTimer);
 }
 
 std::vector<MQuizItem*> GameMusicQuiz::ShownRows() const {

@@ -77,7 +77,6 @@ class GameMusicQuiz : public ArtGame {
 
     enum class Phase { Pregame, Question, AnswerPause, Results, Over };
     Phase CurrentPhase() const { return phase_; }
-    bool Paused() const { return paused_; }
     // Rows shown on the results list, in order.
     std::vector<MQuizItem*> ShownRows() const;
 
@@ -95,8 +94,6 @@ class GameMusicQuiz : public ArtGame {
 
     Phase phase_ = Phase::Pregame;
     bool timeUpPending_ = false;  // the clock ran out during the answer pause
-    bool paused_ = false;
-    bool snippetPaused_ = false;
 
   protected:
     void NeedSceneData(SceneDataCheck& check) const override {

@@ -62,7 +62,8 @@ void GameReveseSong::MakeANewGame() {
     _SCORE = 0;
     qCount = 0;
     _ImPlaying = false;
-    paused_ = songPaused_ = revealing_ = false;
+    ClearPause();
+    revealing_ = false;
     over_ = false;
     ReshuffleSongOrder();
     if (_TXTScore) _TXTScore->SetText("0");
@@ -116,13 +117,13 @@ rt::Routine GameReveseSong::RunAnswer(bool crr) {
     const float t = MyUtilities::AFloatToCeil(float(rt::Time().time - tStartOfQuestion), 1);
     if (_TIMER) _TIMER->onPause();
     mPlayers->Stop();
-    songPaused_ = false;
+    ForgetPausedSong();
     revealing_ = true;
     // Game time that a pause does not count: the reveal waits for the game.
     auto wait = [this](double seconds) {
         auto left = std::make_shared<double>(seconds);
         return rt::WaitUntil([this, left] {
-            if (!paused_) *left -= rt::Time().deltaTime;
+            if (!Paused()) *left -= rt::Time().deltaTime;
             return *left <= 1e-6;
         });
     };
@@ -166,27 +167,18 @@ void GameReveseSong::MakeGameOver() {
     if (over_) return;
     over_ = true;
     _ImPlaying = false;
-    paused_ = songPaused_ = revealing_ = false;
+    ClearPause();
+    revealing_ = false;
     if (mPlayers) mPlayers->Stop();
     AllContainerToHide();
     GameOverlay::CallToShowGameOver(_SCORE);
 }
 
 void GameReveseSong::GameToPause() {
-    if (paused_ || over_) return;
-    paused_ = true;
-    if (_TIMER) _TIMER->onPause();
-    if (mPlayers && mPlayers->IsPlaying()) {
-        mPlayers->Pause();
-        songPaused_ = true;
-    }
+    if (!over_) PauseSongAndClock(mPlayers, _TIMER);
 }
 
 void GameReveseSong::GameToResume() {
-    if (!paused_) return;
-    paused_ = false;
-    if (songPaused_) mPlayers->UnPause();
-    songPaused_ = false;
     // The countdown runs only while a question is open; after an answer it stays paused.
-    if (_TIMER && _ImPlaying) _TIMER->onResume();
+    ResumeSongAndClock(mPlayers, _TIMER, _ImPlaying);
 }

@@ -62,7 +62,6 @@ class GameReveseSong : public ArtGame {
     void GameToResume() override;
     void MakeGameOver();
 
-    bool Paused() const { return paused_; }
     bool Revealing() const { return revealing_; }
 
   protected:
@@ -73,8 +72,6 @@ class GameReveseSong : public ArtGame {
     void ShowDirection(bool forwards);
     rt::Routine RunAnswer(bool crr);
 
-    bool paused_ = false;
-    bool songPaused_ = false;
     bool revealing_ = false;
     bool over_ = true;
 };
