@@ -1,6 +1,8 @@
 #include "viewers/ViewerWidgets.h"
 
 #include "app/ui/AppWidgets.h"
+#include "runtime/ui/Dropdown.h"
+#include "runtime/ui/Image.h"
 #include "runtime/ui/Text.h"
 
 namespace {
@@ -24,4 +26,18 @@ rt::Node& ViewerFrame(rt::Node& canvas, const std::string& titleName, const std:
     UITerm(canvas, titleName, titleTerm, kTop, {0, -80}, {320, 70}, look::kTitleSize);
     return UIButton(canvas, "ClickGoHome", "<", kTopLeft, {78, -80}, {104, 104}, look::kCardLight,
                     std::move(onBack));
+}
+
+rt::Dropdown& ViewerDropdown(rt::Node& parent, const std::string& name, rt::Vec2 anchor,
+                             rt::Vec2 pos, rt::Vec2 size) {
+    rt::Dropdown& d = rt::MakeDropdown(parent, name, size, true);
+    d.node().Place(anchor, pos, size);
+    d.itemHeight = 70;
+    d.maxVisibleItems = 7;
+    d.fontSize = look::kBodySize;
+    d.listColor = look::kPanel;
+    d.itemColor = look::kCard;
+    d.selectedColor = look::kAccent;
+    if (auto* bg = d.node().Get<rt::Image>()) bg->color = look::kCardLight;
+    return d;
 }

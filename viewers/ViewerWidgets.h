@@ -9,8 +9,9 @@
 #include "runtime/core/Node.h"
 
 namespace rt {
+class Dropdown;
 class Text;
-}
+}  // namespace rt
 
 // A modal panel with a spinner and a message; returns the panel, *text is its message.
 rt::Node& ViewerLoadingPanel(rt::Node& canvas, const std::string& name, const std::string& textName,
@@ -19,6 +20,10 @@ rt::Node& ViewerLoadingPanel(rt::Node& canvas, const std::string& name, const st
 // exists), which calls onBack.
 rt::Node& ViewerFrame(rt::Node& canvas, const std::string& titleName, const std::string& titleTerm,
                       std::function<void()> onBack);
+
+// A drop-down with icons in the app's colours, placed at pos of its parent.
+rt::Dropdown& ViewerDropdown(rt::Node& parent, const std::string& name, rt::Vec2 anchor,
+                             rt::Vec2 pos, rt::Vec2 size);
 
 // Wraps fn(controller, answer) so that it runs only while the controller's node exists.
 template <class Controller, class Fn>

@@ -20,6 +20,7 @@ const std::vector<AssetKind>& AllAssetKinds() {
         {"nametag", AddNameTagJobs},
         {"gallery", AddGalleryJobs},
         {"seed", AddDatabaseSeedJobs},
+        {"webtoon", AddWebtoonJobs},
     };
     return kinds;
 }

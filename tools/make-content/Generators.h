@@ -32,6 +32,7 @@ void AddActionArtJobs(const ContentTables& tables, JobList& jobs);
 void AddMemberWindowJobs(const ContentTables& tables, JobList& jobs);
 void AddNameTagJobs(const ContentTables& tables, JobList& jobs);
 void AddGalleryJobs(const ContentTables& tables, JobList& jobs);
+void AddWebtoonJobs(const ContentTables& tables, JobList& jobs);
 // database_seed.json: the content versions the generated lists are published under.
 void AddDatabaseSeedJobs(const ContentTables& tables, JobList& jobs);
 // The version of the gallery library the gallery generator writes (GalleryLIB_<n>.txt).

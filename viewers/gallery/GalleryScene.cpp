@@ -57,15 +57,7 @@ void BuildGrid(rt::Node& canvas, DAVU_GLR_Control& ctl) {
                               look::kCardLight, [&ctl] { ctl.OnClickChangePageDropDown(-1); });
     ctl._PageNext = &UIButton(bar, "_PageNext", ">", kCentre, {270, 0}, kPageButton,
                               look::kCardLight, [&ctl] { ctl.OnClickChangePageDropDown(1); });
-    rt::Dropdown& pages = rt::MakeDropdown(bar, "_PageDropdown", kPageDropdown, true);
-    pages.node().Place(kCentre, {0, 0}, kPageDropdown);
-    pages.itemHeight = 70;
-    pages.maxVisibleItems = 7;
-    pages.fontSize = look::kBodySize;
-    pages.listColor = look::kPanel;
-    pages.itemColor = look::kCard;
-    pages.selectedColor = look::kAccent;
-    if (auto* bg = pages.node().Get<rt::Image>()) bg->color = look::kCardLight;
+    rt::Dropdown& pages = ViewerDropdown(bar, "_PageDropdown", kCentre, {0, 0}, kPageDropdown);
     pages.onValueChanged = [&ctl](int) { ctl.OnClickChangePageDropDown(0); };
     ctl._PageDropdown = &pages;
     ctl._DRDIcon = ContentSprite("PICTURES/TabIcon_Gallery.png");
