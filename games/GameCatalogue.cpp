@@ -8,6 +8,7 @@
 #include "games/action/fly/FlyScene.h"
 #include "games/action/heart/HeartScene.h"
 #include "games/action/lane/LaneScene.h"
+#include "games/action/planet/PlanetScene.h"
 #include "games/action/round/RoundScene.h"
 #include "games/action/updown/UpDownScene.h"
 #include "games/action/ziczag/ZicZagScene.h"
@@ -48,7 +49,7 @@ std::vector<GameInfo> Rows() {
         {.type = kAction, .id = 3, .build = BuildUpDownScene, .stars = {1, 6, 12},    .missionEligible = true},
         {.type = kAction, .id = 4, .build = BuildHeartScene,  .stars = {1, 6, 12},    .missionEligible = true},
         {.type = kAction, .id = 5, .build = BuildZicZagScene, .stars = {10, 40, 100}, .missionEligible = true},
-        {.type = kAction, .id = 6,                            .stars = {5, 30, 80},   .missionEligible = true},
+        {.type = kAction, .id = 6, .build = BuildPlanetScene, .stars = {5, 30, 80},   .missionEligible = true},
         {.type = kAction, .id = 7, .build = BuildLaneScene,   .stars = {5, 25, 50},   .missionEligible = true},
         {.type = kAction, .id = 8,                            .stars = {10, 30, 80},  .missionEligible = true},
         {.type = kAction, .id = 9, .build = BuildFlyScene,    .stars = {5, 30, 70},   .missionEligible = true},

@@ -165,6 +165,49 @@ void FlyMissile(Canvas& c) {
     c.Circle(m, h * 0.42f, w * 0.09f, Colour::Hex(0x2EC4B6));
 }
 
+// --- Planet: deep space with a nebula; a ringed planet (light, to be tinted), its pointer and
+// the skull mark of a deadly planet. ---------------------------------------------------------
+void PlanetBackdrop(Canvas& c, Rng& rng) {
+    const float w = float(c.Width()), h = float(c.Height());
+    NightSky(c, rng, Colour::Hex(0x2EC4B6), Colour::Hex(0xC06BFF));
+    for (int i = 0; i < 40; ++i)
+        c.Glow(rng.Realf(30, w - 30), rng.Realf(0, h), rng.Realf(3, 7), Colour{1, 1, 1, 0.5f});
+    c.Glow(w * 0.3f, h * 0.65f, 160, Colour::Hex(0xFF5C8A, 0.12f));
+    c.Glow(w * 0.7f, h * 0.35f, 140, Colour::Hex(0x2EC4B6, 0.1f));
+}
+
+void PlanetBody(Canvas& c) {
+    const float s = float(c.Width()), m = s / 2;
+    c.Glow(m, m, s * 0.5f, Colour{1, 1, 1, 0.25f});
+    c.Circle(m, m, s * 0.36f, Colour::Hex(0xD9D3F5));
+    c.Circle(m + s * 0.05f, m + s * 0.05f, s * 0.33f, Colour::Hex(0xBDB5E8));
+    c.Circle(m - s * 0.06f, m - s * 0.06f, s * 0.26f, Colour{1, 1, 1, 1});
+    for (int i = 0; i < 3; ++i)  // craters
+        c.Circle(m + s * (0.14f - 0.12f * float(i)), m + s * (-0.1f + 0.13f * float(i)),
+                 s * (0.05f + 0.015f * float(i)), Colour::Hex(0xA79FD6, 0.8f));
+    Polyline(c, Arc(m, m, s * 0.48f, s * 0.12f, 0, 180, 24), s * 0.035f, Colour{1, 1, 1, 0.9f});
+}
+
+void PlanetPointer(Canvas& c) {
+    const float s = float(c.Width());
+    c.Glow(s / 2, s / 2, s * 0.5f, Colour{1, 1, 1, 0.3f});
+    c.Polygon(
+        {{s * 0.5f, s * 0.08f}, {s * 0.9f, s * 0.8f}, {s * 0.5f, s * 0.62f}, {s * 0.1f, s * 0.8f}},
+        Colour{1, 1, 1, 1});
+}
+
+void PlanetSkull(Canvas& c) {
+    const float s = float(c.Width()), m = s / 2;
+    const Colour bone = Colour::Hex(0xF4F2FF), dark = Colour::Hex(0x1C1838);
+    c.Circle(m, m - s * 0.06f, s * 0.34f, bone);
+    c.RoundedRect(m - s * 0.2f, m + s * 0.14f, s * 0.4f, s * 0.22f, s * 0.05f, bone);
+    for (float x : {-0.14f, 0.14f}) c.Circle(m + s * x, m - s * 0.06f, s * 0.1f, dark);
+    c.Polygon({{m, m + s * 0.04f}, {m - s * 0.05f, m + s * 0.13f}, {m + s * 0.05f, m + s * 0.13f}},
+              dark);
+    for (float x : {-0.1f, 0.0f, 0.1f})
+        c.Line(m + s * x, m + s * 0.22f, m + s * x, m + s * 0.34f, s * 0.025f, dark);
+}
+
 struct Picture {
     const char* path;
     int width, height;
@@ -183,6 +226,10 @@ std::vector<Picture> Pictures() {
          [](Canvas& c, Rng&) {
              Arrow(c, 32, 32, 52, 0, Colour{1, 1, 1, 1});
          }},
+        {"ACTION/Planet/Backdrop.png", kBackdropW, kBackdropH, 2.0, PlanetBackdrop},
+        {"ACTION/Planet/Planet.png", 160, 160, 0.3, [](Canvas& c, Rng&) { PlanetBody(c); }},
+        {"ACTION/Planet/Pointer.png", 64, 64, 0.1, [](Canvas& c, Rng&) { PlanetPointer(c); }},
+        {"ACTION/Planet/Skull.png", 96, 96, 0.2, [](Canvas& c, Rng&) { PlanetSkull(c); }},
         {"ACTION/Lane/Road.png", 512, 204, 0.5, [](Canvas& c, Rng&) { LaneRoad(c); }},
         {"ACTION/Lane/Obstacle.png", 144, 100, 0.3, [](Canvas& c, Rng&) { LaneObstacle(c); }},
     };
