@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/FeatureScenes.h"
+#include "app/fanzone/FanPages.h"
 #include "app/home/HomeScene.h"
 #include "app/init/InitManager.h"
 #include "app/init/InitScene.h"
@@ -36,6 +37,8 @@ void RegisterShellScenes(rt::Engine& engine, int langOverride) {
     InitManager::_LangForThisRun = langOverride;
     engine.RegisterScene("_INIT", BuildInitScene);
     engine.RegisterScene("Home", BuildHomeScene);
+    engine.RegisterScene(feature_scenes::kMembers, BuildMembersScene);
+    engine.RegisterScene(feature_scenes::kSongs, BuildSongsScene);
 }
 
 void RegisterPlaceholderScenes(rt::Engine& engine) {

@@ -9,4 +9,6 @@ inline const std::string kGallery = "DAVU_Gallery";
 inline const std::string kHoroscope = "DAVU_Horoscope";
 inline const std::string kWebtoon = "DAVU_Webtoon";
 inline const std::string kEntryQuiz = "Unlock-Era";
+inline const std::string kMembers = "FanMembers";
+inline const std::string kSongs = "FanSongs";
 }  // namespace feature_scenes

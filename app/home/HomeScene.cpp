@@ -169,6 +169,21 @@ void BuildFanTab(rt::Node& menu, HOME& home) {
         name.Get<rt::Text>()->rich = false;
     }
 
+    // Who the members are and what their songs sound like, for the fans who are new.
+    for (int k = 0; k < 2; ++k) {
+        const std::string& scene = k == 0 ? feature_scenes::kMembers : feature_scenes::kSongs;
+        rt::Node& tile =
+            UIButton(tab, "ClickGoToAScene_" + scene, "", kTop, {(k - 0.5f) * 332, -862}, {316, 96},
+                     look::kCard, [scene] { MyUtilities::ToAScene(scene); });
+        UIPicture(tile, "ImgIcon",
+                  k == 0 ? "PICTURES/TabIcon_Multi.png" : "PICTURES/TabIcon_Art.png", {0, 0.5f},
+                  {52, 0}, {60, 60}, look::kCardLight, true)
+            .Get<rt::Image>()
+            ->color = look::kAccent;
+        UITerm(tile, "Text", k == 0 ? "App/Members" : "App/Songs", {0, 0.5f}, {190, 0}, {200, 50},
+               look::kSmallSize + 4);
+    }
+
     Heading(tab, "TxtChooseLanguage", "App/ChooseLanguage", -554);
     for (int id = 0; id < MyConstant::kLanguageCount; ++id) {
         float x = (id % 4 - 1.5f) * 166, y = -640.0f - float(id / 4) * 86;

@@ -1,10 +1,18 @@
 // The home menu: the pop-up cadence over many openings, and what each game card shows.
 #include <climits>
 
+#include <chrono>
+#include <thread>
+
+#include "app/fanzone/FanPageControl.h"
 #include "app/home/HOME.h"
 #include "app/home/HomeGameItem.h"
 #include "app/overlay/GlobaCanvas.h"
+#include "app/ui/AppLook.h"
+#include "core/MyConstant.h"
+#include "runtime/audio/AudioPlayer.h"
 #include "runtime/render/Graphic.h"
+#include "runtime/ui/Image.h"
 #include "runtime/ui/Text.h"
 #include "tests/app/AppFixture.h"
 
@@ -123,4 +131,27 @@ TEST_F(AppTest, PlaceholdersFillOnlyScenesNobodyRegistered) {
     for (const char* name : {"GAME_3_2", "WeeklyChallenge_6", "Unlock-Era", "DAVU_Webtoon",
                              "VotingTournament", "DAVU_Gallery", "DAVU_Horoscope"})
         EXPECT_TRUE(engine->HasScene(name)) << name;
+}
+
+TEST_F(HomeTest, TheSongPagePlaysAPickedSongAndStopsItOnASecondTap) {
+    ASSERT_TRUE(MyConstant::LoadTables(App().tablesDir));
+    engine->LoadSceneNow("FanSongs");
+    Frames(2);
+    auto& page = Find<FanPageControl>();
+    ASSERT_EQ(page._SongRows.size(), size_t(MyConstant::kSongCount));
+    Press("ClickSong3");
+    EXPECT_EQ(page.PlayingSong(), 3);
+    // The song decodes on the worker, in real time.
+    for (int i = 0; i < 500 && !page._Player->IsPlaying(); ++i) {
+        Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(page._Player->IsPlaying());
+    EXPECT_EQ(page._SongRows[3]->color, look::kAccent);
+    Press("ClickSong5");  // another song replaces it
+    EXPECT_EQ(page.PlayingSong(), 5);
+    EXPECT_EQ(page._SongRows[3]->color, look::kCard);
+    Press("ClickSong5");
+    EXPECT_EQ(page.PlayingSong(), -1);
+    EXPECT_FALSE(page._Player->IsPlaying());
 }

@@ -168,6 +168,15 @@ TEST_F(TextFitTest, EveryGamesFirstScreen) {
     });
 }
 
+TEST_F(TextFitTest, FanZonePages) {
+    InEveryLanguage([&](const std::string& lang) {
+        for (const char* scene : {"FanMembers", "FanSongs"}) {
+            Open(scene);
+            ExpectFits(lang + " " + scene);
+        }
+    });
+}
+
 TEST_F(TextFitTest, FirstLaunchAndEntryQuiz) {
     InEveryLanguage([&](const std::string& lang) {
         Open("_INIT");
