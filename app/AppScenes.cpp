@@ -8,6 +8,7 @@
 #include "app/init/InitManager.h"
 #include "app/init/InitScene.h"
 #include "app/placeholder/PlaceholderScenes.h"
+#include "app/ui/AppWidgets.h"
 #include "core/GameInfo.h"
 #include "runtime/core/Engine.h"
 #include "runtime/storage/Settings.h"
@@ -35,6 +36,7 @@ void RegisterAppSettings(rt::Settings& settings) {
 
 void RegisterShellScenes(rt::Engine& engine, int langOverride) {
     InitManager::_LangForThisRun = langOverride;
+    UseAppLookForPlatformPanels();
     engine.RegisterScene("_INIT", BuildInitScene);
     engine.RegisterScene("Home", BuildHomeScene);
     engine.RegisterScene(feature_scenes::kMembers, BuildMembersScene);

@@ -14,6 +14,7 @@
 #include "core/AutoLoadPhoto.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/Node.h"
+#include "runtime/platform/OverlayWidgets.h"
 #include "runtime/render/Renderer.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Image.h"
@@ -68,6 +69,20 @@ bool IsRemote(const std::string& root) {
 }
 
 }  // namespace
+
+void UseAppLookForPlatformPanels() {
+    rt::overlay::PanelLook l;
+    l.backdrop = rt::Color{0.03f, 0.02f, 0.1f, 0.7f};
+    l.panel = look::kPanel;
+    l.title = look::kText;
+    l.message = look::kTextDim;
+    l.primary = look::kAccent;
+    l.secondary = look::kCardLight;
+    l.buttonText = look::kText;
+    l.radius = look::kRadius;
+    l.rounded = RoundedSprite;
+    rt::overlay::SetLook(std::move(l));
+}
 
 rt::Sprite RoundedSprite(int width, int height, int radius) {
     radius = std::clamp(radius, 0, std::min(width, height) / 2);

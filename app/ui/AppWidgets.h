@@ -79,6 +79,9 @@ bool SetContentPicture(rt::Image& image, const std::string& relPath);
 rt::Node& UISpinner(rt::Node& parent, const std::string& name, rt::Vec2 anchor, rt::Vec2 pos,
                     float size, rt::Color color = look::kAccent);
 
+// Dresses the platform's panels (alerts) in the app's theme: rounded panel and buttons in
+// the app's colours instead of the runtime's plain white box.
+void UseAppLookForPlatformPanels();
 // White rounded rectangle of that pixel size, to be tinted; invalid without a renderer.
 rt::Sprite RoundedSprite(int width, int height, int radius);
 // White ring (outer diameter size, thickness in pixels), to be tinted.

@@ -25,12 +25,6 @@ constexpr float kButtonGap = 24;
 constexpr float kTitleSize = 42;
 constexpr float kMessageSize = 32;
 constexpr float kMaxTitleHeight = 220;
-const Color kBackdrop{0, 0, 0, 0.6f};
-const Color kPanel = Color::Hex(0xF7F7FA);
-const Color kTitleColor = Color::Hex(0x1C1C24);
-const Color kMessageColor = Color::Hex(0x3A3A48);
-const Color kPrimary = Color::Hex(0x2F6FED);
-const Color kSecondary = Color::Hex(0x6B7488);
 }  // namespace
 
 DesktopAlerts::DesktopAlerts() : epoch_(CompletionQueue::Epoch()) {
@@ -101,8 +95,9 @@ void DesktopAlerts::Build(const Request& r) {
     using namespace overlay;
     Engine& e = Engine::Get();
     const int serial = ++serial_;
+    const PanelLook& look = Look();
     Node& root = panel_.Open("_NativeAlert", overlay_order::kAlert);
-    AddBackdrop(root, "AlertBackdrop", kBackdrop);
+    AddBackdrop(root, "AlertBackdrop", look.backdrop);
     // Back answers with the last button (the No, Cancel or Quit of two; the only one of one).
     const int last = int(r.buttons.size()) - 1;
     root.Add<BackHandler>([this, serial, last] {
@@ -114,10 +109,11 @@ void DesktopAlerts::Build(const Request& r) {
     float innerW = panelW - 2 * kPadding;
     Node& panel = root.AddUIChild("AlertPanel");
     panel.Place({0.5f, 0.5f}, {0, 0}, {panelW, 400});
-    panel.Add<Image>(kPanel).raycastTarget = true;
+    Image& panelImage = panel.Add<Image>(look.panel);
+    panelImage.raycastTarget = true;
 
     Text& title =
-        AddLabel(panel, "AlertTitle", r.title, kTitleSize, kTitleColor, TextAnchor::UpperCenter);
+        AddLabel(panel, "AlertTitle", r.title, kTitleSize, look.title, TextAnchor::UpperCenter);
     title.bold = true;
     title.node().Place({0.5f, 1}, {0, -kPadding}, {innerW, kMaxTitleHeight}, {0.5f, 1});
     float titleH = r.title.empty() ? 0 : std::ceil(title.PreferredHeight());
@@ -128,7 +124,7 @@ void DesktopAlerts::Build(const Request& r) {
     title.node().SetSizeDelta({innerW, titleH});
     float titleBlock = titleH > 0 ? titleH + kTitleGap : 0;
 
-    Text& message = AddLabel(panel, "AlertMessage", r.message, kMessageSize, kMessageColor,
+    Text& message = AddLabel(panel, "AlertMessage", r.message, kMessageSize, look.message,
                              TextAnchor::UpperCenter);
     message.node().Place({0.5f, 1}, {0, -kPadding - titleBlock}, {innerW, 100}, {0.5f, 1});
     float fixed = 2 * kPadding + titleBlock + kMessageGap + kButtonHeight;
@@ -142,14 +138,16 @@ void DesktopAlerts::Build(const Request& r) {
     }
     message.node().SetSizeDelta({innerW, messageH});
     panel.SetSizeDelta({panelW, fixed + messageH});
+    RoundCorners(panelImage);
 
     const int count = int(r.buttons.size());
     float buttonW = count == 1 ? std::min(innerW, 320.0f) : (innerW - kButtonGap) / 2;
     for (int i = 0; i < count; ++i) {
         float x = count == 1 ? 0 : (i == 0 ? -1.0f : 1.0f) * (buttonW + kButtonGap) / 2;
         Button& b = AddButton(panel, "AlertButton" + std::to_string(i), r.buttons[size_t(i)],
-                              i == 0 ? kPrimary : kSecondary, Color::White());
+                              i == 0 ? look.primary : look.secondary, look.buttonText);
         b.node().Place({0.5f, 0}, {x, kPadding}, {buttonW, kButtonHeight}, {0.5f, 0});
+        if (Image* fill = b.node().Get<Image>()) RoundCorners(*fill);
         b.AddListener([this, serial, i] { Press(serial, i); });
     }
 }

@@ -1,10 +1,37 @@
 #include "runtime/platform/OverlayWidgets.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "runtime/core/Node.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Image.h"
 
 namespace rt::overlay {
+
+namespace {
+PanelLook& CurrentLook() {
+    static PanelLook look;
+    return look;
+}
+}  // namespace
+
+void SetLook(PanelLook look) {
+    CurrentLook() = std::move(look);
+}
+
+const PanelLook& Look() {
+    return CurrentLook();
+}
+
+void RoundCorners(Image& image) {
+    const PanelLook& look = Look();
+    if (look.radius <= 0 || !look.rounded) return;
+    const Vec2 size = image.node().Size();
+    const float radius = std::min(look.radius, std::min(size.x, size.y) * 0.5f);
+    Sprite sprite = look.rounded(int(size.x), int(size.y), int(radius));
+    if (sprite.Valid()) image.SetSprite(sprite);
+}
 
 Image& AddBackdrop(Node& parent, const std::string& name, Color color) {
     Node& n = parent.AddUIChild(name);
