@@ -35,6 +35,15 @@ rt::Node& Dialog(rt::Node& parent, const std::string& name, rt::Vec2 size, rt::N
     return UIPanel(modal, "CTNPanel", kCentre, {0, 0}, size, look::kPanel);
 }
 
+PlayScreen BuildPlayScreen(rt::Node& root, PuzzleStageFrame& frame, const std::string& labelName) {
+    auto [canvas, play] = BuildStageScreen(root, frame);
+    rt::Node& level = UILabel(play, labelName, "", kTop, {0, -56}, {300, 56}, look::kHeadingSize,
+                              rt::TextAnchor::MiddleCenter, look::kGold);
+    PlayScreen out{&canvas, &play, level.Get<rt::Text>()};
+    out.label->bold = true;
+    return out;
+}
+
 void BuildPregame(rt::Node& canvas, PuzzleStageFrame& frame, const std::string& nameTerm,
                   const std::string& iconPath) {
     rt::Node& panel = Dialog(canvas, "_Pregame", {600, 640}, &frame._Pregame);

@@ -36,6 +36,15 @@ StageScreen BuildStageScreen(rt::Node& root, PuzzleStageFrame& frame);
 // A full-screen blocker named `name` holding a centred panel; returns the panel.
 rt::Node& Dialog(rt::Node& parent, const std::string& name, rt::Vec2 size, rt::Node** modalOut);
 
+struct PlayScreen {
+    rt::Node* canvas = nullptr;
+    rt::Node* play = nullptr;
+    rt::Text* label = nullptr;
+};
+// The scene's canvas with the app's backdrop, the play screen "_PlayUI" stretched over it (held
+// by frame._PlayUI) and the stage label `labelName` in the header between the overlay's controls.
+PlayScreen BuildPlayScreen(rt::Node& root, PuzzleStageFrame& frame, const std::string& labelName);
+
 // Title, picture, "LEVEL n" and the start control (CheckCurrentStage(true)).
 void BuildPregame(rt::Node& canvas, PuzzleStageFrame& frame, const std::string& nameTerm,
                   const std::string& iconPath);

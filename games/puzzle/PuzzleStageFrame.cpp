@@ -6,6 +6,7 @@
 #include "app/NodeRef.h"
 #include "app/PlatformCalls.h"
 #include "core/AppServices.h"
+#include "core/MyConstant.h"
 #include "core/MyUtilities.h"
 #include "core/MyVari.h"
 #include "games/frame/GameMessages.h"
@@ -21,6 +22,7 @@
 #include "runtime/render/PictureDecoder.h"
 #include "runtime/render/PictureTask.h"
 #include "runtime/storage/Settings.h"
+#include "runtime/ui/Image.h"
 #include "runtime/ui/Text.h"
 
 namespace {
@@ -148,6 +150,55 @@ bool PuzzleStageFrame::SaveCompletedStageWithBonus() {
     }
     _STAGE += 1;
     return true;
+}
+
+std::optional<std::string> PuzzleStageFrame::ReadLevelText(const std::string& file) {
+    std::string error;
+    auto text = LevelListText::ReadTable(file, &error);
+    if (!text) SetLevelListError(error);
+    return text;
+}
+
+void PuzzleStageFrame::CheckStageCount(const std::string& file, int count) const {
+    if (count != MyConstant::_PuzzleLevelAmount[size_t(gameId_)])
+        rt::LogWarning(file + " has " + std::to_string(count) + " stages, the home menu counts " +
+                       std::to_string(MyConstant::_PuzzleLevelAmount[size_t(gameId_)]));
+}
+
+void PuzzleStageFrame::ShowStageHeaders() const {
+    GameOverlay::Show(kShowBackHome);
+    GameOverlay::WeNeedLifeManager(UsesLives());
+    GameOverlay::WeNeedCoinManager(true);
+}
+
+void PuzzleStageFrame::RunPhotoSequence(rt::Routine sequence) {
+    if (photoSequence_) StopRoutine(photoSequence_);
+    photoSequence_ = StartRoutine(std::move(sequence));
+}
+
+bool PuzzleStageFrame::TakePhoto(const PuzzlePhoto& photo, rt::Image* image, rt::Node* cover) {
+    if (!photo.ok) {
+        if (photo.badName)
+            ShowStageError(photo.error);
+        else
+            AletDownloadError();
+        return false;
+    }
+    ShowPicture(image, photo.texture);
+    if (image) image->node().SetActive(true);
+    if (cover) cover->SetActive(false);
+    return true;
+}
+
+void PuzzleStageFrame::ShowPicture(rt::Image* image, const std::shared_ptr<rt::Texture>& texture) {
+    if (!image || !texture) return;
+    image->SetSprite(MyUtilities::SpriteFromATexture2D(texture));
+    image->color = rt::Color::White();
+}
+
+void PuzzleStageFrame::ShowCompletionPanel() {
+    if (txtBonusCoin) txtBonusCoin->SetText("+" + std::to_string(kCompletionBonus));
+    if (_CTNCompletion) _CTNCompletion->SetActive(true);
 }
 
 void PuzzleStageFrame::OpenStageLink(const std::string& link) {

@@ -4,14 +4,18 @@
 // saving of a completed stage. A game derives from it and adds its own stage.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "games/frame/GameFrame.h"
+#include "games/puzzle/LevelEntry.h"
 #include "runtime/routine/Routine.h"
 
 namespace rt {
+class Image;
 class Node;
 class Text;
+class Texture;
 }  // namespace rt
 
 struct PuzzlePhoto;
@@ -86,6 +90,32 @@ class PuzzleStageFrame : public GameFrame {
     // Asks for the download address of the file in theStorage, GETs it and decodes it.
     rt::Routine FetchPhoto(std::string fileName, std::shared_ptr<PuzzlePhoto> out);
 
+    // The stage's data into out, true; or the stage error shown for a line that cannot be read.
+    template <class T>
+    bool TakeStage(const LevelEntry<T>& entry, T& out) {
+        if (!entry.Ok()) {
+            ShowStageError(entry.error);
+            return false;
+        }
+        out = *entry.stage;
+        return true;
+    }
+    // A level list of the built-in tables; empty, with the level list error set, when it cannot
+    // be read. A list whose stage count differs from the home menu's is reported.
+    std::optional<std::string> ReadLevelText(const std::string& file);
+    void CheckStageCount(const std::string& file, int count) const;
+    // The headers of a stage being played: back home, lives (where mistakes cost them), coins.
+    void ShowStageHeaders() const;
+    // Starts the stage's photo sequence; one still running stops first.
+    void RunPhotoSequence(rt::Routine sequence);
+    // After FetchPhoto: the picture in image and the loading cover hidden, true; or the right
+    // dialog for the failure (stage error for a bad name, try again or quit otherwise), false.
+    bool TakePhoto(const PuzzlePhoto& photo, rt::Image* image, rt::Node* cover);
+    // The whole texture in image, in its own colours (nothing when either is missing).
+    static void ShowPicture(rt::Image* image, const std::shared_ptr<rt::Texture>& texture);
+    // "+5" and the completion panel shown (the bonus was saved with the stage).
+    void ShowCompletionPanel();
+
     // Opens a link of a level list; "{SITE}" at its start stands for the fan site's address.
     static void OpenStageLink(const std::string& link);
 
@@ -101,4 +131,5 @@ class PuzzleStageFrame : public GameFrame {
     std::string levelListError_;
     bool stageErrorShown_ = false;
     std::uint64_t stageSerial_ = 0;
+    rt::RoutineId photoSequence_;
 };

@@ -32,12 +32,10 @@ void GameENL::InitThings() {
     if (_VALPriceRemove) _VALPriceRemove->SetText(std::to_string(_PriceRemove));
     if (_VALPriceWiden) _VALPriceWiden->SetText(std::to_string(_PriceWidenFrame));
     _Mems = MyConstant::_Members;
-    std::string error;
-    if (auto text = LevelListText::ReadTable(EnlLevelList::kFile, &error)) {
+    if (auto text = ReadLevelText(EnlLevelList::kFile)) {
         levels_ = EnlLevelList::Read(*text, _Mems);
         for (const std::string& problem : levels_.Problems()) rt::LogWarning(problem);
-    } else {
-        SetLevelListError(error);
+        CheckStageCount(EnlLevelList::kFile, levels_.StageCount());
     }
     AllContainerToHide();
 }
@@ -62,9 +60,7 @@ void GameENL::LoadANewLevel() {
     if (_Pregame) _Pregame->SetActive(false);
     if (_PlayUI) _PlayUI->SetActive(true);
     if (_TxtLevel) _TxtLevel->SetText(PuzzleTerms::StageLabel(_STAGE));
-    GameOverlay::Show(kShowBackHome);
-    GameOverlay::WeNeedLifeManager(true);
-    GameOverlay::WeNeedCoinManager(true);
+    ShowStageHeaders();
     for (rt::Node* n : {_CTNCompletion, _CTNHelp, _CTNQuiz})
         if (n) n->SetActive(false);
     help.HideAtOnce();
@@ -73,14 +69,9 @@ void GameENL::LoadANewLevel() {
         _WindowRect->SetActive(false);
     }
     if (_WindowFrame) _WindowFrame->SetActive(false);
-    LevelEntry<EnlStage> entry = levels_.Stage(_STAGE);
-    if (!entry.Ok()) {
-        // A line naming no member of the group has no right answer: a content error, never a
-        // stage that keeps the answer of the one before.
-        ShowStageError(entry.error);
-        return;
-    }
-    stage_ = *entry.stage;
+    // A line naming no member of the group has no right answer: a content error, never a
+    // stage that keeps the answer of the one before.
+    if (!TakeStage(levels_.Stage(_STAGE), stage_)) return;
     mapInfo = LevelListText::Fields(levels_.Lines()[size_t(_STAGE)], EnlLevelList::kSeparator);
     _CorrectChoice = stage_.memberIndex;
     for (int i = 0; i < kMembers; ++i) TurnAnAnswer(i, true);
@@ -90,8 +81,7 @@ void GameENL::LoadANewLevel() {
 void GameENL::StartPhotoDownload() {
     if (_Photos) _Photos->node().SetActive(false);
     picture_.reset();
-    if (photo_) StopRoutine(photo_);
-    photo_ = StartRoutine(LoadThePhoto());
+    RunPhotoSequence(LoadThePhoto());
 }
 
 void GameENL::RestartPhotoDownload() {
@@ -104,12 +94,7 @@ rt::Routine GameENL::LoadThePhoto() {
     co_await FetchPhoto(stage_.PhotoFile(), photo);
     if (photo->ok) {
         picture_ = photo->texture;
-        if (_Photos) {
-            _Photos->SetSprite(MyUtilities::SpriteFromATexture2D(photo->texture));
-            _Photos->color = rt::Color::White();
-            _Photos->node().SetActive(true);
-        }
-        if (_LoadingBack) _LoadingBack->SetActive(false);
+        TakePhoto(*photo, _Photos, _LoadingBack);
     } else if (photo->badName) {
         ShowStageError(photo->error);
         co_return;
@@ -229,10 +214,6 @@ rt::Routine GameENL::RunCompletion() {
         if (n) n->SetActive(false);
     GameOverlay::ShowTheInterstitial();
     co_await rt::WaitEndOfFrame();
-    if (_CPLPhoto && picture_) {
-        _CPLPhoto->SetSprite(MyUtilities::SpriteFromATexture2D(picture_));
-        _CPLPhoto->color = rt::Color::White();
-    }
-    if (txtBonusCoin) txtBonusCoin->SetText("+" + std::to_string(kCompletionBonus));
-    if (_CTNCompletion) _CTNCompletion->SetActive(true);
+    ShowPicture(_CPLPhoto, picture_);
+    ShowCompletionPanel();
 }

@@ -89,5 +89,4 @@ class GameENL : public PuzzleStageFrame {
     EnlStage stage_;
     std::shared_ptr<rt::Texture> picture_;
     rt::Vec2 windowTarget_;
-    rt::RoutineId photo_;
 };

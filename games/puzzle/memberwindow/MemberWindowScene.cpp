@@ -56,11 +56,10 @@ void BuildMemberWindowScene(rt::Node& root) {
     rt::Node& ctrlNode = root.AddChild("GameENL");
     auto& ctrl = ctrlNode.Add<GameENL>();
 
-    auto [canvas, play] = BuildStageScreen(root, ctrl);
-    rt::Node& level = UILabel(play, "_TxtLevel", "", kTop, {0, -56}, {300, 56}, look::kHeadingSize,
-                              rt::TextAnchor::MiddleCenter, look::kGold);
-    level.Get<rt::Text>()->bold = true;
-    ctrl._TxtLevel = level.Get<rt::Text>();
+    PlayScreen screen = BuildPlayScreen(root, ctrl, "_TxtLevel");
+    rt::Node& canvas = *screen.canvas;
+    rt::Node& play = *screen.play;
+    ctrl._TxtLevel = screen.label;
 
     // The covered photo: a dark card with a question mark; the window and its frame over it.
     rt::Node& container =

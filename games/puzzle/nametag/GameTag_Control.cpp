@@ -39,16 +39,10 @@ void GameTag_Control::InitThings() {
         _CoverGroup[i]->node().SetName(_NameOfCover);
         _CoverGroup[i]->theControl = this;
     }
-    std::string error;
-    if (auto text = LevelListText::ReadTable(TagLevelList::kFile, &error)) {
+    if (auto text = ReadLevelText(TagLevelList::kFile)) {
         levels_ = TagLevelList::Read(*text);
         for (const std::string& problem : levels_.Problems()) rt::LogWarning(problem);
-        if (levels_.StageCount() != MyConstant::_PuzzleLevelAmount[kGameId])
-            rt::LogWarning(TagLevelList::kFile + " has " + std::to_string(levels_.StageCount()) +
-                           " stages, the home menu counts " +
-                           std::to_string(MyConstant::_PuzzleLevelAmount[kGameId]));
-    } else {
-        SetLevelListError(error);
+        CheckStageCount(TagLevelList::kFile, levels_.StageCount());
     }
     AllContainerToHide();
 }
@@ -66,28 +60,22 @@ bool GameTag_Control::IsTagInTray(int j) const {
 void GameTag_Control::LoadANewLevel() {
     NextStageSerial();
     AllContainerToHide();
-    GameOverlay::Show(kShowBackHome);
-    GameOverlay::WeNeedLifeManager(true);
-    GameOverlay::WeNeedCoinManager(true);
+    ShowStageHeaders();
     if (_TxtLevel) _TxtLevel->SetText(PuzzleTerms::StageLabel(_STAGE));
-    LevelEntry<TagStage> entry = levels_.Stage(_STAGE);
-    if (!entry.Ok()) {
-        ShowStageError(entry.error);
-        return;
-    }
-    if (entry.stage->covers.size() > _CoverGroup.size()) {
+    TagStage next;
+    if (!TakeStage(levels_.Stage(_STAGE), next)) return;
+    if (next.covers.size() > _CoverGroup.size()) {
         ShowStageError(levels_.Name() + ": stage " + std::to_string(_STAGE) + " has more covers (" +
-                       std::to_string(entry.stage->covers.size()) + ") than the scene holds");
+                       std::to_string(next.covers.size()) + ") than the scene holds");
         return;
     }
-    stage_ = *entry.stage;
+    stage_ = next;
     StartPhotoDownload();
 }
 
 void GameTag_Control::StartPhotoDownload() {
     picture_.reset();
-    if (photo_) StopRoutine(photo_);
-    photo_ = StartRoutine(LoadThePhoto());
+    RunPhotoSequence(LoadThePhoto());
 }
 
 void GameTag_Control::RestartPhotoDownload() {
@@ -102,21 +90,9 @@ rt::Routine GameTag_Control::LoadThePhoto() {
     for (GameTag_Cover* cover : _CoverGroup) cover->node().SetActive(false);
     auto photo = std::make_shared<PuzzlePhoto>();
     co_await FetchPhoto(stage_.photoFile, photo);
-    if (!photo->ok) {
-        // Nothing to tag without the photo: the stage waits for the answer to the dialog.
-        if (photo->badName)
-            ShowStageError(photo->error);
-        else
-            AletDownloadError();
-        co_return;
-    }
+    // Nothing to tag without the photo: the stage waits for the answer to the dialog.
+    if (!TakePhoto(*photo, _Photo, _LoadingPhotoBack)) co_return;
     picture_ = photo->texture;
-    if (_Photo) {
-        _Photo->SetSprite(MyUtilities::SpriteFromATexture2D(photo->texture));
-        _Photo->color = rt::Color::White();
-        _Photo->node().SetActive(true);
-    }
-    if (_LoadingPhotoBack) _LoadingPhotoBack->SetActive(false);
     ArrangeMap();
 }
 
@@ -223,10 +199,7 @@ void GameTag_Control::ClickSubmit() {
 
 rt::Routine GameTag_Control::CallComplete() {
     if (!SaveCompletedStageWithBonus()) co_return;
-    if (_CPLPhoto && picture_) {
-        _CPLPhoto->SetSprite(MyUtilities::SpriteFromATexture2D(picture_));
-        _CPLPhoto->color = rt::Color::White();
-    }
+    ShowPicture(_CPLPhoto, picture_);
     ChangePlayPhase(3);
     co_await rt::WaitSeconds(0.5f);
     GameOverlay::ShowTheInterstitial();

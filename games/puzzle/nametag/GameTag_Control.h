@@ -100,5 +100,4 @@ class GameTag_Control : public PuzzleStageFrame {
     std::shared_ptr<rt::Texture> picture_;
     // Decoys bought away stay away when the tags go back to the tray for another try.
     std::array<bool, kTags> removed_{};
-    rt::RoutineId photo_;
 };

@@ -100,11 +100,10 @@ void BuildNameTagScene(rt::Node& root) {
     rt::Node& ctrlNode = root.AddChild("GameTag_Control");
     auto& ctrl = ctrlNode.Add<GameTag_Control>();
 
-    auto [canvas, play] = BuildStageScreen(root, ctrl);
-    rt::Node& level = UILabel(play, "_TxtLevel", "", kTop, {0, -56}, {300, 56}, look::kHeadingSize,
-                              rt::TextAnchor::MiddleCenter, look::kGold);
-    level.Get<rt::Text>()->bold = true;
-    ctrl._TxtLevel = level.Get<rt::Text>();
+    PlayScreen screen = BuildPlayScreen(root, ctrl, "_TxtLevel");
+    rt::Node& canvas = *screen.canvas;
+    rt::Node& play = *screen.play;
+    ctrl._TxtLevel = screen.label;
 
     const rt::Vec2 at{0, -kContainerTop - kContainerSize.y / 2};
     rt::Node& container =
