@@ -24,7 +24,10 @@
 #include "games/puzzle/diff/DiffScene.h"
 #include "games/puzzle/jigsaw/JigsawScene.h"
 #include "games/puzzle/memberwindow/MemberWindowScene.h"
+#include "games/puzzle/memories/MemoriesScene.h"
+#include "games/puzzle/mvscene/MVSceneScene.h"
 #include "games/puzzle/nametag/NameTagScene.h"
+#include "games/puzzle/songword/SongWordScene.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/Node.h"
 
@@ -66,9 +69,9 @@ std::vector<GameInfo> Rows() {
         // Puzzle: stages and the folder of their photos; the home menu shows a percentage.
         {.type = kPuzzle, .id = 0, .build = BuildDiffScene,         .levelCount = Stages(0), .contentFolder = "VYRGame/FindDifferences"},
         {.type = kPuzzle, .id = 1, .build = BuildMemberWindowScene, .levelCount = Stages(1), .contentFolder = "VYRGame/Puzzles"},
-        {.type = kPuzzle, .id = 2,                                  .levelCount = Stages(2)},
-        {.type = kPuzzle, .id = 3,                                  .levelCount = Stages(3), .contentFolder = "VYRGame/Memories"},
-        {.type = kPuzzle, .id = 4,                                  .levelCount = Stages(4), .contentFolder = "VYRGame/MVScene_2023"},
+        {.type = kPuzzle, .id = 2, .build = BuildSongWordScene,     .levelCount = Stages(2)},
+        {.type = kPuzzle, .id = 3, .build = BuildMemoriesScene,     .levelCount = Stages(3), .contentFolder = "VYRGame/Memories"},
+        {.type = kPuzzle, .id = 4, .build = BuildMVSceneScene,      .levelCount = Stages(4), .contentFolder = "VYRGame/MVScene_2023"},
         {.type = kPuzzle, .id = 5, .build = BuildNameTagScene,      .levelCount = Stages(5), .contentFolder = "VYRGame/NameTag"},
         {.type = kPuzzle, .id = 6, .build = BuildJigsawScene,       .levelCount = Stages(6), .contentFolder = "VYRGame/JigsawPuzzle"},
         // Two players on one device.

@@ -95,11 +95,12 @@ TEST_F(HomeTest, StoredValuesOutOfRangeShowWithinTheirRange) {
 
 TEST_F(HomeTest, AGameCardOpensItsSceneAndThePlaceholderLeadsHome) {
     OpenHome();
-    Item("_GI_Puzzle4").PickMe();
+    // A game still to come: its card opens the placeholder.
+    Item("_GI_Multi1").PickMe();
     Frames(2);
-    EXPECT_EQ(engine->ActiveSceneName(), "GAME_2_4");
-    EXPECT_EQ(MyVari::_PlayingGameType, 2);
-    EXPECT_EQ(MyVari::_PlayingGameID, 4);
+    EXPECT_EQ(engine->ActiveSceneName(), "GAME_3_1");
+    EXPECT_EQ(MyVari::_PlayingGameType, 3);
+    EXPECT_EQ(MyVari::_PlayingGameID, 1);
     EXPECT_TRUE(Active("_BackHomeBTN"));
     engine->FindActiveNode("_BackHomeBTN")->Get<rt::Button>()->Click();
     Frames(4);

@@ -252,11 +252,18 @@ TEST(GeneratedContent, PicturesHaveTheirSizesAndAreNotFlat) {
         double minSpread;
     };
     const std::vector<Kind> kinds = {
-        {"PICTURES/Avatar_", 512, 512, 20}, {"PICTURES/GameIcon_", 256, 256, 15},
-        {"PICTURES/TabIcon_", 128, 128, 0}, {"VYRGame/Reward/RW_", 720, 960, 20},
-        {"SITE/mv/", 480, 270, 20},         {"FEEDS/news_", 480, 270, 20},
-        {"FEEDS/promo_", 640, 320, 15},     {"PICTURES/WebtoonLogo_", 512, 256, 15},
-        {"VYRGame/Puzzles/", 720, 760, 15}, {"VYRGame/NameTag/", 930, 600, 15},
+        {"PICTURES/Avatar_", 512, 512, 20},
+        {"PICTURES/GameIcon_", 256, 256, 15},
+        {"PICTURES/TabIcon_", 128, 128, 0},
+        {"VYRGame/Reward/RW_", 720, 960, 20},
+        {"SITE/mv/", 480, 270, 20},
+        {"FEEDS/news_", 480, 270, 20},
+        {"FEEDS/promo_", 640, 320, 15},
+        {"PICTURES/WebtoonLogo_", 512, 256, 15},
+        {"VYRGame/Puzzles/", 720, 760, 15},
+        {"VYRGame/NameTag/", 930, 600, 15},
+        {"VYRGame/Memories/MM", 900, 675, 20},
+        {"VYRGame/MVScene_2023/", 960, 540, 15},
     };
     std::map<std::string, int> counts;
     for (const auto& file : Manifest()) {
@@ -276,6 +283,8 @@ TEST(GeneratedContent, PicturesHaveTheirSizesAndAreNotFlat) {
     EXPECT_EQ(counts["VYRGame/Reward/RW_"], 267);
     EXPECT_EQ(counts["VYRGame/Puzzles/"], 108);
     EXPECT_EQ(counts["VYRGame/NameTag/"], 39);
+    EXPECT_EQ(counts["VYRGame/Memories/MM"], 17);
+    EXPECT_EQ(counts["VYRGame/MVScene_2023/"], 94);
 }
 
 TEST(GeneratedContent, MemberPicturesDifferInColour) {

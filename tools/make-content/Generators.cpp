@@ -21,6 +21,8 @@ const std::vector<AssetKind>& AllAssetKinds() {
         {"gallery", AddGalleryJobs},
         {"seed", AddDatabaseSeedJobs},
         {"webtoon", AddWebtoonJobs},
+        {"memories", AddMemoriesJobs},
+        {"mvscene", AddMvSceneJobs},
     };
     return kinds;
 }

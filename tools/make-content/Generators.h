@@ -40,5 +40,7 @@ extern const int kGalleryLibraryVersion;
 // The member photo lists of the voting generator: how many, and their version.
 extern const int kVotingPhotoLists;
 extern const int kVotingPhotoListVersion;
+void AddMemoriesJobs(const ContentTables& tables, JobList& jobs);
+void AddMvSceneJobs(const ContentTables& tables, JobList& jobs);
 
 }  // namespace makecontent

@@ -1,0 +1,111 @@
+// Memories' scene data: while watching, the photo (4:3, 640 wide) under the overlay's header
+// with a draining countdown ring and the skip control below; while answering, the question and
+// its four answers one above the other (long answers in any language fit a whole row). The
+// completion panel shows the photo with its information text and the link to its video.
+#include "games/puzzle/memories/MemoriesScene.h"
+
+#include "app/ui/AppWidgets.h"
+#include "core/QuizOptions.h"
+#include "core/TimerControl.h"
+#include "games/puzzle/PuzzleSceneKit.h"
+#include "games/puzzle/memories/GameMemo_Control.h"
+#include "runtime/core/Node.h"
+#include "runtime/ui/Canvas.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/Text.h"
+
+using namespace puzzlekit;
+
+namespace {
+constexpr rt::Vec2 kPhotoSize{640, 480};
+constexpr float kPhotoTop = 210;
+constexpr float kWatchTextY = -182;
+constexpr float kClockY = -790;  // from the top
+constexpr float kClockSize = 130, kClockRing = 14;
+constexpr float kSkipY = -930;
+constexpr float kQuestionY = -260;
+constexpr rt::Vec2 kAnswerSize{620, 100};
+constexpr float kAnswersY = -640;
+constexpr rt::Vec2 kDonePhoto{528, 396};
+
+void BuildClock(rt::Node& watch, GameMemo_Control& ctrl) {
+    rt::Node& clock = watch.AddUIChild("_CountdownGroup");
+    clock.Place(kTop, {0, kClockY}, {kClockSize, kClockSize});
+    auto& track = clock.Add<rt::Image>(look::kStarOff);
+    track.raycastTarget = false;
+    track.SetSprite(RingSprite(int(kClockSize), int(kClockRing)));
+    rt::Node& ring = clock.AddUIChild("ImgRing");
+    ring.Stretch();
+    auto& fill = ring.Add<rt::Image>(look::kAccentAlt);
+    fill.raycastTarget = false;
+    fill.SetSprite(RingSprite(int(kClockSize), int(kClockRing)));
+    fill.fillMethod = rt::FillMethod::Radial360;
+    rt::Node& number = UILabel(clock, "TxtCount", "15", kCentre, {0, 2}, {100, 70}, 56,
+                               rt::TextAnchor::MiddleCenter, look::kGold);
+    number.Get<rt::Text>()->bold = true;
+    auto& timer = clock.Add<TimerControl>();
+    timer.txtCount = number.Get<rt::Text>();
+    timer.radialTimer = &fill;
+    ctrl._TIMER = &timer;
+    ctrl._CountdownGroup = &clock;
+}
+}  // namespace
+
+void BuildMemoriesScene(rt::Node& root) {
+    rt::Node& ctrlNode = root.AddChild("GameMemo_Control");
+    auto& ctrl = ctrlNode.Add<GameMemo_Control>();
+
+    PlayScreen screen = BuildPlayScreen(root, ctrl, "_TxtLevel");
+    rt::Node& canvas = *screen.canvas;
+    rt::Node& play = *screen.play;
+    ctrl._TxtLevel = screen.label;
+
+    rt::Node& watch = play.AddUIChild("_CTNWatch");
+    watch.Stretch();
+    ctrl._CTNWatch = &watch;
+    UITerm(watch, "TxtWatch", "App/MemoriesWatch", kTop, {0, kWatchTextY}, {660, 48},
+           look::kBodySize, rt::TextAnchor::MiddleCenter, look::kTextDim);
+    const rt::Vec2 at{0, -kPhotoTop - kPhotoSize.y / 2};
+    rt::Node& frame =
+        UIPanel(watch, "CTNPhotoFrame", kTop, at, kPhotoSize + rt::Vec2{16, 16}, look::kGold, 14);
+    frame.Get<rt::Image>()->raycastTarget = false;
+    rt::Node& photo = watch.AddUIChild("_Photo");
+    photo.Place(kTop, at, kPhotoSize);
+    ctrl._Photo = &photo.Add<rt::Image>(look::kCard);
+    ctrl._Photo->raycastTarget = false;
+    ctrl._Photo->preserveAspect = false;
+    photo.SetActive(false);
+    ctrl._LoadingPhotoBack = &LoadingCover(watch, "_LoadingPhotoBack", kTop, at, kPhotoSize);
+    BuildClock(watch, ctrl);
+    ctrl._CountdownGroup->SetActive(false);
+    UITermButton(watch, "ClickSkipWatching", "App/Skip", kTop, {0, kSkipY}, {320, 96},
+                 look::kAccent, [&ctrl] { ctrl.ClickSkipWatching(); });
+
+    rt::Node& quiz = play.AddUIChild("_CTNQuiz");
+    quiz.Stretch();
+    ctrl._CTNQuiz = &quiz;
+    rt::Node& card = UIPanel(quiz, "CTNQuestion", kTop, {0, kQuestionY}, {660, 190}, look::kCard);
+    card.Get<rt::Image>()->raycastTarget = false;
+    rt::Node& question = UILabel(card, "_TxtQuestion", "", kCentre, {0, 0}, {620, 160},
+                                 look::kHeadingSize, rt::TextAnchor::MiddleCenter, look::kText);
+    question.Get<rt::Text>()->rich = false;  // content, shown as it is
+    ctrl._TxtQuestion = question.Get<rt::Text>();
+    ctrl._AnswerOptions =
+        &OptionGrid(quiz, "_AnswerOptions", {0, kAnswersY}, 4, 1, kAnswerSize, 20);
+    quiz.SetActive(false);
+    play.SetActive(false);
+
+    BuildPregame(canvas, ctrl, "App/GameName_2_3", "PICTURES/GameIcon_2_3.png");
+    CompletionPanel done = BuildCompletion(canvas, ctrl, kDonePhoto);
+    ctrl._CPLPhoto = done.photo;
+    rt::Node& strip = UIPanel(done.photo->node(), "CTNInfo", kBottom, {0, 46}, {kDonePhoto.x, 92},
+                              look::kPanel.WithAlpha(0.8f), 0);
+    strip.Get<rt::Image>()->raycastTarget = false;
+    rt::Node& info = UILabel(strip, "txtInfoAboutThePhoto", "", kCentre, {0, 0},
+                             {kDonePhoto.x - 24, 84}, look::kSmallSize);
+    info.Get<rt::Text>()->rich = false;
+    ctrl.txtInfoAboutThePhoto = info.Get<rt::Text>();
+    UITermButton(
+        *done.buttons, "ClickYoutube", "App/WatchVideo", {0, 0.5f}, {150, 0}, {290, 96},
+        look::kCardLight, [&ctrl] { ctrl.ClickYoutube(); }, 28);
+}

@@ -1,0 +1,91 @@
+// MV scene's scene data: the still (16:9, 640 wide) under a 4 x 3 grid of blocks in a container
+// that sits mid-screen while blocks are picked and rises to make room for the four video names
+// below it; the instruction or stage label just under the overlay's header.
+#include "games/puzzle/mvscene/MVSceneScene.h"
+
+#include <string>
+
+#include "app/ui/AppWidgets.h"
+#include "core/QuizOptions.h"
+#include "games/puzzle/PuzzleSceneKit.h"
+#include "games/puzzle/mvscene/GameMVScene.h"
+#include "runtime/core/Node.h"
+#include "runtime/ui/Button.h"
+#include "runtime/ui/Canvas.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/Text.h"
+
+using namespace puzzlekit;
+
+namespace {
+constexpr rt::Vec2 kStillSize{640, 360};
+constexpr int kColumns = 4, kRows = 3;
+constexpr float kBlockGap = 4;
+constexpr float kInfoY = -172;  // from the top
+// The container's centre, from the top: while picking, and while answering.
+constexpr float kPickY = -500, kAnswerY = -400;
+constexpr float kAskY = -612;
+constexpr rt::Vec2 kAnswerSize{600, 84};
+constexpr float kAnswersY = -830;
+
+void Blocks(rt::Node& container, GameMVScene& ctrl) {
+    const rt::Vec2 cell{kStillSize.x / kColumns, kStillSize.y / kRows};
+    for (int r = 0; r < kRows; ++r)
+        for (int c = 0; c < kColumns; ++c) {
+            const rt::Vec2 at{(c + 0.5f) * cell.x - kStillSize.x / 2,
+                              kStillSize.y / 2 - (r + 0.5f) * cell.y};
+            const bool light = (r + c) % 2 == 0;
+            rt::Node& block = UIButton(container, "Block" + std::to_string(r * kColumns + c), "",
+                                       kCentre, at, cell - rt::Vec2{kBlockGap, kBlockGap},
+                                       light ? look::kCardLight : look::kCard, nullptr);
+            rt::Node* self = &block;
+            block.Get<rt::Button>()->AddListener([&ctrl, self] { ctrl.PickABlock(*self); });
+            UILabel(block, "TxtNote", "\u266A", kCentre, {0, 0}, {60, 60}, 44,
+                    rt::TextAnchor::MiddleCenter, look::kTextDim);
+            block.SetActive(false);
+            ctrl._BlockPool.push_back(&block);
+        }
+}
+}  // namespace
+
+void BuildMVSceneScene(rt::Node& root) {
+    rt::Node& ctrlNode = root.AddChild("GameMVScene");
+    auto& ctrl = ctrlNode.Add<GameMVScene>();
+
+    PlayScreen screen = BuildPlayScreen(root, ctrl, "_TxtLevelInfo");
+    rt::Node& canvas = *screen.canvas;
+    rt::Node& play = *screen.play;
+    // The label takes the instruction too: a whole row under the header.
+    screen.label->node().Place(kTop, {0, kInfoY}, {660, 44});
+    screen.label->fontSize = look::kBodySize;
+    ctrl._TxtLevelInfo = screen.label;
+
+    rt::Node& container = UIPanel(play, "mvContainer", kTop, {0, kPickY},
+                                  kStillSize + rt::Vec2{16, 16}, look::kGold, 14);
+    container.Get<rt::Image>()->raycastTarget = false;
+    ctrl.mvContainer = &container;
+    ctrl._yPOSI = {rt::Vec2{0, kPickY}, rt::Vec2{0, kAnswerY}};
+    rt::Node& photo = container.AddUIChild("_Photo");
+    photo.Place(kCentre, {0, 0}, kStillSize);
+    ctrl._Photo = &photo.Add<rt::Image>(look::kCard);
+    ctrl._Photo->raycastTarget = false;
+    ctrl._Photo->preserveAspect = false;
+    photo.SetActive(false);
+    Blocks(container, ctrl);
+    ctrl._LoadingPhotoBack =
+        &LoadingCover(container, "_LoadingPhotoBack", kCentre, {0, 0}, kStillSize);
+
+    rt::Node& quiz = play.AddUIChild("_CTNQuiz");
+    quiz.Stretch();
+    ctrl._CTNQuiz = &quiz;
+    UITerm(quiz, "TxtAsk", "App/MVSceneAsk", kTop, {0, kAskY}, {660, 44}, look::kBodySize,
+           rt::TextAnchor::MiddleCenter, look::kTextDim);
+    ctrl._AnswerOptions =
+        &OptionGrid(quiz, "_AnswerOptions", {0, kAnswersY}, 4, 1, kAnswerSize, 16);
+    quiz.SetActive(false);
+    play.SetActive(false);
+
+    BuildPregame(canvas, ctrl, "App/GameName_2_4", "PICTURES/GameIcon_2_4.png");
+    CompletionPanel done = BuildCompletion(canvas, ctrl, {528, 297});
+    ctrl._CPLPhoto = done.photo;
+}

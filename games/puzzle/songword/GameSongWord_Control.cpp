@@ -1,0 +1,125 @@
+#include "games/puzzle/songword/GameSongWord_Control.h"
+
+#include "core/LetterBoard.h"
+#include "core/MyConstant.h"
+#include "core/MyUtilities.h"
+#include "games/frame/GameOverlay.h"
+#include "games/puzzle/PuzzleTerms.h"
+#include "runtime/audio/AudioPlayer.h"
+#include "runtime/core/Node.h"
+#include "runtime/ui/Text.h"
+
+// No photos, so no folder.
+GameSongWord_Control::GameSongWord_Control()
+    : PuzzleStageFrame(kGameId, "", PuzzleFrameDef{.waitsExtraFrame = false}) {}
+GameSongWord_Control::~GameSongWord_Control() = default;
+
+void GameSongWord_Control::Awake() {
+    PuzzleStageFrame::Awake();
+    RegisterMessage("BoughtSongSuccesfully",
+                    [this](const rt::MessageArg&) { BoughtSongSuccesfully(); });
+    RegisterMessage("BoughtRemoveSuccesfully",
+                    [this](const rt::MessageArg&) { BoughtRemoveSuccesfully(); });
+}
+
+void GameSongWord_Control::InitThings() {
+    if (!mPlayer) {
+        mPlayer = &node().Add<rt::AudioPlayer>();
+        mPlayer->playOnAwake = false;
+    }
+    help.SetUp();
+    if (_VALPriceRemove) _VALPriceRemove->SetText(std::to_string(_PriceRemove));
+    if (_VALPriceSong) _VALPriceSong->SetText(std::to_string(_PricePlaySong));
+    if (_Board) {
+        _Board->onTap = [] { GameOverlay::PlaySoundTap(); };
+        _Board->onWrong = [this] { OnWrongSpelling(); };
+        _Board->onRight = [this] {
+            if (!playing_) return;
+            playing_ = false;
+            StartRoutine(RunCompletion());
+        };
+    }
+    AllContainerToHide();
+}
+
+void GameSongWord_Control::LoadANewLevel() {
+    NextStageSerial();
+    AllContainerToHide();
+    if (_PlayUI) _PlayUI->SetActive(true);
+    if (_TxtStageCounter) _TxtStageCounter->SetText(PuzzleTerms::StageLabel(_STAGE));
+    ShowStageHeaders();
+    help.HideAtOnce();
+    if (_CTNHelp) _CTNHelp->SetActive(true);
+    const int song = _LIB_Stage[size_t(_STAGE)];
+    const std::string title =
+        song < int(MyConstant::_LIBofSONG.size()) ? MyConstant::_LIBofSONG[size_t(song)] : "";
+    if (title.empty()) {
+        ShowStageError("song word: stage " + std::to_string(_STAGE) + " names no song (" +
+                       std::to_string(song) + ")");
+        return;
+    }
+    if (mPlayer) {
+        mPlayer->Stop();
+        mPlayer->SetClip(nullptr);  // the last song goes before the next one is decoded
+        mPlayer->SetClip(MyUtilities::ASongFromResource(song));
+    }
+    boughtRemove = false;
+    boutSong = false;
+    if (_Board) _Board->BuildThePlayArea(title);
+    playing_ = true;
+}
+
+void GameSongWord_Control::OnWrongSpelling() {
+    if (!playing_) return;
+    GameOverlay::PlaySoundWrong1();
+    GameOverlay::LifeToChange(-1);
+}
+
+void GameSongWord_Control::ClickHelpPlaySong() {
+    if (!playing_ || !mPlayer || !mPlayer->Clip()) return;
+    GameOverlay::LetSpendSomeCoin(_PricePlaySong, false, node(), "BoughtSongSuccesfully", "");
+}
+
+void GameSongWord_Control::BoughtSongSuccesfully() {
+    if (!playing_ || !mPlayer) return;
+    mPlayer->Stop();
+    mPlayer->SetTime(0);
+    mPlayer->Play();
+    boutSong = true;
+}
+
+void GameSongWord_Control::ClickHelpRemove() {
+    // Once per stage; a second tap neither works nor costs.
+    if (!playing_ || boughtRemove) return;
+    GameOverlay::LetSpendSomeCoin(_PriceRemove, false, node(), "BoughtRemoveSuccesfully", "");
+}
+
+void GameSongWord_Control::BoughtRemoveSuccesfully() {
+    if (!playing_ || boughtRemove) return;
+    GameOverlay::PlaySoundCompletion();
+    boughtRemove = true;
+    if (_Board) _Board->RemoveWrongLetters();
+}
+
+rt::Routine GameSongWord_Control::RunCompletion() {
+    if (!SaveCompletedStageWithBonus()) co_return;
+    if (_Board) _Board->SetSlotsTappable(false);
+    if (_CTNHelp) _CTNHelp->SetActive(false);
+    if (boutSong) {
+        if (mPlayer) mPlayer->Stop();
+        GameOverlay::PlaySoundApplause();
+        co_await rt::WaitSeconds(0.5f);
+    } else {
+        if (mPlayer) {
+            mPlayer->Stop();
+            mPlayer->SetTime(0);
+            mPlayer->Play();
+        }
+        co_await rt::WaitSeconds(kSongSeconds);
+        if (mPlayer) mPlayer->Stop();
+    }
+    GameOverlay::ShowTheInterstitial();
+    if (_PlayUI) _PlayUI->SetActive(false);
+    co_await rt::WaitEndOfFrame();
+    ShowCompletionPanel();
+}

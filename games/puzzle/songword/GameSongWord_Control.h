@@ -1,0 +1,70 @@
+#pragma once
+// Puzzle game 2, song word: each stage names a song of the library; the player spells its title
+// on the letter board. A wrong full spelling costs a life; the right one completes the stage
+// and plays the song. Coins buy hearing the song or removing the decoy letters.
+#include <array>
+#include <string>
+
+#include "games/puzzle/PuzzleHelpPair.h"
+#include "games/puzzle/PuzzleStageFrame.h"
+
+namespace rt {
+class AudioPlayer;
+class Node;
+class Text;
+}  // namespace rt
+
+class LetterBoard;
+
+class GameSongWord_Control : public PuzzleStageFrame {
+  public:
+    static constexpr int kGameId = 2;
+    // Song index of each stage, stage 0 first.
+    static constexpr std::array<int, 80> _LIB_Stage = {
+        50,  23, 12, 7,  43, 51, 10,  77, 16, 47, 54, 6,   57, 59, 65, 70, 75, 76,  88,  73,
+        102, 87, 39, 49, 41, 46, 105, 31, 13, 48, 4,  18,  55, 22, 42, 44, 45, 64,  68,  78,
+        95,  98, 99, 15, 29, 35, 67,  71, 90, 94, 96, 103, 32, 40, 58, 66, 86, 91,  104, 9,
+        11,  30, 52, 53, 72, 74, 101, 14, 28, 37, 38, 97,  24, 17, 69, 2,  93, 106, 85,  27};
+    static constexpr float kSongSeconds = 3;
+
+    GameSongWord_Control();
+    ~GameSongWord_Control() override;
+
+    // --- scene data ----------------------------------------------------------------------
+    LetterBoard* _Board = nullptr;  // _CTNPlayArea with its lines, tiles and pools
+    rt::Text* _TxtStageCounter = nullptr;
+    rt::Node* _CTNHelp = nullptr;
+    rt::Text* _VALPriceSong = nullptr;
+    rt::Text* _VALPriceRemove = nullptr;
+    rt::AudioPlayer* mPlayer = nullptr;
+    PuzzleHelpPair help;
+
+    // --- state ---------------------------------------------------------------------------
+    bool boughtRemove = false;
+    bool boutSong = false;
+    int _PricePlaySong = 40;
+    int _PriceRemove = 20;
+
+    void Awake() override;
+
+    void LoadANewLevel() override;
+    void OnWrongSpelling();
+    rt::Routine RunCompletion();
+    void ClickOnShowHelp() { help.Toggle(); }
+    void ClickHelpPlaySong();
+    void BoughtSongSuccesfully();
+    void ClickHelpRemove();
+    void BoughtRemoveSuccesfully();
+
+    // The board takes letters (between the stage start and its completion).
+    bool IsPlaying() const { return playing_; }
+
+  protected:
+    int StageCount() const override { return int(_LIB_Stage.size()); }
+    void InitThings() override;
+    // No photo: nothing to fetch again.
+    void RestartPhotoDownload() override {}
+
+  private:
+    bool playing_ = false;
+};

@@ -1,0 +1,117 @@
+// Song word's scene data: the instruction under the overlay's header, the answer lines (slots
+// of 50 units, up to eleven a line) and below them the tiles (eight a row), both centred and
+// laid out by the board; the help pair (hear the song, remove the decoys) above the hearts bar.
+// The pools of 50 items and 10 lines wait in a hidden container.
+#include "games/puzzle/songword/SongWordScene.h"
+
+#include <string>
+
+#include "app/ui/AppWidgets.h"
+#include "core/LetterBoard.h"
+#include "games/frame/GameSceneKit.h"
+#include "games/puzzle/PuzzleSceneKit.h"
+#include "games/puzzle/songword/GameSongWord_Control.h"
+#include "runtime/core/Node.h"
+#include "runtime/ui/Button.h"
+#include "runtime/ui/Canvas.h"
+#include "runtime/ui/GridLayout.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/Text.h"
+#include "runtime/ui/VerticalLayout.h"
+
+using namespace puzzlekit;
+
+namespace {
+constexpr int kItems = 50, kLines = 10;
+constexpr float kInstructionY = -190;  // from the top
+constexpr float kAnswersTop = 240;
+constexpr float kLineGap = 8, kSlotGap = 4;
+constexpr float kTilesTop = 560;
+constexpr float kTile = 74, kTileGap = 8;
+constexpr float kHelpY = 230;  // from the bottom
+constexpr rt::Vec2 kTogglePos{0, 332};
+const rt::Color kSlot = rt::Color::Hex(0x4A4290), kTileColor = look::kGold;
+
+void BuildPools(rt::Node& canvas, LetterBoard& board) {
+    rt::Node& pool = canvas.AddUIChild("_CTNForPool");
+    pool.Place(kCentre, {0, 0}, {10, 10});
+    pool.SetActive(false);
+    board._CTNForPool = &pool;
+    for (int i = 0; i < kItems; ++i) {
+        rt::Node& n = UIPanel(pool, "_PRFItem", kCentre, {0, 0}, {kTile, kTile}, kTileColor, 12);
+        auto& item = n.Add<LetterBoardItem>();
+        item._GControl = &board;
+        item.myImage = n.Get<rt::Image>();
+        item._CLForType = {kSlot, kTileColor};
+        item._CLForText = {look::kText, look::kPanel};
+        item.myButton = &n.Add<rt::Button>([&item] { item.ClickOnMe(); });
+        rt::Node& label = UILabel(n, "myText", "", kCentre, {0, 0}, {kTile - 8, kTile - 8},
+                                  look::kHeadingSize, rt::TextAnchor::MiddleCenter, look::kPanel);
+        label.Get<rt::Text>()->bold = true;
+        item.myText = label.Get<rt::Text>();
+        board._PoolItem.push_back(&item);
+    }
+    for (int i = 0; i < kLines; ++i) {
+        rt::Node& line = pool.AddUIChild("_PRFLine");
+        line.Place(kTop, {0, 0}, {660, LetterBoardItem::kSlotSize});
+        auto& grid = line.Add<rt::GridLayout>();
+        grid.cellSize = {LetterBoardItem::kSlotSize, LetterBoardItem::kSlotSize};
+        grid.spacing = {kSlotGap, 0};
+        grid.columns = 11;
+        grid.childAlignment = rt::ChildAlignment::UpperCenter;
+        board._PoolLine.push_back(&line);
+    }
+}
+}  // namespace
+
+void BuildSongWordScene(rt::Node& root) {
+    rt::Node& ctrlNode = root.AddChild("GameSongWord_Control");
+    auto& ctrl = ctrlNode.Add<GameSongWord_Control>();
+
+    PlayScreen screen = BuildPlayScreen(root, ctrl, "_TxtStageCounter");
+    rt::Node& canvas = *screen.canvas;
+    rt::Node& play = *screen.play;
+    ctrl._TxtStageCounter = screen.label;
+    UITerm(play, "TxtInstruction", "App/SongWordInstruction", kTop, {0, kInstructionY}, {660, 48},
+           look::kBodySize, rt::TextAnchor::MiddleCenter, look::kTextDim);
+
+    rt::Node& area = play.AddUIChild("_CTNPlayArea");
+    area.Stretch();
+    auto& board = area.Add<LetterBoard>();
+    board._CTNPlayArea = &area;
+    ctrl._Board = &board;
+    rt::Node& answers = area.AddUIChild("_RChaContainer");
+    const float answersHeight = 3 * LetterBoardItem::kSlotSize + 2 * kLineGap;
+    answers.Place(kTop, {0, -kAnswersTop - answersHeight / 2}, {660, answersHeight});
+    auto& stack = answers.Add<rt::VerticalLayout>();
+    stack.spacing = kLineGap;
+    board._RChaContainer = &answers;
+    rt::Node& tiles = area.AddUIChild("_RLetterContainer");
+    const float tilesWidth = 8 * kTile + 7 * kTileGap, tilesHeight = 4 * kTile + 3 * kTileGap;
+    tiles.Place(kTop, {0, -kTilesTop - tilesHeight / 2}, {tilesWidth, tilesHeight});
+    auto& grid = tiles.Add<rt::GridLayout>();
+    grid.cellSize = {kTile, kTile};
+    grid.spacing = {kTileGap, kTileGap};
+    grid.columns = 8;
+    grid.childAlignment = rt::ChildAlignment::UpperCenter;
+    board._RLetterContainer = &tiles;
+    area.SetActive(false);
+
+    rt::Node& help = HelpPair(play, ctrl.help, kHelpY, kTogglePos,
+                              {"ClickHelpPlaySong", gamekit::GameText("App/HelpSong"),
+                               ctrl._PricePlaySong, [&ctrl] { ctrl.ClickHelpPlaySong(); }},
+                              {"ClickHelpRemove", gamekit::GameText("App/HelpRemove"),
+                               ctrl._PriceRemove, [&ctrl] { ctrl.ClickHelpRemove(); }},
+                              [&ctrl] { ctrl.ClickOnShowHelp(); });
+    ctrl._CTNHelp = &help;
+    if (rt::Node* p = ctrl.help._BTNHelpLeft->Find("TxtPrice"))
+        ctrl._VALPriceSong = p->Get<rt::Text>();
+    if (rt::Node* p = ctrl.help._BTNHelpRight->Find("TxtPrice"))
+        ctrl._VALPriceRemove = p->Get<rt::Text>();
+    play.SetActive(false);
+
+    BuildPregame(canvas, ctrl, "App/GameName_2_2", "PICTURES/GameIcon_2_2.png");
+    CompletionPanel done = BuildCompletion(canvas, ctrl, {300, 300});
+    SetContentPicture(*done.photo, "PICTURES/GameIcon_2_2.png");
+    BuildPools(canvas, board);
+}
