@@ -105,8 +105,10 @@ TYPED_TEST(TreeDatabaseContract, RefusesBadPathsAndKeysBeforeSending) {
         ASSERT_TRUE(WaitFor(task));
         EXPECT_EQ(task.Kind(), TaskKind::Rejected) << path;
     }
+    // Far deeper than the 64 levels a tree value may have, yet shallow enough that copying it
+    // into the list below stays within a debug build's stack.
     json deep = 1;
-    for (int i = 0; i < 50000; ++i) deep = json{{"k", std::move(deep)}};
+    for (int i = 0; i < 200; ++i) deep = json{{"k", std::move(deep)}};
     for (const json& update : {json(5), json{{"a/b", 1}}, json{{"ok", {{"bad.key", 1}}}}, deep}) {
         auto task = db.UpdateChildren("node", update);
         ASSERT_TRUE(WaitFor(task));
