@@ -14,9 +14,7 @@
 #include "runtime/ui/Image.h"
 
 void FanPageControl::Start() {
-    GlobaCanvas* ui = GlobaCanvas::Instance();
-    if (ui) ui->UIElementToShow({UIOBjects::BackHomeBTN});
-    if (_OwnBackHome) _OwnBackHome->SetActive(ui == nullptr);
+    GlobaCanvas::ShowWayHome(_OwnBackHome);
 }
 
 void FanPageControl::ClickGoHome() {

@@ -34,6 +34,11 @@ GlobaCanvas* GlobaCanvas::Instance() {
     return instance;
 }
 
+void GlobaCanvas::ShowWayHome(rt::Node* ownBackHome) {
+    if (instance) instance->UIElementToShow({UIOBjects::BackHomeBTN});
+    if (ownBackHome) ownBackHome->SetActive(instance == nullptr);
+}
+
 void GlobaCanvas::CallInit() {
     AllMyContainerToHide();
     if (MyUtilities::AllFeatureOfTheGameAreUnlocked() && _Promotion) _Promotion->StartDownloads();

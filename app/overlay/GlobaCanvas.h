@@ -30,6 +30,9 @@ class GlobaCanvas : public rt::Component {
     ~GlobaCanvas() override;
     // The overlay of this run, or null before the home menu created it.
     static GlobaCanvas* Instance();
+    // The way home of a scene that is no game: the overlay's back-home button when the overlay
+    // exists, the scene's own button (may be null) otherwise.
+    static void ShowWayHome(rt::Node* ownBackHome);
 
     // --- elements (scene data of the overlay layout) ---------------------------------------
     rt::Node* _Loading = nullptr;

@@ -5,9 +5,7 @@
 #include "runtime/core/Node.h"
 
 void ComingSoonControl::Start() {
-    GlobaCanvas* ui = GlobaCanvas::Instance();
-    if (ui) ui->UIElementToShow({UIOBjects::BackHomeBTN});
-    if (_OwnBackHome) _OwnBackHome->SetActive(ui == nullptr);
+    GlobaCanvas::ShowWayHome(_OwnBackHome);
 }
 
 void ComingSoonControl::ClickGoHome() {

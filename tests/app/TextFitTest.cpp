@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/GameInfo.h"
 #include "core/MyConstant.h"
-#include "core/MyVari.h"
 #include "runtime/render/TextRenderer.h"
 #include "runtime/ui/Text.h"
 #include "tests/app/AppFixture.h"
@@ -156,14 +156,11 @@ TEST_F(TextFitTest, HomeEveryTab) {
 }
 
 TEST_F(TextFitTest, EveryGamesFirstScreen) {
-    constexpr int kGamesPerType[] = {10, 7, 7, 3};
     InEveryLanguage([&](const std::string& lang) {
-        for (int type = 0; type < 4; ++type) {
-            for (int id = 0; id < kGamesPerType[type]; ++id) {
-                const std::string scene = MyVari::MiniGameSceneByID(type, id);
-                Open(scene);
-                ExpectFits(lang + " " + scene);
-            }
+        for (const GameInfo& game : game_catalogue::Rows()) {
+            if (game.type == GameType::Challenge) continue;
+            Open(game.scene);
+            ExpectFits(lang + " " + game.scene);
         }
     });
 }

@@ -8,29 +8,25 @@
 
 namespace {
 
-struct LazyPlay {
-    const char* name;
-    bool (*held)(int frame);  // the pointer is down on this frame
-};
-
-const LazyPlay kLazyPlays[] = {
-    {"no input after the start", [](int frame) { return frame == 0; }},
-    {"one long hold", [](int) { return true; }},
-    {"tapping as fast as possible", [](int frame) { return frame % 2 == 0; }},
-};
-
 class LazyPlayTest : public ActionGameTest {
   protected:
+    struct LazyPlay {
+        const char* name;
+        Lazy how;
+        bool startTap;  // one tap first, so that a game started by a tap is in play
+    };
+
+    static constexpr LazyPlay kLazyPlays[] = {
+        {"no input after the start", Lazy::NoInput, true},
+        {"one long hold", Lazy::LongHold, false},
+        {"tapping as fast as possible", Lazy::FastTaps, false},
+    };
+
     // The score when the game ends, or after two minutes of play.
     int Play(ActionGame& game, const LazyPlay& play, rt::Vec2 at) {
-        bool down = false;
-        for (int frame = 0; frame < 90 * 120 && !game.Ending(); ++frame) {
-            const bool held = play.held(frame);
-            if (held && !down) engine->GetInput().Push(0, rt::PointerPhase::Down, at);
-            if (!held && down) engine->GetInput().Push(0, rt::PointerPhase::Up, at);
-            down = held;
-            Frames(1);
-        }
+        if (play.startTap) Tap(at);
+        PlayLazy(
+            play.how, at, [&] { return game.Ending(); }, 120);
         return game.theSCORE;
     }
 };
@@ -52,7 +48,7 @@ TEST_F(LazyPlayTest, NoActionGameFallsToALazyStrategy) {
                     if (rt::Node* start =
                             game._Pregame ? game._Pregame->Find("ClickStartGame") : nullptr)
                         TapOn(*start);
-                    const rt::Vec2 at{engine->ScreenSize().x * x, engine->ScreenSize().y * 0.5f};
+                    const rt::Vec2 at{engine->CanvasSize().x * x, engine->CanvasSize().y * 0.5f};
                     const int score = Play(game, play, at);
                     EXPECT_LT(score, row->stars.two)
                         << row->scene << ": " << play.name << ", seed " << seed << ", x " << x;
