@@ -30,11 +30,13 @@ mode="${1:-run}"
 BUILD_DIR="${VYR_BUILD_DIR:-build}"
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${VYR_BUILD_TYPE:-RelWithDebInfo}" \
   -DVYR_WERROR="${VYR_WERROR:-OFF}" -DVYR_SANITIZE="${VYR_SANITIZE:-OFF}" -DVYR_BENCH="${VYR_BENCH:-ON}"
-cmake --build "$BUILD_DIR" -j "$(nproc)"
+# VYR_JOBS caps the parallel compiles and tests (several builds sharing one machine).
+JOBS="${VYR_JOBS:-$(nproc)}"
+cmake --build "$BUILD_DIR" -j "$JOBS"
 
 case "$mode" in
   run) exec "$BUILD_DIR/vyr" "$@" ;;
-  test) ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$(nproc)" "$@" ;;
+  test) ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS" "$@" ;;
   build) ;;
   *) echo "usage: ./build.sh [run|test|build] [args]" >&2; exit 2 ;;
 esac
