@@ -1,6 +1,7 @@
 #include "main/SceneRegistry.h"
 
 #include "app/AppScenes.h"
+#include "challenges/ChallengeScenes.h"
 #include "economy/EconomyScenes.h"
 #include "games/GameCatalogue.h"
 #include "viewers/ViewerScenes.h"
@@ -11,6 +12,7 @@ void RegisterAppScenes(rt::Engine& engine, int langOverride) {
     // Each feature library registers its own scenes here, one line each.
     RegisterEconomyScenes(engine);
     RegisterGameScenes(engine);
+    RegisterChallengeScenes(engine);
     RegisterViewerScenes(engine);
     RegisterVotingScenes(engine);
     RegisterPlaceholderScenes(engine);

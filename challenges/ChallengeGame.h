@@ -1,0 +1,26 @@
+#pragma once
+// The base of every weekly challenge controller: a game on the shared frame whose result is a
+// day's challenge done or a life lost, never a score.
+#include <string>
+
+#include "games/frame/GameFrame.h"
+
+class ChallengeGame : public GameFrame {
+  public:
+    // The key and the date form the missions tab compares with today.
+    static inline const std::string kDoneKey = "WC_LastDateCompleted";
+
+    // Marks today's challenge done: today's "yyyyMMdd" under kDoneKey, written durably.
+    // False when the store refused the write.
+    static bool RecordChallengeWon();
+    // One life, through the overlay's life manager (nothing without an overlay).
+    static void CostALife();
+    // True when a life is left (always without an overlay); with showNoLife the overlay offers
+    // its no-life dialog when none is.
+    static bool HasLifeLeft(bool showNoLife);
+    // Today's weekday in the player's language, for the pre-game panel.
+    static std::string TodayWeekdayName();
+
+  protected:
+    explicit ChallengeGame(GameFrameDef def = {}) : GameFrame(def) {}
+};
