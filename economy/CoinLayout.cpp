@@ -17,8 +17,13 @@ const std::string kCoinGlyph = "●";
 
 // A gold "+n" at the right end of a button.
 void AmountBadge(rt::Node& button, int amount) {
-    UILabel(button, "TxtAmount", "+" + std::to_string(amount), {1, 0.5f}, {-58, 0}, {90, 60},
-            look::kButtonSize, rt::TextAnchor::MiddleCenter, look::kGold)
+    UILabel(button, {.name = "TxtAmount",
+                     .text = "+" + std::to_string(amount),
+                     .anchor = {1, 0.5f},
+                     .pos = {-58, 0},
+                     .size = {90, 60},
+                     .fontSize = look::kButtonSize,
+                     .color = look::kGold})
         .Get<rt::Text>()
         ->bold = true;
     if (rt::Node* label = button.Find("Text")) {
@@ -34,55 +39,108 @@ CoinManager& BuildCoinManager(rt::Node& overlay) {
     auto& coin = root.Add<CoinManager>();
 
     // Header: the whole pill opens the dialog; it grows to the left with the balance.
-    rt::Node& header = UIPanel(root, "myHeaderInfo", {1, 1}, kHeaderPos, kHeaderSize, look::kPanel,
-                               kHeaderSize.y / 2);
+    rt::Node& header = UIPanel(root, {.name = "myHeaderInfo",
+                                      .anchor = {1, 1},
+                                      .pos = kHeaderPos,
+                                      .size = kHeaderSize,
+                                      .color = look::kPanel,
+                                      .radius = kHeaderSize.y / 2});
     header.Layout().pivot = {1, 0.5f};
     header.Add<rt::Button>([&coin] { coin.ShowCoinDialog(); });
-    UILabel(header, "ImgCoin", kCoinGlyph, {0, 0.5f}, {40, 0}, {50, 60}, 44,
-            rt::TextAnchor::MiddleCenter, look::kGold);
-    rt::Node& amount = UILabel(header, "_coinAmountHeader", "0", {0, 0.5f}, {75, 0}, {60, 56},
-                               look::kHeadingSize, rt::TextAnchor::MiddleLeft);
+    UILabel(header, {.name = "ImgCoin",
+                     .text = kCoinGlyph,
+                     .anchor = {0, 0.5f},
+                     .pos = {40, 0},
+                     .size = {50, 60},
+                     .fontSize = 44,
+                     .color = look::kGold});
+    rt::Node& amount = UILabel(header, {.name = "_coinAmountHeader",
+                                        .text = "0",
+                                        .anchor = {0, 0.5f},
+                                        .pos = {75, 0},
+                                        .size = {60, 56},
+                                        .fontSize = look::kHeadingSize,
+                                        .align = rt::TextAnchor::MiddleLeft});
     amount.Layout().pivot = {0, 0.5f};
     amount.Get<rt::Text>()->bold = true;
     amount.Get<rt::Text>()->bestFit = false;
-    UILabel(header, "ImgPlus", "+", {1, 0.5f}, {-28, 0}, {36, 56}, look::kHeadingSize,
-            rt::TextAnchor::MiddleCenter, look::kAccentAlt)
+    UILabel(header, {.name = "ImgPlus",
+                     .text = "+",
+                     .anchor = {1, 0.5f},
+                     .pos = {-28, 0},
+                     .size = {36, 56},
+                     .fontSize = look::kHeadingSize,
+                     .color = look::kAccentAlt})
         .Get<rt::Text>()
         ->bold = true;
     // Hangs under the header's right end, inside the screen.
-    rt::Node& sign =
-        UIPanel(header, "_FreeCollectSignHeader", {1, 0}, {-42, -6}, {76, 34}, look::kAccent, 17);
+    rt::Node& sign = UIPanel(header, {.name = "_FreeCollectSignHeader",
+                                      .anchor = {1, 0},
+                                      .pos = {-42, -6},
+                                      .size = {76, 34},
+                                      .color = look::kAccent,
+                                      .radius = 17});
     sign.Get<rt::Image>()->raycastTarget = false;
-    UILabel(sign, "TxtFree", "+" + std::to_string(CoinManager::kFreeCollectAmount), {0.5f, 0.5f},
-            {0, 0}, {68, 30}, 22)
+    UILabel(sign, {.name = "TxtFree",
+                   .text = "+" + std::to_string(CoinManager::kFreeCollectAmount),
+                   .size = {68, 30},
+                   .fontSize = 22})
         .Get<rt::Text>()
         ->bold = true;
 
     // Dialog.
     rt::Node& dialog = UIModal(root, "myDialog");
     rt::Node& panel =
-        UIPanel(dialog, "CTNCoinPanel", {0.5f, 0.5f}, {0, 0}, kDialogSize, look::kPanel);
-    UITerm(panel, "TxtCoinTitle", "App/Coins", {0.5f, 1}, {0, -62}, {540, 64}, look::kTitleSize)
+        UIPanel(dialog, {.name = "CTNCoinPanel", .size = kDialogSize, .color = look::kPanel});
+    UILabel(panel, {.name = "TxtCoinTitle",
+                    .term = "App/Coins",
+                    .anchor = {0.5f, 1},
+                    .pos = {0, -62},
+                    .size = {540, 64},
+                    .fontSize = look::kTitleSize})
         .Get<rt::Text>()
         ->bold = true;
-    UILabel(panel, "ImgCoinBig", kCoinGlyph, {0.5f, 1}, {0, -150}, {100, 90}, 84,
-            rt::TextAnchor::MiddleCenter, look::kGold);
-    rt::Node& dlgAmount =
-        UILabel(panel, "_coinAmountDialog", "0", {0.5f, 1}, {0, -238}, {400, 80}, 60);
+    UILabel(panel, {.name = "ImgCoinBig",
+                    .text = kCoinGlyph,
+                    .anchor = {0.5f, 1},
+                    .pos = {0, -150},
+                    .size = {100, 90},
+                    .fontSize = 84,
+                    .color = look::kGold});
+    rt::Node& dlgAmount = UILabel(panel, {.name = "_coinAmountDialog",
+                                          .text = "0",
+                                          .anchor = {0.5f, 1},
+                                          .pos = {0, -238},
+                                          .size = {400, 80},
+                                          .fontSize = 60});
     dlgAmount.Get<rt::Text>()->bold = true;
-    rt::Node& waiting =
-        UILabel(panel, "_watitingTimeForFreeDialog", "", {0.5f, 1}, {0, -330}, {540, 90},
-                look::kBodySize, rt::TextAnchor::MiddleCenter, look::kTextDim);
-    rt::Node& collect =
-        UITermButton(panel, "ClickCollectFree", "App/CollectFree", {0.5f, 1}, {0, -440},
-                     kActionSize, look::kAccent, [&coin] { coin.ClickCollectFree(); });
+    rt::Node& waiting = UILabel(panel, {.name = "_watitingTimeForFreeDialog",
+                                        .anchor = {0.5f, 1},
+                                        .pos = {0, -330},
+                                        .size = {540, 90},
+                                        .color = look::kTextDim});
+    rt::Node& collect = UIButton(panel, {.name = "ClickCollectFree",
+                                         .term = "App/CollectFree",
+                                         .anchor = {0.5f, 1},
+                                         .pos = {0, -440},
+                                         .size = kActionSize,
+                                         .onClick = [&coin] { coin.ClickCollectFree(); }});
     AmountBadge(collect, CoinManager::kFreeCollectAmount);
-    rt::Node& advert =
-        UITermButton(panel, "ClickAdCollect", "App/WatchVideo", {0.5f, 1}, {0, -550}, kActionSize,
-                     look::kAccentAlt, [&coin] { coin.ClickAdCollect(); });
+    rt::Node& advert = UIButton(panel, {.name = "ClickAdCollect",
+                                        .term = "App/WatchVideo",
+                                        .anchor = {0.5f, 1},
+                                        .pos = {0, -550},
+                                        .size = kActionSize,
+                                        .color = look::kAccentAlt,
+                                        .onClick = [&coin] { coin.ClickAdCollect(); }});
     AmountBadge(advert, CoinManager::kAdvertAmount);
-    UITermButton(panel, "CloseCoinDialog", "App/Close", {0.5f, 1}, {0, -660}, {300, 78},
-                 look::kCardLight, [&coin] { coin.CloseCoinDialog(); });
+    UIButton(panel, {.name = "CloseCoinDialog",
+                     .term = "App/Close",
+                     .anchor = {0.5f, 1},
+                     .pos = {0, -660},
+                     .size = {300, 78},
+                     .color = look::kCardLight,
+                     .onClick = [&coin] { coin.CloseCoinDialog(); }});
 
     coin.myHeaderInfo = &header;
     coin._FreeCollectSignHeader = &sign;

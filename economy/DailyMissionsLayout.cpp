@@ -23,87 +23,162 @@ const rt::Color kDone = rt::Color::Hex(0x2EC46B);
 
 // The green tick of a finished mission or challenge.
 rt::Node& DoneSign(rt::Node& parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size) {
-    rt::Node& sign = UIPanel(parent, name, anchor, pos, size, kDone, size.y / 4);
+    rt::Node& sign = UIPanel(parent, {.name = name,
+                                      .anchor = anchor,
+                                      .pos = pos,
+                                      .size = size,
+                                      .color = kDone,
+                                      .radius = size.y / 4});
     sign.Get<rt::Image>()->raycastTarget = false;
-    UILabel(sign, "TxtTick", "✔", {0.5f, 0.5f}, {0, 0}, size * 0.8f, size.y * 0.6f)
+    UILabel(sign, {.name = "TxtTick", .text = "✔", .size = size * 0.8f, .fontSize = size.y * 0.6f})
         .Get<rt::Text>()
         ->bold = true;
     return sign;
 }
 
 void BuildMissionList(rt::Node& info, DailyMissions& dm) {
-    UITerm(info, "TxtDailyMissions", "App/DailyMissions", {0.5f, 1}, {0, -52}, {640, 64},
-           look::kTitleSize)
+    UILabel(info, {.name = "TxtDailyMissions",
+                   .term = "App/DailyMissions",
+                   .anchor = {0.5f, 1},
+                   .pos = {0, -52},
+                   .size = {640, 64},
+                   .fontSize = look::kTitleSize})
         .Get<rt::Text>()
         ->bold = true;
-    UITerm(info, "TxtMissionHint", "App/MissionHint", {0.5f, 1}, {0, -122}, {620, 76},
-           look::kSmallSize, rt::TextAnchor::MiddleCenter, look::kTextDim);
+    UILabel(info, {.name = "TxtMissionHint",
+                   .term = "App/MissionHint",
+                   .anchor = {0.5f, 1},
+                   .pos = {0, -122},
+                   .size = {620, 76},
+                   .fontSize = look::kSmallSize,
+                   .color = look::kTextDim});
 
     for (int n = 0; n < DailyMissions::kMissionCount; ++n) {
         std::string k = std::to_string(n);
-        rt::Node& row =
-            UIButton(info, "ClickBTNMission_" + k, "", {0.5f, 1}, {0, kFirstRowY - n * kRowStep},
-                     kRowSize, look::kCard, [&dm, n] { dm.ClickBTNMission(n); });
-        rt::Node& icon =
-            UIPanel(row, "_DM_MIcon_" + k, {0, 0.5f}, {78, 0}, kIconSize, look::kCardLight, 22);
+        rt::Node& row = UIButton(info, {.name = "ClickBTNMission_" + k,
+                                        .anchor = {0.5f, 1},
+                                        .pos = {0, kFirstRowY - n * kRowStep},
+                                        .size = kRowSize,
+                                        .color = look::kCard,
+                                        .onClick = [&dm, n] { dm.ClickBTNMission(n); }});
+        rt::Node& icon = UIPanel(row, {.name = "_DM_MIcon_" + k,
+                                       .anchor = {0, 0.5f},
+                                       .pos = {78, 0},
+                                       .size = kIconSize,
+                                       .color = look::kCardLight,
+                                       .radius = 22});
         icon.Get<rt::Image>()->raycastTarget = false;
         icon.Get<rt::Image>()->preserveAspect = true;
         dm._DM_MIcon[n] = icon.Get<rt::Image>();
         dm._DM_cplSigns[n] = &DoneSign(row, "_DM_cplSigns_" + k, {0, 0.5f}, {78, 0}, kIconSize);
-        rt::Node& name = UILabel(row, "_DM_MName_" + k, "", {0, 0.5f}, {330, 16}, {280, 56},
-                                 look::kHeadingSize, rt::TextAnchor::MiddleLeft);
+        rt::Node& name = UILabel(row, {.name = "_DM_MName_" + k,
+                                       .anchor = {0, 0.5f},
+                                       .pos = {330, 16},
+                                       .size = {280, 56},
+                                       .fontSize = look::kHeadingSize,
+                                       .align = rt::TextAnchor::MiddleLeft});
         name.Get<rt::Text>()->bold = true;
         dm._DM_MName[n] = name.Get<rt::Text>();
-        dm._DM_MGoal[n] = &UILabel(row, "TxtMissionGoal", "★★", {0, 0.5f}, {330, -34}, {280, 40},
-                                   look::kBodySize, rt::TextAnchor::MiddleLeft, look::kGold);
-        dm._DM_MDone[n] =
-            &UITerm(row, "TxtMissionDone", "App/RewardUnlocked", {0, 0.5f}, {330, -34}, {280, 40},
-                    look::kSmallSize, rt::TextAnchor::MiddleLeft, kDone);
-        UILabel(row, "TxtOpen", "›", {1, 0.5f}, {-40, 0}, {40, 80}, 64,
-                rt::TextAnchor::MiddleCenter, look::kTextDim);
+        dm._DM_MGoal[n] = &UILabel(row, {.name = "TxtMissionGoal",
+                                         .text = "★★",
+                                         .anchor = {0, 0.5f},
+                                         .pos = {330, -34},
+                                         .size = {280, 40},
+                                         .align = rt::TextAnchor::MiddleLeft,
+                                         .color = look::kGold});
+        dm._DM_MDone[n] = &UILabel(row, {.name = "TxtMissionDone",
+                                         .term = "App/RewardUnlocked",
+                                         .anchor = {0, 0.5f},
+                                         .pos = {330, -34},
+                                         .size = {280, 40},
+                                         .fontSize = look::kSmallSize,
+                                         .align = rt::TextAnchor::MiddleLeft,
+                                         .color = kDone});
+        UILabel(row, {.name = "TxtOpen",
+                      .text = "›",
+                      .anchor = {1, 0.5f},
+                      .pos = {-40, 0},
+                      .size = {40, 80},
+                      .fontSize = 64,
+                      .color = look::kTextDim});
     }
 
     float challengeY = kFirstRowY - DailyMissions::kMissionCount * kRowStep - 10;
-    rt::Node& challenge =
-        UIButton(info, "ClickBTNChallenge", "", {0.5f, 1}, {0, challengeY}, kChallengeSize,
-                 look::kAccent, [&dm] { dm.ClickBTNChallenge(); });
-    UITerm(challenge, "TxtWeeklyChallenge", "App/WeeklyChallenge", {0, 0.5f}, {250, 30}, {440, 56},
-           look::kHeadingSize, rt::TextAnchor::MiddleLeft)
+    rt::Node& challenge = UIButton(info, {.name = "ClickBTNChallenge",
+                                          .anchor = {0.5f, 1},
+                                          .pos = {0, challengeY},
+                                          .size = kChallengeSize,
+                                          .onClick = [&dm] { dm.ClickBTNChallenge(); }});
+    UILabel(challenge, {.name = "TxtWeeklyChallenge",
+                        .term = "App/WeeklyChallenge",
+                        .anchor = {0, 0.5f},
+                        .pos = {250, 30},
+                        .size = {440, 56},
+                        .fontSize = look::kHeadingSize,
+                        .align = rt::TextAnchor::MiddleLeft})
         .Get<rt::Text>()
         ->bold = true;
-    rt::Node& weekday = UILabel(challenge, "_CL_WeekDayName", "", {0, 0.5f}, {250, -32}, {440, 48},
-                                look::kBodySize, rt::TextAnchor::MiddleLeft);
+    rt::Node& weekday = UILabel(challenge, {.name = "_CL_WeekDayName",
+                                            .anchor = {0, 0.5f},
+                                            .pos = {250, -32},
+                                            .size = {440, 48},
+                                            .align = rt::TextAnchor::MiddleLeft});
     dm._CL_WeekDayName = weekday.Get<rt::Text>();
-    rt::Node& done = UIPanel(challenge, "_CL_cplcon", {0, 0.5f}, {250, -32}, {440, 48}, kDone, 12);
+    rt::Node& done = UIPanel(challenge, {.name = "_CL_cplcon",
+                                         .anchor = {0, 0.5f},
+                                         .pos = {250, -32},
+                                         .size = {440, 48},
+                                         .color = kDone,
+                                         .radius = 12});
     done.Get<rt::Image>()->raycastTarget = false;
-    UITerm(done, "TxtChallengeCompleted", "App/ChallengeCompleted", {0.5f, 0.5f}, {0, 0}, {420, 44},
-           look::kBodySize);
+    UILabel(done,
+            {.name = "TxtChallengeCompleted", .term = "App/ChallengeCompleted", .size = {420, 44}});
     dm._CL_cplcon = &done;
-    UILabel(challenge, "TxtOpen", "›", {1, 0.5f}, {-40, 0}, {40, 80}, 64);
+    UILabel(challenge, {.name = "TxtOpen",
+                        .text = "›",
+                        .anchor = {1, 0.5f},
+                        .pos = {-40, 0},
+                        .size = {40, 80},
+                        .fontSize = 64});
 }
 
 void BuildRewardView(rt::Node& reward, DailyMissions& dm) {
-    UITerm(reward, "TxtRewardUnlocked", "App/RewardUnlocked", {0.5f, 1}, {0, -52}, {640, 64},
-           look::kTitleSize)
+    UILabel(reward, {.name = "TxtRewardUnlocked",
+                     .term = "App/RewardUnlocked",
+                     .anchor = {0.5f, 1},
+                     .pos = {0, -52},
+                     .size = {640, 64},
+                     .fontSize = look::kTitleSize})
         .Get<rt::Text>()
         ->bold = true;
 
     // The frame clips the photo; the photo is fitted into it once it has loaded.
-    rt::Node& frame = UIPanel(reward, "_ATL", {0.5f, 1}, {0, -120 - kPhotoFrame.y / 2}, kPhotoFrame,
-                              look::kCard, 0);
+    rt::Node& frame = UIPanel(reward, {.name = "_ATL",
+                                       .anchor = {0.5f, 1},
+                                       .pos = {0, -120 - kPhotoFrame.y / 2},
+                                       .size = kPhotoFrame,
+                                       .color = look::kCard,
+                                       .radius = 0});
     frame.Add<rt::Mask>();
     rt::Node& photo = frame.AddUIChild("ImgRewardPhoto");
     photo.Place({0.5f, 0.5f}, {0, 0}, kPhotoFrame);
     auto& image = photo.Add<rt::Image>();
-    rt::Node& loading = UISpinner(frame, "_CTNLoading", {0.5f, 0.5f}, {0, 0}, 110);
+    rt::Node& loading = UISpinner(frame, {.name = "_CTNLoading", .size = 110});
     rt::Node& fail = frame.AddUIChild("_CTNFail");
     fail.Stretch();
-    UILabel(fail, "ImgFail", "!", {0.5f, 0.5f}, {0, 40}, {120, 120}, 110,
-            rt::TextAnchor::MiddleCenter, look::kAccent)
+    UILabel(fail, {.name = "ImgFail",
+                   .text = "!",
+                   .pos = {0, 40},
+                   .size = {120, 120},
+                   .fontSize = 110,
+                   .color = look::kAccent})
         .Get<rt::Text>()
         ->bold = true;
-    UITerm(fail, "TxtFail", "Common/TryAgain", {0.5f, 0.5f}, {0, -70}, {400, 60}, look::kBodySize,
-           rt::TextAnchor::MiddleCenter, look::kTextDim);
+    UILabel(fail, {.name = "TxtFail",
+                   .term = "Common/TryAgain",
+                   .pos = {0, -70},
+                   .size = {400, 60},
+                   .color = look::kTextDim});
 
     auto& atl = frame.Add<AutoLoadPhoto>();
     atl.thePhoto = &image;
@@ -115,10 +190,19 @@ void BuildRewardView(rt::Node& reward, DailyMissions& dm) {
     dm._ATL = &atl;
 
     float below = -120 - kPhotoFrame.y - 70;
-    dm._BTNSave = &UITermButton(reward, "_BTNSave", "App/SaveToGallery", {0.5f, 1}, {-170, below},
-                                {300, 88}, look::kAccent, [&dm] { dm.ClickSaveThePhoto(); });
-    UITermButton(reward, "ShowMissionInfo", "App/Back", {0.5f, 1}, {170, below}, {300, 88},
-                 look::kCardLight, [&dm] { dm.ShowMissionInfo(); });
+    dm._BTNSave = &UIButton(reward, {.name = "_BTNSave",
+                                     .term = "App/SaveToGallery",
+                                     .anchor = {0.5f, 1},
+                                     .pos = {-170, below},
+                                     .size = {300, 88},
+                                     .onClick = [&dm] { dm.ClickSaveThePhoto(); }});
+    UIButton(reward, {.name = "ShowMissionInfo",
+                      .term = "App/Back",
+                      .anchor = {0.5f, 1},
+                      .pos = {170, below},
+                      .size = {300, 88},
+                      .color = look::kCardLight,
+                      .onClick = [&dm] { dm.ShowMissionInfo(); }});
 
     photo.SetActive(false);
     loading.SetActive(false);

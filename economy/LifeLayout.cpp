@@ -26,47 +26,97 @@ LifeManager& BuildLifeManager(rt::Node& overlay, CoinManager& coins) {
     auto& life = root.Add<LifeManager>();
     life._Coins = &coins;
 
-    rt::Node& bar =
-        UIPanel(root, "_CTNHearts", {0.5f, 0}, kBarPos, kBarSize, look::kPanel, kBarSize.y / 2);
+    rt::Node& bar = UIPanel(root, {.name = "_CTNHearts",
+                                   .anchor = {0.5f, 0},
+                                   .pos = kBarPos,
+                                   .size = kBarSize,
+                                   .color = look::kPanel,
+                                   .radius = kBarSize.y / 2});
     // The marker sits behind the slot of the heart being restored.
-    rt::Node& marker = UIPanel(bar, "_RectRestoreInHearts", {0.5f, 0.5f}, {kFirstHeartX, 0},
-                               {66, 80}, look::kGold.WithAlpha(0.4f), 16);
+    rt::Node& marker = UIPanel(bar, {.name = "_RectRestoreInHearts",
+                                     .pos = {kFirstHeartX, 0},
+                                     .size = {66, 80},
+                                     .color = look::kGold.WithAlpha(0.4f),
+                                     .radius = 16});
     marker.Get<rt::Image>()->raycastTarget = false;
     for (int k = 0; k < LifeManager::kMaxLives; ++k) {
         Vec2 at{kFirstHeartX + k * kHeartStep, 0};
-        UILabel(bar, "ImgHeartSlot_" + std::to_string(k), kHeartGlyph, {0.5f, 0.5f}, at, {66, 80},
-                58, rt::TextAnchor::MiddleCenter, look::kStarOff);
-        life._OBJHearts[k] =
-            &UILabel(bar, "_OBJHearts_" + std::to_string(k), kHeartGlyph, {0.5f, 0.5f}, at,
-                     {66, 80}, 58, rt::TextAnchor::MiddleCenter, kHeartOn);
+        UILabel(bar, {.name = "ImgHeartSlot_" + std::to_string(k),
+                      .text = kHeartGlyph,
+                      .pos = at,
+                      .size = {66, 80},
+                      .fontSize = 58,
+                      .color = look::kStarOff});
+        life._OBJHearts[k] = &UILabel(bar, {.name = "_OBJHearts_" + std::to_string(k),
+                                            .text = kHeartGlyph,
+                                            .pos = at,
+                                            .size = {66, 80},
+                                            .fontSize = 58,
+                                            .color = kHeartOn});
     }
-    rt::Node& barTime = UILabel(bar, "_RestoringTxtHeart", "", {0.5f, 0.5f}, {190, 0}, {150, 60},
-                                look::kHeadingSize);
+    rt::Node& barTime = UILabel(bar, {.name = "_RestoringTxtHeart",
+                                      .pos = {190, 0},
+                                      .size = {150, 60},
+                                      .fontSize = look::kHeadingSize});
     barTime.Get<rt::Text>()->bold = true;
 
     rt::Node& dialog = UIModal(root, "_NoLiveLeftDialog");
     rt::Node& panel =
-        UIPanel(dialog, "CTNNoLifePanel", {0.5f, 0.5f}, {0, 0}, kDialogSize, look::kPanel);
-    UITerm(panel, "TxtNoLivesTitle", "App/NoLivesTitle", {0.5f, 1}, {0, -62}, {560, 64},
-           look::kTitleSize)
+        UIPanel(dialog, {.name = "CTNNoLifePanel", .size = kDialogSize, .color = look::kPanel});
+    UILabel(panel, {.name = "TxtNoLivesTitle",
+                    .term = "App/NoLivesTitle",
+                    .anchor = {0.5f, 1},
+                    .pos = {0, -62},
+                    .size = {560, 64},
+                    .fontSize = look::kTitleSize})
         .Get<rt::Text>()
         ->bold = true;
-    UILabel(panel, "ImgHeartEmpty", kHeartGlyph, {0.5f, 1}, {0, -160}, {120, 120}, 104,
-            rt::TextAnchor::MiddleCenter, look::kStarOff);
-    UITerm(panel, "TxtNoLivesText", "App/NoLivesText", {0.5f, 1}, {0, -295}, {540, 140},
-           look::kBodySize, rt::TextAnchor::MiddleCenter, look::kTextDim);
-    UITerm(panel, "TxtNextLifeIn", "App/NextLifeIn", {0.5f, 1}, {0, -392}, {540, 44},
-           look::kBodySize);
-    rt::Node& dlgTime = UILabel(panel, "_RestoringTxtDialog", "", {0.5f, 1}, {0, -442}, {200, 56},
-                                look::kHeadingSize, rt::TextAnchor::MiddleCenter, look::kGold);
+    UILabel(panel, {.name = "ImgHeartEmpty",
+                    .text = kHeartGlyph,
+                    .anchor = {0.5f, 1},
+                    .pos = {0, -160},
+                    .size = {120, 120},
+                    .fontSize = 104,
+                    .color = look::kStarOff});
+    UILabel(panel, {.name = "TxtNoLivesText",
+                    .term = "App/NoLivesText",
+                    .anchor = {0.5f, 1},
+                    .pos = {0, -295},
+                    .size = {540, 140},
+                    .color = look::kTextDim});
+    UILabel(panel, {.name = "TxtNextLifeIn",
+                    .term = "App/NextLifeIn",
+                    .anchor = {0.5f, 1},
+                    .pos = {0, -392},
+                    .size = {540, 44}});
+    rt::Node& dlgTime = UILabel(panel, {.name = "_RestoringTxtDialog",
+                                        .anchor = {0.5f, 1},
+                                        .pos = {0, -442},
+                                        .size = {200, 56},
+                                        .fontSize = look::kHeadingSize,
+                                        .color = look::kGold});
     dlgTime.Get<rt::Text>()->bold = true;
-    UITermButton(panel, "ClickWatchAdToRestore", "App/WatchVideo", {0.5f, 1}, {0, -530},
-                 kActionSize, look::kAccentAlt, [&life] { life.ClickWatchAdToRestore(); });
-    UIButton(panel, "ClickSpendCoins",
-             "<color=#FFC845>●</color> " + std::to_string(LifeManager::kRestorePrice), {0.5f, 1},
-             {0, -635}, kActionSize, look::kAccent, [&life] { life.ClickSpendCoins(); });
-    UITermButton(panel, "ClickGoHome", "App/Home", {0.5f, 1}, {0, -738}, {300, 76},
-                 look::kCardLight, [] { MyUtilities::BackToHome(); });
+    UIButton(panel, {.name = "ClickWatchAdToRestore",
+                     .term = "App/WatchVideo",
+                     .anchor = {0.5f, 1},
+                     .pos = {0, -530},
+                     .size = kActionSize,
+                     .color = look::kAccentAlt,
+                     .onClick = [&life] { life.ClickWatchAdToRestore(); }});
+    UIButton(panel,
+             {.name = "ClickSpendCoins",
+              .label = "<color=#FFC845>●</color> " + std::to_string(LifeManager::kRestorePrice),
+              .anchor = {0.5f, 1},
+              .pos = {0, -635},
+              .size = kActionSize,
+              .onClick = [&life] { life.ClickSpendCoins(); }});
+    UIButton(panel, {.name = "ClickGoHome",
+                     .term = "App/Home",
+                     .anchor = {0.5f, 1},
+                     .pos = {0, -738},
+                     .size = {300, 76},
+                     .color = look::kCardLight,
+                     .onClick = [] { MyUtilities::BackToHome(); }});
 
     life._CTNHearts = &bar;
     life._RectRestoreInHearts = &marker;

@@ -37,17 +37,29 @@ void BuildOpeningTitle(rt::Node& canvas, UnlockGame& game) {
     // Each half carries its block off-centre, so moving the halves in closes the logo.
     rt::Node& left = logo.AddUIChild("_LG_Left");
     left.Place({0.5f, 0.5f}, {0, 0}, kLogoHalf);
-    rt::Node& lb =
-        UIPanel(left, "ImgLeft", {0.5f, 0.5f}, {-kLogoHalfOffset, 0}, kLogoHalf, look::kAccent, 30);
-    UILabel(lb, "TxtLeft", "V", {0.5f, 0.5f}, {0, 0}, kLogoHalf, 110).Get<rt::Text>()->bold = true;
+    rt::Node& lb = UIPanel(left, {.name = "ImgLeft",
+                                  .pos = {-kLogoHalfOffset, 0},
+                                  .size = kLogoHalf,
+                                  .color = look::kAccent,
+                                  .radius = 30});
+    UILabel(lb, {.name = "TxtLeft", .text = "V", .size = kLogoHalf, .fontSize = 110})
+        .Get<rt::Text>()
+        ->bold = true;
     rt::Node& right = logo.AddUIChild("_LG_Right");
     right.Place({0.5f, 0.5f}, {0, 0}, kLogoHalf);
-    rt::Node& rb = UIPanel(right, "ImgRight", {0.5f, 0.5f}, {kLogoHalfOffset, 0}, kLogoHalf,
-                           look::kAccentAlt, 30);
-    UILabel(rb, "TxtRight", "R", {0.5f, 0.5f}, {0, 0}, kLogoHalf, 110).Get<rt::Text>()->bold = true;
-    rt::Node& line = UIPanel(logo, "_LG_Line", {0.5f, 0.5f}, {0, 0}, kLogoLine, look::kGold, 4);
-    rt::Node& text =
-        UILabel(start, "_LG_BTText", "", {0.5f, 0.5f}, {0, -110}, {640, 140}, look::kTitleSize);
+    rt::Node& rb = UIPanel(right, {.name = "ImgRight",
+                                   .pos = {kLogoHalfOffset, 0},
+                                   .size = kLogoHalf,
+                                   .color = look::kAccentAlt,
+                                   .radius = 30});
+    UILabel(rb, {.name = "TxtRight", .text = "R", .size = kLogoHalf, .fontSize = 110})
+        .Get<rt::Text>()
+        ->bold = true;
+    rt::Node& line =
+        UIPanel(logo, {.name = "_LG_Line", .size = kLogoLine, .color = look::kGold, .radius = 4});
+    rt::Node& text = UILabel(
+        start,
+        {.name = "_LG_BTText", .pos = {0, -110}, .size = {640, 140}, .fontSize = look::kTitleSize});
     text.Get<rt::Text>()->bold = true;
     game._CTNButtonStart = &start;
     game._LG_Left = &left;
@@ -67,7 +79,8 @@ void BuildIntro(rt::Node& canvas, UnlockGame& game) {
     topMask.Add<rt::Image>(rt::Color::Clear()).raycastTarget = false;
     rt::Node& top = topMask.AddUIChild("_IT_Top");
     top.Place({0.5f, 0}, {0, -60}, {kIntroMask.x, 80}, {0.5f, 0});
-    rt::Node& title = UILabel(top, "_IT_Title", "", {0.5f, 0.5f}, {0, 0}, {kIntroMask.x, 80}, 60);
+    rt::Node& title =
+        UILabel(top, {.name = "_IT_Title", .size = {kIntroMask.x, 80}, .fontSize = 60});
     title.Get<rt::Text>()->bold = true;
     title.Get<rt::Text>()->rich = false;
 
@@ -77,10 +90,13 @@ void BuildIntro(rt::Node& canvas, UnlockGame& game) {
     botMask.Add<rt::Image>(rt::Color::Clear()).raycastTarget = false;
     rt::Node& bot = botMask.AddUIChild("_IT_Bot");
     bot.Place({0.5f, 1}, {0, 60}, {kIntroMask.x, 60}, {0.5f, 1});
-    UILabel(bot, "_IT_Year", "", {0.5f, 0.5f}, {0, 0}, {kIntroMask.x, 60}, look::kHeadingSize,
-            rt::TextAnchor::MiddleCenter, look::kGold);
+    UILabel(bot, {.name = "_IT_Year",
+                  .size = {kIntroMask.x, 60},
+                  .fontSize = look::kHeadingSize,
+                  .color = look::kGold});
 
-    rt::Node& line = UIPanel(intro, "_IT_Line", {0.5f, 0.5f}, {0, 0}, {190, 10}, look::kText, 0);
+    rt::Node& line =
+        UIPanel(intro, {.name = "_IT_Line", .size = {190, 10}, .color = look::kText, .radius = 0});
     game._CTNIntro = &intro;
     game._IT_Top = &top;
     game._IT_Bot = &bot;
@@ -99,18 +115,25 @@ void BuildQuiz(rt::Node& canvas, UnlockGame& game, const std::vector<UnlockStage
         game._EYears[s] = st.period;
         rt::Node& q = quiz.AddUIChild("_QContainers_" + std::to_string(s));
         q.Stretch();
-        UILabel(q, "TxtStage",
-                std::to_string(s + 1) + " / " + std::to_string(UnlockGame::kStages) + "  ·  " +
-                    st.title,
-                {0.5f, 1}, {0, -120}, {600, 50}, look::kBodySize, rt::TextAnchor::MiddleCenter,
-                look::kTextDim)
+        UILabel(q, {.name = "TxtStage",
+                    .text = std::to_string(s + 1) + " / " + std::to_string(UnlockGame::kStages) +
+                            "  ·  " + st.title,
+                    .anchor = {0.5f, 1},
+                    .pos = {0, -120},
+                    .size = {600, 50},
+                    .color = look::kTextDim})
             .Get<rt::Text>()
             ->rich = false;
-        rt::Node& card =
-            UIPanel(q, "CTNQuestion", {0.5f, 1}, {0, -330}, kQuestionSize, look::kCard);
+        rt::Node& card = UIPanel(q, {.name = "CTNQuestion",
+                                     .anchor = {0.5f, 1},
+                                     .pos = {0, -330},
+                                     .size = kQuestionSize,
+                                     .color = look::kCard});
         // Texts of the question bank are shown as they are, never as markup.
-        auto* question = UILabel(card, "TxtQuestion", st.question, {0.5f, 0.5f}, {0, 0},
-                                 {kQuestionSize.x - 60, kQuestionSize.y - 50}, look::kHeadingSize)
+        auto* question = UILabel(card, {.name = "TxtQuestion",
+                                        .text = st.question,
+                                        .size = {kQuestionSize.x - 60, kQuestionSize.y - 50},
+                                        .fontSize = look::kHeadingSize})
                              .Get<rt::Text>();
         question->bold = true;
         question->rich = false;
@@ -120,9 +143,13 @@ void BuildQuiz(rt::Node& canvas, UnlockGame& game, const std::vector<UnlockStage
             bool right = a == 0;
             const std::string& label = right ? st.right : st.wrong[a - 1];
             float y = kFirstAnswerY - places[a] * kAnswerStep;
-            rt::Node& answer =
-                UIButton(q, "ClickAnswer_" + std::to_string(places[a]), label, {0.5f, 1}, {0, y},
-                         kAnswerSize, look::kCardLight, [&game, right] { game.UserAnswer(right); });
+            rt::Node& answer = UIButton(q, {.name = "ClickAnswer_" + std::to_string(places[a]),
+                                            .label = label,
+                                            .anchor = {0.5f, 1},
+                                            .pos = {0, y},
+                                            .size = kAnswerSize,
+                                            .color = look::kCardLight,
+                                            .onClick = [&game, right] { game.UserAnswer(right); }});
             if (rt::Node* text = answer.Find("Text")) text->Get<rt::Text>()->rich = false;
         }
     }
@@ -136,14 +163,29 @@ rt::Node& ResultPanel(rt::Node& canvas, const std::string& name, const std::stri
                       const std::string& buttonName, const std::string& buttonTerm,
                       std::function<void()> onClick) {
     rt::Node& modal = UIModal(canvas, name);
-    rt::Node& panel = UIPanel(modal, "CTNPanel", {0.5f, 0.5f}, {0, 0}, kPanelSize, look::kPanel);
-    UILabel(panel, "ImgResult", glyph, {0.5f, 1}, {0, -120}, {180, 160}, 140,
-            rt::TextAnchor::MiddleCenter, glyphColor)
+    rt::Node& panel =
+        UIPanel(modal, {.name = "CTNPanel", .size = kPanelSize, .color = look::kPanel});
+    UILabel(panel, {.name = "ImgResult",
+                    .text = glyph,
+                    .anchor = {0.5f, 1},
+                    .pos = {0, -120},
+                    .size = {180, 160},
+                    .fontSize = 140,
+                    .color = glyphColor})
         .Get<rt::Text>()
         ->bold = true;
-    UITerm(panel, "TxtResult", termKey, {0.5f, 1}, {0, -280}, {560, 110}, look::kHeadingSize);
-    UITermButton(panel, buttonName, buttonTerm, {0.5f, 0}, {0, 90}, {360, 96}, look::kAccent,
-                 std::move(onClick));
+    UILabel(panel, {.name = "TxtResult",
+                    .term = termKey,
+                    .anchor = {0.5f, 1},
+                    .pos = {0, -280},
+                    .size = {560, 110},
+                    .fontSize = look::kHeadingSize});
+    UIButton(panel, {.name = buttonName,
+                     .term = buttonTerm,
+                     .anchor = {0.5f, 0},
+                     .pos = {0, 90},
+                     .size = {360, 96},
+                     .onClick = std::move(onClick)});
     return modal;
 }
 

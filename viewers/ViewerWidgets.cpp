@@ -12,10 +12,10 @@ constexpr rt::Vec2 kTop{0.5f, 1}, kCentre{0.5f, 0.5f}, kTopLeft{0, 1};
 rt::Node& ViewerLoadingPanel(rt::Node& canvas, const std::string& name, const std::string& textName,
                              rt::Text*& text) {
     rt::Node& loading = UIModal(canvas, name);
-    rt::Node& panel = UIPanel(loading, "CTNLoadingBox", kCentre, {0, 0}, {560, 260}, look::kPanel);
-    UISpinner(panel, "ImgSpinner", kCentre, {0, 40}, 90);
-    text =
-        UILabel(panel, textName, "", kCentre, {0, -70}, {520, 60}, look::kBodySize).Get<rt::Text>();
+    rt::Node& panel =
+        UIPanel(loading, {.name = "CTNLoadingBox", .size = {560, 260}, .color = look::kPanel});
+    UISpinner(panel, {.name = "ImgSpinner", .pos = {0, 40}, .size = 90});
+    text = UILabel(panel, {.name = textName, .pos = {0, -70}, .size = {520, 60}}).Get<rt::Text>();
     return loading;
 }
 
@@ -23,9 +23,19 @@ rt::Node& ViewerFrame(rt::Node& canvas, const std::string& titleName, const std:
                       std::function<void()> onBack) {
     UIBackground(canvas);
     // Between the overlay's back button on the left and its coin header on the right.
-    UITerm(canvas, titleName, titleTerm, kTop, {0, -80}, {320, 70}, look::kTitleSize);
-    return UIButton(canvas, "ClickGoHome", "<", kTopLeft, {78, -80}, {104, 104}, look::kCardLight,
-                    std::move(onBack));
+    UILabel(canvas, {.name = titleName,
+                     .term = titleTerm,
+                     .anchor = kTop,
+                     .pos = {0, -80},
+                     .size = {320, 70},
+                     .fontSize = look::kTitleSize});
+    return UIButton(canvas, {.name = "ClickGoHome",
+                             .label = "<",
+                             .anchor = kTopLeft,
+                             .pos = {78, -80},
+                             .size = {104, 104},
+                             .color = look::kCardLight,
+                             .onClick = std::move(onBack)});
 }
 
 rt::Dropdown& ViewerDropdown(rt::Node& parent, const std::string& name, rt::Vec2 anchor,

@@ -53,7 +53,12 @@ rt::Text& TextOf(rt::Node& n) {
 // "Try again" show after a failure (a tap reloads).
 AutoLoadPhoto& PhotoFrame(rt::Node& parent, const std::string& name, rt::Vec2 anchor, rt::Vec2 pos,
                           rt::Vec2 size) {
-    rt::Node& frame = UIPanel(parent, name, anchor, pos, size, look::kCardLight, 0);
+    rt::Node& frame = UIPanel(parent, {.name = name,
+                                       .anchor = anchor,
+                                       .pos = pos,
+                                       .size = size,
+                                       .color = look::kCardLight,
+                                       .radius = 0});
     frame.Get<rt::Image>()->raycastTarget = false;
     frame.Add<rt::Mask>();
     rt::Node& photo = frame.AddUIChild("Photo");
@@ -61,13 +66,21 @@ AutoLoadPhoto& PhotoFrame(rt::Node& parent, const std::string& name, rt::Vec2 an
     auto& image = photo.Add<rt::Image>();
     image.raycastTarget = false;
     rt::Node& loading =
-        UISpinner(frame, "_CTNLoading", kCentre, {0, 0}, std::min(size.x, size.y) * 0.3f);
+        UISpinner(frame, {.name = "_CTNLoading", .size = std::min(size.x, size.y) * 0.3f});
     rt::Node& fail = frame.AddUIChild("_CTNFail");
     fail.Stretch();
-    UILabel(fail, "ImgFail", "!", kCentre, {0, 24}, {80, 80}, 70, rt::TextAnchor::MiddleCenter,
-            look::kAccent);
-    UITerm(fail, "TxtFail", "Common/TryAgain", kCentre, {0, -40}, {size.x - 20, 44},
-           look::kSmallSize, rt::TextAnchor::MiddleCenter, look::kTextDim);
+    UILabel(fail, {.name = "ImgFail",
+                   .text = "!",
+                   .pos = {0, 24},
+                   .size = {80, 80},
+                   .fontSize = 70,
+                   .color = look::kAccent});
+    UILabel(fail, {.name = "TxtFail",
+                   .term = "Common/TryAgain",
+                   .pos = {0, -40},
+                   .size = {size.x - 20, 44},
+                   .fontSize = look::kSmallSize,
+                   .color = look::kTextDim});
     auto& atl = frame.Add<AutoLoadPhoto>();
     atl.thePhoto = &image;
     atl._CTNLoading = &loading;
@@ -83,9 +96,10 @@ AutoLoadPhoto& PhotoFrame(rt::Node& parent, const std::string& name, rt::Vec2 an
 
 rt::Node& Overlay(rt::Node& canvas, const std::string& name, rt::Text** label) {
     rt::Node& modal = UIModal(canvas, name);
-    rt::Node& box = UIPanel(modal, "Box", kCentre, {0, 0}, {540, 280}, look::kPanel);
-    UISpinner(box, "Spinner", kTop, {0, -90}, 100);
-    rt::Node& text = UILabel(box, "_LDText", "", kBottom, {0, 62}, {500, 70}, look::kBodySize);
+    rt::Node& box = UIPanel(modal, {.name = "Box", .size = {540, 280}, .color = look::kPanel});
+    UISpinner(box, {.name = "Spinner", .anchor = kTop, .pos = {0, -90}, .size = 100});
+    rt::Node& text =
+        UILabel(box, {.name = "_LDText", .anchor = kBottom, .pos = {0, 62}, .size = {500, 70}});
     if (label) *label = &TextOf(text);
     return modal;
 }
@@ -94,11 +108,20 @@ void BuildMenu(rt::Node& canvas, VTControl& ctrl) {
     rt::Node& menu = canvas.AddUIChild("_MainMenu");
     menu.Stretch();
     ctrl._MainMenu = &menu;
-    TextOf(UITerm(menu, "TxtVotingTitle", "App/Voting", kTop, {0, kTitleY}, kTitleSize,
-                  look::kTitleSize))
+    TextOf(UILabel(menu, {.name = "TxtVotingTitle",
+                          .term = "App/Voting",
+                          .anchor = kTop,
+                          .pos = {0, kTitleY},
+                          .size = kTitleSize,
+                          .fontSize = look::kTitleSize}))
         .bold = true;
-    UIPicture(menu, "ImgTrophy", "PICTURES/TabIcon_Voting.png", kTop, {0, -190}, {110, 110},
-              look::kGold, true)
+    UIPicture(menu, {.name = "ImgTrophy",
+                     .path = "PICTURES/TabIcon_Voting.png",
+                     .anchor = kTop,
+                     .pos = {0, -190},
+                     .size = {110, 110},
+                     .fallback = look::kGold,
+                     .tinted = true})
         .Get<rt::Image>()
         ->color = look::kGold;
     struct Category {
@@ -109,47 +132,93 @@ void BuildMenu(rt::Node& canvas, VTControl& ctrl) {
     };
     for (Category c : {Category{0, "Voting/BestSong", look::kAccent, -330},
                        Category{1, "Voting/BestMV", look::kAccentAlt, -470}}) {
-        rt::Node& b = UITermButton(
-            menu, "PickedDiscography_" + std::to_string(c.did), c.term, kTop, {0, c.y}, {600, 116},
-            c.color, [&ctrl, d = c.did] { ctrl.PickedDiscography(d); }, 40);
+        rt::Node& b = UIButton(menu, {.name = "PickedDiscography_" + std::to_string(c.did),
+                                      .term = c.term,
+                                      .anchor = kTop,
+                                      .pos = {0, c.y},
+                                      .size = {600, 116},
+                                      .color = c.color,
+                                      .onClick = [&ctrl, d = c.did] { ctrl.PickedDiscography(d); },
+                                      .fontSize = 40});
         TextOf(*b.Find("Text")).bold = true;
     }
-    rt::Node& photos = UIPanel(menu, "CTNBestPhoto", kTop, {0, -830}, {660, 580}, look::kPanel);
-    UITerm(photos, "TxtBestPhoto", "Voting/BestPhoto", kTop, {0, -48}, {600, 60},
-           look::kHeadingSize, rt::TextAnchor::MiddleCenter, look::kGold);
+    rt::Node& photos = UIPanel(menu, {.name = "CTNBestPhoto",
+                                      .anchor = kTop,
+                                      .pos = {0, -830},
+                                      .size = {660, 580},
+                                      .color = look::kPanel});
+    UILabel(photos, {.name = "TxtBestPhoto",
+                     .term = "Voting/BestPhoto",
+                     .anchor = kTop,
+                     .pos = {0, -48},
+                     .size = {600, 60},
+                     .fontSize = look::kHeadingSize,
+                     .color = look::kGold});
     for (int m = 0; m < VTControl::kMemberCount; ++m) {
         const int row = m < 4 ? 0 : 1;
         const float x = row == 0 ? -234.0f + 156.0f * float(m) : -156.0f + 156.0f * float(m - 4);
         const float y = row == 0 ? -200 : -430;
-        rt::Node& b = UIButton(photos, "PickedBestPhoto_" + std::to_string(m), "", kTop, {x, y},
-                               {144, 206}, look::kCard, [&ctrl, m] { ctrl.PickedBestPhoto(m); });
-        UIPicture(b, "ImgAvatar", "PICTURES/Avatar_" + std::to_string(m) + ".png", kTop, {0, -70},
-                  {120, 120});
+        rt::Node& b = UIButton(photos, {.name = "PickedBestPhoto_" + std::to_string(m),
+                                        .anchor = kTop,
+                                        .pos = {x, y},
+                                        .size = {144, 206},
+                                        .color = look::kCard,
+                                        .onClick = [&ctrl, m] { ctrl.PickedBestPhoto(m); }});
+        UIPicture(b, {.name = "ImgAvatar",
+                      .path = "PICTURES/Avatar_" + std::to_string(m) + ".png",
+                      .anchor = kTop,
+                      .pos = {0, -70},
+                      .size = {120, 120}});
         std::string name = size_t(m) < MyConstant::_Members.size() ? MyConstant::_Members[size_t(m)]
                                                                    : std::string();
-        UILabel(b, "TxtMember", name, kBottom, {0, 36}, {136, 48}, look::kSmallSize);
+        UILabel(b, {.name = "TxtMember",
+                    .text = name,
+                    .anchor = kBottom,
+                    .pos = {0, 36},
+                    .size = {136, 48},
+                    .fontSize = look::kSmallSize});
     }
 }
 
 void BuildDialog(rt::Node& canvas, VTControl& ctrl) {
     rt::Node& modal = UIModal(canvas, "_DialogPick");
     ctrl._DialogPick = &modal;
-    rt::Node& box = UIPanel(modal, "CTNDialog", kCentre, {0, 0}, {640, 700}, look::kPanel);
-    rt::Node& title = UILabel(box, "_DTitle", "", kTop, {0, -70}, {580, 84}, look::kHeadingSize,
-                              rt::TextAnchor::MiddleCenter, look::kGold);
+    rt::Node& box =
+        UIPanel(modal, {.name = "CTNDialog", .size = {640, 700}, .color = look::kPanel});
+    rt::Node& title = UILabel(box, {.name = "_DTitle",
+                                    .anchor = kTop,
+                                    .pos = {0, -70},
+                                    .size = {580, 84},
+                                    .fontSize = look::kHeadingSize,
+                                    .color = look::kGold});
     TextOf(title).bold = true;
     ctrl._DTitle = &TextOf(title);
-    ctrl._DInstruct = &TextOf(UILabel(box, "_DInstruct", "", kTop, {0, -270}, {570, 300}));
-    rt::Node& start = UIButton(
-        box, "CallTheVoting", "START", kBottom, {0, 200}, {560, 100}, look::kAccent,
-        [&ctrl] { ctrl.CallTheVoting(true); }, 38);
+    ctrl._DInstruct = &TextOf(
+        UILabel(box, {.name = "_DInstruct", .anchor = kTop, .pos = {0, -270}, .size = {570, 300}}));
+    rt::Node& start = UIButton(box, {.name = "CallTheVoting",
+                                     .label = "START",
+                                     .anchor = kBottom,
+                                     .pos = {0, 200},
+                                     .size = {560, 100},
+                                     .onClick = [&ctrl] { ctrl.CallTheVoting(true); },
+                                     .fontSize = 38});
     ctrl._DStartBTN = &start;
-    UITermButton(
-        box, "ClickViewChart", "App/RankingChart", kBottom, {-142, 80}, {276, 88}, look::kAccentAlt,
-        [&ctrl] { ctrl.ClickViewChart(); }, 28);
-    UITermButton(
-        box, "ClickCloseDialog", "App/Close", kBottom, {142, 80}, {276, 88}, look::kCardLight,
-        [&ctrl] { ctrl.ClickCloseDialog(); }, 28);
+    UIButton(box, {.name = "ClickViewChart",
+                   .term = "App/RankingChart",
+                   .anchor = kBottom,
+                   .pos = {-142, 80},
+                   .size = {276, 88},
+                   .color = look::kAccentAlt,
+                   .onClick = [&ctrl] { ctrl.ClickViewChart(); },
+                   .fontSize = 28});
+    UIButton(box, {.name = "ClickCloseDialog",
+                   .term = "App/Close",
+                   .anchor = kBottom,
+                   .pos = {142, 80},
+                   .size = {276, 88},
+                   .color = look::kCardLight,
+                   .onClick = [&ctrl] { ctrl.ClickCloseDialog(); },
+                   .fontSize = 28});
 }
 
 rt::FadeGroup& Side(rt::Node& n) {
@@ -175,49 +244,85 @@ void BuildMatches(rt::Node& tournament, VTControl& ctrl) {
         const std::string side = std::to_string(i);
         auto pick = [&ctrl, i] { ctrl.UserPickAnParticipant(i); };
 
-        rt::Node& song = UIButton(songs, "UserPickAnParticipant_" + side, "", kCentre,
-                                  {0, i == 0 ? 210.0f : -250.0f}, kSongCard, look::kCard, pick);
+        rt::Node& song = UIButton(songs, {.name = "UserPickAnParticipant_" + side,
+                                          .pos = {0, i == 0 ? 210.0f : -250.0f},
+                                          .size = kSongCard,
+                                          .color = look::kCard,
+                                          .onClick = pick});
         ctrl._OCVSongs[size_t(i)] = &Side(song);
-        UIPicture(song, "ImgNote", "PICTURES/TabIcon_Art.png", kTop, {0, -60}, {70, 70},
-                  look::kAccent, true)
+        UIPicture(song, {.name = "ImgNote",
+                         .path = "PICTURES/TabIcon_Art.png",
+                         .anchor = kTop,
+                         .pos = {0, -60},
+                         .size = {70, 70},
+                         .fallback = look::kAccent,
+                         .tinted = true})
             .Get<rt::Image>()
             ->color = look::kAccent;
-        rt::Node& name =
-            UILabel(song, "_OppSongNames", "", kCentre, {0, 10}, {570, 90}, look::kHeadingSize);
+        rt::Node& name = UILabel(song, {.name = "_OppSongNames",
+                                        .pos = {0, 10},
+                                        .size = {570, 90},
+                                        .fontSize = look::kHeadingSize});
         TextOf(name).bold = true;
         ctrl._OppSongNames[size_t(i)] = &TextOf(name);
-        UITermButton(
-            song, "ClickPlaySongOfParticipants_" + side, "App/Listen", kBottom, {0, 62}, {260, 80},
-            look::kAccentAlt, [&ctrl, i] { ctrl.ClickPlaySongOfParticipants(i); }, 28);
+        UIButton(song, {.name = "ClickPlaySongOfParticipants_" + side,
+                        .term = "App/Listen",
+                        .anchor = kBottom,
+                        .pos = {0, 62},
+                        .size = {260, 80},
+                        .color = look::kAccentAlt,
+                        .onClick = [&ctrl, i] { ctrl.ClickPlaySongOfParticipants(i); },
+                        .fontSize = 28});
 
-        rt::Node& mv = UIButton(mvs, "UserPickAnParticipant_" + side, "", kCentre,
-                                {0, i == 0 ? 225.0f : -265.0f}, kMVCard, look::kCard, pick);
+        rt::Node& mv = UIButton(mvs, {.name = "UserPickAnParticipant_" + side,
+                                      .pos = {0, i == 0 ? 225.0f : -265.0f},
+                                      .size = kMVCard,
+                                      .color = look::kCard,
+                                      .onClick = pick});
         ctrl._OCVMV[size_t(i)] = &Side(mv);
         AutoLoadPhoto& shot =
             PhotoFrame(mv, "_OppMVScreenshots", kTop, {0, -20 - kMVThumb.y / 2}, kMVThumb);
         shot._EVWhenSuccess = [&ctrl, i] { ctrl.AnPhotoLoad(i); };
         ctrl._OppMVScreenshots[size_t(i)] = &shot;
-        ctrl._OppMVNames[size_t(i)] =
-            &TextOf(UILabel(mv, "_OppMVNames", "", kBottom, {0, 38}, {600, 56}, look::kBodySize));
+        ctrl._OppMVNames[size_t(i)] = &TextOf(UILabel(
+            mv, {.name = "_OppMVNames", .anchor = kBottom, .pos = {0, 38}, .size = {600, 56}}));
 
-        rt::Node& photo = UIButton(photos, "UserPickAnParticipant_" + side, "", kCentre,
-                                   {i == 0 ? -175.0f : 175.0f, 0}, kPhotoCard, look::kCard, pick);
+        rt::Node& photo = UIButton(photos, {.name = "UserPickAnParticipant_" + side,
+                                            .pos = {i == 0 ? -175.0f : 175.0f, 0},
+                                            .size = kPhotoCard,
+                                            .color = look::kCard,
+                                            .onClick = pick});
         ctrl._OCVPhoto[size_t(i)] = &Side(photo);
         AutoLoadPhoto& mem = PhotoFrame(photo, "_OppMemberPhotos", kCentre, {0, 0}, kPhotoFrame);
         mem._EVWhenSuccess = [&ctrl, i] { ctrl.AnPhotoLoad(i); };
         ctrl._OppMemberPhotos[size_t(i)] = &mem;
     }
     for (rt::Node* display : {&songs, &mvs}) {
-        rt::Node& vs = UILabel(*display, "TxtVS", "VS", kCentre, {0, -20}, {160, 80},
-                               look::kTitleSize, rt::TextAnchor::MiddleCenter, look::kGold);
+        rt::Node& vs = UILabel(*display, {.name = "TxtVS",
+                                          .text = "VS",
+                                          .pos = {0, -20},
+                                          .size = {160, 80},
+                                          .fontSize = look::kTitleSize,
+                                          .color = look::kGold});
         TextOf(vs).bold = true;
     }
-    TextOf(UILabel(photos, "TxtVS", "VS", kCentre, {0, -330}, {160, 80}, look::kTitleSize,
-                   rt::TextAnchor::MiddleCenter, look::kGold))
+    TextOf(UILabel(photos, {.name = "TxtVS",
+                            .text = "VS",
+                            .pos = {0, -330},
+                            .size = {160, 80},
+                            .fontSize = look::kTitleSize,
+                            .color = look::kGold}))
         .bold = true;
-    UITerm(photos, "TxtPickPrompt", "Voting/PickPrompt", kCentre, {0, 330}, {620, 60});
-    UITerm(songs, "TxtPickPrompt", "Voting/PickPrompt", kTop, {0, -215}, {620, 56},
-           look::kSmallSize, rt::TextAnchor::MiddleCenter, look::kTextDim);
+    UILabel(
+        photos,
+        {.name = "TxtPickPrompt", .term = "Voting/PickPrompt", .pos = {0, 330}, .size = {620, 60}});
+    UILabel(songs, {.name = "TxtPickPrompt",
+                    .term = "Voting/PickPrompt",
+                    .anchor = kTop,
+                    .pos = {0, -215},
+                    .size = {620, 56},
+                    .fontSize = look::kSmallSize,
+                    .color = look::kTextDim});
     songs.SetActive(false);
     mvs.SetActive(false);
     photos.SetActive(false);
@@ -227,8 +332,12 @@ void BuildTournament(rt::Node& canvas, VTControl& ctrl) {
     rt::Node& tournament = canvas.AddUIChild("_CTNTournament");
     tournament.Stretch();
     ctrl._CTNTournament = &tournament;
-    rt::Node& header = UILabel(tournament, "_TxtRoundHeader", "", kTop, {0, kTitleY}, kTitleSize,
-                               look::kHeadingSize, rt::TextAnchor::MiddleCenter, look::kGold);
+    rt::Node& header = UILabel(tournament, {.name = "_TxtRoundHeader",
+                                            .anchor = kTop,
+                                            .pos = {0, kTitleY},
+                                            .size = kTitleSize,
+                                            .fontSize = look::kHeadingSize,
+                                            .color = look::kGold});
     TextOf(header).bold = true;
     ctrl._TxtRoundHeader = &TextOf(header);
     rt::Slider& progress = rt::MakeSlider(tournament, "_VTProgress", {520, 22}, look::kAccent);
@@ -240,9 +349,10 @@ void BuildTournament(rt::Node& canvas, VTControl& ctrl) {
     BuildMatches(tournament, ctrl);
 
     rt::Node& banner =
-        UIPanel(tournament, "_VTIntroText", kCentre, {0, 0}, {680, 170}, look::kAccent);
+        UIPanel(tournament, {.name = "_VTIntroText", .size = {680, 170}, .color = look::kAccent});
     ctrl._VTIntroFade = &banner.Add<rt::FadeGroup>();
-    rt::Node& bannerText = UILabel(banner, "TxtIntro", "", kCentre, {0, 0}, {640, 130}, 64);
+    rt::Node& bannerText =
+        UILabel(banner, {.name = "TxtIntro", .size = {640, 130}, .fontSize = 64});
     TextOf(bannerText).bold = true;
     ctrl._VTIntroText = &TextOf(bannerText);
     banner.SetActive(false);
@@ -264,11 +374,15 @@ VTResultMatch& MatchRow(rt::Node& parent) {
     match._CTNPhoto = &photo;
     for (size_t i = 0; i < 2; ++i) {
         const rt::Vec2 anchor{i == 0 ? 0.25f : 0.75f, 0.5f};
-        rt::Node& s = UIPanel(music, "Side" + std::to_string(i), anchor, {i == 0 ? -8.0f : 8.0f, 0},
-                              {290, 70}, look::kCard, 14);
+        rt::Node& s = UIPanel(music, {.name = "Side" + std::to_string(i),
+                                      .anchor = anchor,
+                                      .pos = {i == 0 ? -8.0f : 8.0f, 0},
+                                      .size = {290, 70},
+                                      .color = look::kCard,
+                                      .radius = 14});
         match._SongCanvas[i] = &s.Add<rt::FadeGroup>();
-        match._SongName[i] =
-            &TextOf(UILabel(s, "_SongName", "", kCentre, {0, 0}, {270, 60}, look::kSmallSize));
+        match._SongName[i] = &TextOf(
+            UILabel(s, {.name = "_SongName", .size = {270, 60}, .fontSize = look::kSmallSize}));
         rt::Node& v = video.AddUIChild("Side" + std::to_string(i));
         v.Place(anchor, {i == 0 ? -8.0f : 8.0f, 0}, {240, 135});
         match._MVCanvas[i] = &v.Add<rt::FadeGroup>();
@@ -279,18 +393,27 @@ VTResultMatch& MatchRow(rt::Node& parent) {
         match._PhotoThumbnails[i] = &p.Add<rt::Image>(look::kCardLight);
     }
     for (rt::Node* n : {&music, &video, &photo})
-        UILabel(*n, "TxtVS", "vs", kCentre, {0, 0}, {60, 40}, look::kSmallSize,
-                rt::TextAnchor::MiddleCenter, look::kGold);
+        UILabel(*n, {.name = "TxtVS",
+                     .text = "vs",
+                     .size = {60, 40},
+                     .fontSize = look::kSmallSize,
+                     .color = look::kGold});
     return match;
 }
 
 VTResultRound& RoundBlock(rt::Node& parent) {
-    rt::Node& block =
-        UIPanel(parent, "RoundBlock", kTopLeft, {0, 0}, {kListSize.x - 10, 200}, look::kPanel, 20);
+    rt::Node& block = UIPanel(parent, {.name = "RoundBlock",
+                                       .anchor = kTopLeft,
+                                       .size = {kListSize.x - 10, 200},
+                                       .color = look::kPanel,
+                                       .radius = 20});
     block.Get<rt::Image>()->raycastTarget = false;
     auto& round = block.Add<VTResultRound>();
-    rt::Node& title = UILabel(block, "myRoundName", "", kTop, {0, -30}, {600, 50}, look::kBodySize,
-                              rt::TextAnchor::MiddleCenter, look::kGold);
+    rt::Node& title = UILabel(block, {.name = "myRoundName",
+                                      .anchor = kTop,
+                                      .pos = {0, -30},
+                                      .size = {600, 50},
+                                      .color = look::kGold});
     TextOf(title).bold = true;
     round.myRoundName = &TextOf(title);
     rt::Node& matches = block.AddUIChild("myMatchContainer");
@@ -321,8 +444,13 @@ void BuildResult(rt::Node& canvas, VTControl& ctrl) {
     rt::Node& result = canvas.AddUIChild("_CTNResult");
     result.Stretch();
     ctrl._CTNResult = &result;
-    TextOf(UITerm(result, "TxtResultTitle", "Voting/YourBracket", kTop, {0, kTitleY}, kTitleSize,
-                  look::kHeadingSize, rt::TextAnchor::MiddleCenter, look::kGold))
+    TextOf(UILabel(result, {.name = "TxtResultTitle",
+                            .term = "Voting/YourBracket",
+                            .anchor = kTop,
+                            .pos = {0, kTitleY},
+                            .size = kTitleSize,
+                            .fontSize = look::kHeadingSize,
+                            .color = look::kGold}))
         .bold = true;
     rt::Node& content = ScrollList(result, "_ResContentContainer", &ctrl._ResScroll);
     auto& layout = content.Add<rt::VerticalLayout>();
@@ -333,22 +461,41 @@ void BuildResult(rt::Node& canvas, VTControl& ctrl) {
     ctrl._ResContentContainer = &content;
     ctrl._PRFAround = RoundBlock;
     const rt::Vec2 size{216, 92};
-    UITermButton(
-        result, "ClickNewTournament", "Voting/NewTournament", kBottom, {-232, kBottomButtonY}, size,
-        look::kAccent, [&ctrl] { ctrl.CallTheVoting(true); }, 26);
-    UITermButton(
-        result, "ClickViewChart", "App/RankingChart", kBottom, {0, kBottomButtonY}, size,
-        look::kAccentAlt, [&ctrl] { ctrl.ClickViewChart(); }, 26);
-    UITermButton(
-        result, "ShowTheMainMenu", "App/Back", kBottom, {232, kBottomButtonY}, size,
-        look::kCardLight, [&ctrl] { ctrl.ShowTheMainMenu(); }, 26);
+    UIButton(result, {.name = "ClickNewTournament",
+                      .term = "Voting/NewTournament",
+                      .anchor = kBottom,
+                      .pos = {-232, kBottomButtonY},
+                      .size = size,
+                      .onClick = [&ctrl] { ctrl.CallTheVoting(true); },
+                      .fontSize = 26});
+    UIButton(result, {.name = "ClickViewChart",
+                      .term = "App/RankingChart",
+                      .anchor = kBottom,
+                      .pos = {0, kBottomButtonY},
+                      .size = size,
+                      .color = look::kAccentAlt,
+                      .onClick = [&ctrl] { ctrl.ClickViewChart(); },
+                      .fontSize = 26});
+    UIButton(result, {.name = "ShowTheMainMenu",
+                      .term = "App/Back",
+                      .anchor = kBottom,
+                      .pos = {232, kBottomButtonY},
+                      .size = size,
+                      .color = look::kCardLight,
+                      .onClick = [&ctrl] { ctrl.ShowTheMainMenu(); },
+                      .fontSize = 26});
 }
 
 rt::Text& Badge(rt::Node& parent, rt::Vec2 anchor, rt::Vec2 pos) {
-    rt::Node& badge = UIPanel(parent, "Badge", anchor, pos, {64, 52}, look::kGold, 14);
+    rt::Node& badge = UIPanel(parent, {.name = "Badge",
+                                       .anchor = anchor,
+                                       .pos = pos,
+                                       .size = {64, 52},
+                                       .color = look::kGold,
+                                       .radius = 14});
     badge.Get<rt::Image>()->raycastTarget = false;
-    rt::Node& text = UILabel(badge, "Posi", "", kCentre, {0, 0}, {60, 48}, look::kBodySize,
-                             rt::TextAnchor::MiddleCenter, look::kBackgroundBottom);
+    rt::Node& text =
+        UILabel(badge, {.name = "Posi", .size = {60, 48}, .color = look::kBackgroundBottom});
     TextOf(text).bold = true;
     return TextOf(text);
 }
@@ -358,14 +505,18 @@ VTChartItem& ChartItem(rt::Node& parent, VTControl& ctrl) {
     cell.Place(kTopLeft, {0, 0}, {180, 270});
     auto& item = cell.Add<VTChartItem>();
 
-    rt::Node& music = UIPanel(cell, "_CTNMusic", kCentre, {0, 0}, {480, 88}, look::kCard, 18);
+    rt::Node& music =
+        UIPanel(cell, {.name = "_CTNMusic", .size = {480, 88}, .color = look::kCard, .radius = 18});
     music.Layout().anchorMin = {0, 0};
     music.Layout().anchorMax = {1, 1};
     music.SetSizeDelta({0, -12});
     item._CTNMusic = &music;
     item._PosiMusic = &Badge(music, {0, 0.5f}, {50, 0});
-    item._TxtSongName = &TextOf(UILabel(music, "_TxtSongName", "", {0, 0.5f}, {292, 0}, {364, 70},
-                                        look::kBodySize, rt::TextAnchor::MiddleLeft));
+    item._TxtSongName = &TextOf(UILabel(music, {.name = "_TxtSongName",
+                                                .anchor = {0, 0.5f},
+                                                .pos = {292, 0},
+                                                .size = {364, 70},
+                                                .align = rt::TextAnchor::MiddleLeft}));
 
     rt::Node& video = cell.AddUIChild("_CTNVideo");
     video.Stretch();
@@ -375,14 +526,17 @@ VTChartItem& ChartItem(rt::Node& parent, VTControl& ctrl) {
     item._MVThumb->node().Layout().anchorMax = {1, 1};
     item._MVThumb->node().SetSizeDelta({0, 0});
     item._PosiMV = &Badge(video, kTopLeft, {36, -30});
-    item._TxtMVName =
-        &TextOf(UILabel(video, "_TxtMVName", "", kBottom, {0, -34}, {280, 56}, look::kSmallSize));
+    item._TxtMVName = &TextOf(UILabel(video, {.name = "_TxtMVName",
+                                              .anchor = kBottom,
+                                              .pos = {0, -34},
+                                              .size = {280, 56},
+                                              .fontSize = look::kSmallSize}));
 
     rt::Node& photo = cell.AddUIChild("_CTNPhoto");
     photo.Stretch();
     item._CTNPhoto = &photo;
     rt::Node& open =
-        UIButton(photo, "ViewFullPhoto", "", kCentre, {0, 0}, {180, 270}, look::kCard, nullptr);
+        UIButton(photo, {.name = "ViewFullPhoto", .size = {180, 270}, .color = look::kCard});
     open.Layout().anchorMin = {0, 0};
     open.Layout().anchorMax = {1, 1};
     open.SetSizeDelta({0, 0});
@@ -402,13 +556,20 @@ void BuildChart(rt::Node& canvas, VTControl& ctrl) {
     rt::Node& chart = canvas.AddUIChild("_CTNChart");
     chart.Stretch();
     ctrl._CTNChart = &chart;
-    rt::Node& title = UILabel(chart, "_TxtChartTitle", "", kTop, {0, kTitleY}, kTitleSize,
-                              look::kHeadingSize, rt::TextAnchor::MiddleCenter, look::kGold);
+    rt::Node& title = UILabel(chart, {.name = "_TxtChartTitle",
+                                      .anchor = kTop,
+                                      .pos = {0, kTitleY},
+                                      .size = kTitleSize,
+                                      .fontSize = look::kHeadingSize,
+                                      .color = look::kGold});
     TextOf(title).bold = true;
     ctrl._TxtChartTitle = &TextOf(title);
-    ctrl._TxtChartTime =
-        &TextOf(UILabel(chart, "_TxtChartTime", "", kTop, {0, -136}, {400, 40}, look::kSmallSize,
-                        rt::TextAnchor::MiddleCenter, look::kTextDim));
+    ctrl._TxtChartTime = &TextOf(UILabel(chart, {.name = "_TxtChartTime",
+                                                 .anchor = kTop,
+                                                 .pos = {0, -136},
+                                                 .size = {400, 40},
+                                                 .fontSize = look::kSmallSize,
+                                                 .color = look::kTextDim}));
     rt::Node& content = ScrollList(chart, "_ChartContentContainer", &ctrl._ChartScroll);
     auto& grid = content.Add<rt::GridLayout>();
     grid.childAlignment = rt::ChildAlignment::UpperCenter;
@@ -424,8 +585,13 @@ void BuildChart(rt::Node& canvas, VTControl& ctrl) {
         item.node().SetActive(false);
         ctrl._ChartPoolObjects.push_back(&item);
     }
-    UITermButton(chart, "ShowTheMainMenu", "App/Back", kBottom, {0, kBottomButtonY}, kBottomButton,
-                 look::kCardLight, [&ctrl] { ctrl.ShowTheMainMenu(); });
+    UIButton(chart, {.name = "ShowTheMainMenu",
+                     .term = "App/Back",
+                     .anchor = kBottom,
+                     .pos = {0, kBottomButtonY},
+                     .size = kBottomButton,
+                     .color = look::kCardLight,
+                     .onClick = [&ctrl] { ctrl.ShowTheMainMenu(); }});
 }
 
 void BuildFullPhoto(rt::Node& canvas, VTControl& ctrl) {
@@ -436,14 +602,37 @@ void BuildFullPhoto(rt::Node& canvas, VTControl& ctrl) {
     photo.Place(kCentre, {0, 50}, {620, 860});
     ctrl.fullViewPhoto = &photo.Add<rt::Image>(look::kCard);
     ctrl.fullViewPhoto->raycastTarget = false;
-    rt::Node& save = UIButton(modal, "ClickSaveThePhoto", "", kBottom, {-160, kBottomButtonY},
-                              kBottomButton, look::kAccent, [&ctrl] { ctrl.ClickSaveThePhoto(); });
-    UITerm(save, "TxtSave", "App/Save", {0, 0.5f}, {90, 0}, {150, 70}, look::kButtonSize);
-    UIPicture(save, "ImgCoin", "PICTURES/Coin.png", {1, 0.5f}, {-100, 0}, {46, 46}, look::kGold);
-    ctrl._PriceTxt = &TextOf(UILabel(save, "_PriceTxt", "5", {1, 0.5f}, {-46, 0}, {56, 60},
-                                     look::kButtonSize, rt::TextAnchor::MiddleCenter, look::kGold));
-    UITermButton(modal, "ClickCloseFullPhoto", "App/Close", kBottom, {160, kBottomButtonY},
-                 kBottomButton, look::kCardLight, [&ctrl] { ctrl.ClickCloseFullPhoto(); });
+    rt::Node& save = UIButton(modal, {.name = "ClickSaveThePhoto",
+                                      .anchor = kBottom,
+                                      .pos = {-160, kBottomButtonY},
+                                      .size = kBottomButton,
+                                      .onClick = [&ctrl] { ctrl.ClickSaveThePhoto(); }});
+    UILabel(save, {.name = "TxtSave",
+                   .term = "App/Save",
+                   .anchor = {0, 0.5f},
+                   .pos = {90, 0},
+                   .size = {150, 70},
+                   .fontSize = look::kButtonSize});
+    UIPicture(save, {.name = "ImgCoin",
+                     .path = "PICTURES/Coin.png",
+                     .anchor = {1, 0.5f},
+                     .pos = {-100, 0},
+                     .size = {46, 46},
+                     .fallback = look::kGold});
+    ctrl._PriceTxt = &TextOf(UILabel(save, {.name = "_PriceTxt",
+                                            .text = "5",
+                                            .anchor = {1, 0.5f},
+                                            .pos = {-46, 0},
+                                            .size = {56, 60},
+                                            .fontSize = look::kButtonSize,
+                                            .color = look::kGold}));
+    UIButton(modal, {.name = "ClickCloseFullPhoto",
+                     .term = "App/Close",
+                     .anchor = kBottom,
+                     .pos = {160, kBottomButtonY},
+                     .size = kBottomButton,
+                     .color = look::kCardLight,
+                     .onClick = [&ctrl] { ctrl.ClickCloseFullPhoto(); }});
 }
 
 }  // namespace

@@ -27,9 +27,19 @@ FanPageControl& Page(rt::Node& root, const std::string& titleTerm, rt::Node*& ca
     auto& ctl = canvas.Add<FanPageControl>();
     UIBackground(canvas);
     // Clear of the overlay's back-home button in the top-left corner.
-    UITerm(canvas, "TxtTitle", titleTerm, kTop, {40, -80}, {480, 80}, look::kTitleSize);
-    ctl._OwnBackHome = &UITermButton(canvas, "ClickGoHome", "App/Home", kBottom, {0, 70}, {360, 90},
-                                     look::kCardLight, [&ctl] { ctl.ClickGoHome(); });
+    UILabel(canvas, {.name = "TxtTitle",
+                     .term = titleTerm,
+                     .anchor = kTop,
+                     .pos = {40, -80},
+                     .size = {480, 80},
+                     .fontSize = look::kTitleSize});
+    ctl._OwnBackHome = &UIButton(canvas, {.name = "ClickGoHome",
+                                          .term = "App/Home",
+                                          .anchor = kBottom,
+                                          .pos = {0, 70},
+                                          .size = {360, 90},
+                                          .color = look::kCardLight,
+                                          .onClick = [&ctl] { ctl.ClickGoHome(); }});
     canvasOut = &canvas;
     return ctl;
 }
@@ -38,12 +48,23 @@ rt::Node& Caption(rt::Node& parent, const std::string& name, const std::string& 
                   const std::string& value, float x) {
     rt::Node& column = parent.AddUIChild(name);
     column.Place(kLeft, {x, -26}, {150, 60});
-    UITerm(column, "TxtCaption", term, kTop, {0, -14}, {150, 28}, look::kSmallSize - 4,
-           rt::TextAnchor::MiddleLeft, look::kTextDim)
+    UILabel(column, {.name = "TxtCaption",
+                     .term = term,
+                     .anchor = kTop,
+                     .pos = {0, -14},
+                     .size = {150, 28},
+                     .fontSize = look::kSmallSize - 4,
+                     .align = rt::TextAnchor::MiddleLeft,
+                     .color = look::kTextDim})
         .Get<rt::Text>()
         ->wrap = false;  // one line; a long caption shrinks
-    rt::Node& v = UILabel(column, "TxtValue", value, kBottom, {0, 16}, {150, 34},
-                          look::kSmallSize + 2, rt::TextAnchor::MiddleLeft);
+    rt::Node& v = UILabel(column, {.name = "TxtValue",
+                                   .text = value,
+                                   .anchor = kBottom,
+                                   .pos = {0, 16},
+                                   .size = {150, 34},
+                                   .fontSize = look::kSmallSize + 2,
+                                   .align = rt::TextAnchor::MiddleLeft});
     v.Get<rt::Text>()->rich = false;
     return column;
 }
@@ -57,15 +78,37 @@ void BuildMembersScene(rt::Node& root) {
     constexpr float kRowStep = 138, kFirstY = -204;
     for (size_t m = 0; m < members.size() && m < size_t(MyConstant::kMemberCount); ++m) {
         const MemberFacts& f = members[m];
-        rt::Node& card = UIPanel(*canvas, "CTNMember" + std::to_string(m), kTop,
-                                 {0, kFirstY - float(m) * kRowStep}, {660, 128}, look::kCard);
+        rt::Node& card = UIPanel(*canvas, {.name = "CTNMember" + std::to_string(m),
+                                           .anchor = kTop,
+                                           .pos = {0, kFirstY - float(m) * kRowStep},
+                                           .size = {660, 128},
+                                           .color = look::kCard});
         // The face in a ring of the member's colour, the colour also as a bar on the left.
-        UIPanel(card, "ImgColour", kLeft, {6, 0}, {12, 100}, f.colour, 6);
-        UIPanel(card, "ImgRing", kLeft, {82, 0}, {112, 112}, f.colour, 56);
-        UIPicture(card, "ImgFace", "PICTURES/Avatar_" + std::to_string(m) + ".png", kLeft, {82, 0},
-                  {100, 100}, f.colour);
-        rt::Node& name = UILabel(card, "TxtName", f.name, kLeft, {340, 30}, {360, 44},
-                                 look::kHeadingSize, rt::TextAnchor::MiddleLeft);
+        UIPanel(card, {.name = "ImgColour",
+                       .anchor = kLeft,
+                       .pos = {6, 0},
+                       .size = {12, 100},
+                       .color = f.colour,
+                       .radius = 6});
+        UIPanel(card, {.name = "ImgRing",
+                       .anchor = kLeft,
+                       .pos = {82, 0},
+                       .size = {112, 112},
+                       .color = f.colour,
+                       .radius = 56});
+        UIPicture(card, {.name = "ImgFace",
+                         .path = "PICTURES/Avatar_" + std::to_string(m) + ".png",
+                         .anchor = kLeft,
+                         .pos = {82, 0},
+                         .size = {100, 100},
+                         .fallback = f.colour});
+        rt::Node& name = UILabel(card, {.name = "TxtName",
+                                        .text = f.name,
+                                        .anchor = kLeft,
+                                        .pos = {340, 30},
+                                        .size = {360, 44},
+                                        .fontSize = look::kHeadingSize,
+                                        .align = rt::TextAnchor::MiddleLeft});
         name.Get<rt::Text>()->bold = true;
         name.Get<rt::Text>()->rich = false;
         Caption(card, "CTNBirthday", "App/Birthday", f.BirthDate(), 235);
@@ -88,14 +131,27 @@ void BuildSongsScene(rt::Node& root) {
     const float step = members.empty() ? 0 : 660.0f / float(members.size());
     for (size_t m = 0; m < members.size(); ++m) {
         const float x = -330 + step * (float(m) + 0.5f);
-        UIPanel(colours, "ImgDot" + std::to_string(m), kTop, {x, -14}, {26, 26}, members[m].colour,
-                13);
-        rt::Node& n = UILabel(colours, "TxtMember" + std::to_string(m), members[m].name, kTop,
-                              {x, -50}, {step - 4, 30}, look::kSmallSize - 4);
+        UIPanel(colours, {.name = "ImgDot" + std::to_string(m),
+                          .anchor = kTop,
+                          .pos = {x, -14},
+                          .size = {26, 26},
+                          .color = members[m].colour,
+                          .radius = 13});
+        rt::Node& n = UILabel(colours, {.name = "TxtMember" + std::to_string(m),
+                                        .text = members[m].name,
+                                        .anchor = kTop,
+                                        .pos = {x, -50},
+                                        .size = {step - 4, 30},
+                                        .fontSize = look::kSmallSize - 4});
         n.Get<rt::Text>()->rich = false;
     }
-    UITerm(*canvas, "TxtSongsHint", "App/SongsHint", kTop, {0, -250}, {640, 44}, look::kSmallSize,
-           rt::TextAnchor::MiddleCenter, look::kTextDim);
+    UILabel(*canvas, {.name = "TxtSongsHint",
+                      .term = "App/SongsHint",
+                      .anchor = kTop,
+                      .pos = {0, -250},
+                      .size = {640, 44},
+                      .fontSize = look::kSmallSize,
+                      .color = look::kTextDim});
 
     // The library in a scrolling list between the hint and the home button.
     rt::Node& view = canvas->AddUIChild("CTNSongList");
@@ -111,13 +167,24 @@ void BuildSongsScene(rt::Node& root) {
     layout.fitHeight = true;
     scroll.content = &content;
     for (int song = 0; song < int(MyConstant::_LIBofSONG.size()); ++song) {
-        rt::Node& row = UIButton(content, "ClickSong" + std::to_string(song), "", kTop, {0, 0},
-                                 {660, 80}, look::kCard, [&ctl, song] { ctl.ClickSong(song); });
+        rt::Node& row = UIButton(content, {.name = "ClickSong" + std::to_string(song),
+                                           .anchor = kTop,
+                                           .size = {660, 80},
+                                           .color = look::kCard,
+                                           .onClick = [&ctl, song] { ctl.ClickSong(song); }});
         ctl._SongRows.push_back(row.Get<rt::Image>());
-        UILabel(row, "TxtPlay", "\u25B6", kLeft, {44, 0}, {50, 60}, look::kBodySize,
-                rt::TextAnchor::MiddleCenter, look::kAccentAlt);
-        rt::Node& title = UILabel(row, "TxtTitle", MyConstant::_LIBofSONG[size_t(song)], kLeft,
-                                  {370, 0}, {560, 60}, look::kBodySize, rt::TextAnchor::MiddleLeft);
+        UILabel(row, {.name = "TxtPlay",
+                      .text = "\u25B6",
+                      .anchor = kLeft,
+                      .pos = {44, 0},
+                      .size = {50, 60},
+                      .color = look::kAccentAlt});
+        rt::Node& title = UILabel(row, {.name = "TxtTitle",
+                                        .text = MyConstant::_LIBofSONG[size_t(song)],
+                                        .anchor = kLeft,
+                                        .pos = {370, 0},
+                                        .size = {560, 60},
+                                        .align = rt::TextAnchor::MiddleLeft});
         title.Get<rt::Text>()->rich = false;
     }
 }

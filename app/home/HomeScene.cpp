@@ -54,36 +54,58 @@ rt::Node& TabContainer(rt::Node& menu, int index) {
 }
 
 void Heading(rt::Node& tab, const std::string& name, const std::string& term, float y) {
-    UITerm(tab, name, term, kTop, {0, y}, {640, 64}, look::kHeadingSize);
+    UILabel(tab, {.name = name,
+                  .term = term,
+                  .anchor = kTop,
+                  .pos = {0, y},
+                  .size = {640, 64},
+                  .fontSize = look::kHeadingSize});
 }
 
 HomeGameItem& GameCard(rt::Node& tab, const GameInfo& game) {
     const std::string field[] = {"_GI_ACtion", "_GI_Art", "_GI_Puzzle", "_GI_Multi"};
     int col = game.id % 3, row = game.id / 3;
-    rt::Node& card = UIPanel(tab, field[game.Type()] + std::to_string(game.id), kTop,
-                             {(col - 1) * kCardColumnStep, kFirstRowY - row * kCardRowStep},
-                             kCardSize, look::kCard);
+    rt::Node& card =
+        UIPanel(tab, {.name = field[game.Type()] + std::to_string(game.id),
+                      .anchor = kTop,
+                      .pos = {(col - 1) * kCardColumnStep, kFirstRowY - row * kCardRowStep},
+                      .size = kCardSize,
+                      .color = look::kCard});
     auto& item = card.Add<HomeGameItem>();
     card.Add<rt::Button>([&item] { item.PickMe(); });
 
-    rt::Node& icon =
-        UIPicture(card, "_GIcon", game.icon, kTop, {0, -66}, {118, 118}, look::kCardLight);
+    rt::Node& icon = UIPicture(
+        card,
+        {.name = "_GIcon", .path = game.icon, .anchor = kTop, .pos = {0, -66}, .size = {118, 118}});
     item._GIcon = icon.Get<rt::Image>();
-    UITerm(card, "TxtGameName", game.nameTerm, kTop, {0, -144}, {200, 40}, look::kSmallSize);
+    UILabel(card, {.name = "TxtGameName",
+                   .term = game.nameTerm,
+                   .anchor = kTop,
+                   .pos = {0, -144},
+                   .size = {200, 40},
+                   .fontSize = look::kSmallSize});
 
     rt::Node& stars = card.AddUIChild("_CTNStars");
     stars.Place(kBottom, {0, 20}, {130, 34});
     for (int k = 0; k < 3; ++k) {
-        rt::Node& star = UIPicture(stars, "_GStars" + std::to_string(k), "PICTURES/Star.png",
-                                   kCentre, {(k - 1) * 40.0f, 0}, {34, 34}, look::kStarOff, true);
+        rt::Node& star = UIPicture(stars, {.name = "_GStars" + std::to_string(k),
+                                           .path = "PICTURES/Star.png",
+                                           .pos = {(k - 1) * 40.0f, 0},
+                                           .size = {34, 34},
+                                           .fallback = look::kStarOff,
+                                           .tinted = true});
         item._GStars[k] = star.Get<rt::Image>();
     }
     item._CTNStars = &stars;
     item._CLForStars = {look::kStarOff, look::kGold};
-    item._TxtPuzzleProgress =
-        UILabel(card, "_TxtPuzzleProgress", "0%", kBottom, {0, 20}, {160, 34}, look::kSmallSize + 2,
-                rt::TextAnchor::MiddleCenter, look::kGold)
-            .Get<rt::Text>();
+    item._TxtPuzzleProgress = UILabel(card, {.name = "_TxtPuzzleProgress",
+                                             .text = "0%",
+                                             .anchor = kBottom,
+                                             .pos = {0, 20},
+                                             .size = {160, 34},
+                                             .fontSize = look::kSmallSize + 2,
+                                             .color = look::kGold})
+                                  .Get<rt::Text>();
     return item;
 }
 
@@ -112,12 +134,21 @@ void BuildMissionsTab(rt::Node& menu, HOME& home) {
         home._MissionsManager = build(missions);
     if (!home._MissionsManager) {
         Heading(tab, "TxtDailyMissions", "App/DailyMissions", -36);
-        UIPicture(tab, "ImgMissions", "PICTURES/TabIcon_Missions.png", kCentre, {0, 80}, {180, 180},
-                  look::kCardLight);
-        UITerm(tab, "TxtMissionsComingSoon", "App/ComingSoon", kCentre, {0, -60}, {600, 60},
-               look::kHeadingSize, rt::TextAnchor::MiddleCenter, look::kTextDim);
-        UITerm(tab, "TxtMissionHint", "App/MissionHint", kCentre, {0, -150}, {600, 100},
-               look::kBodySize, rt::TextAnchor::MiddleCenter, look::kTextDim);
+        UIPicture(tab, {.name = "ImgMissions",
+                        .path = "PICTURES/TabIcon_Missions.png",
+                        .pos = {0, 80},
+                        .size = {180, 180}});
+        UILabel(tab, {.name = "TxtMissionsComingSoon",
+                      .term = "App/ComingSoon",
+                      .pos = {0, -60},
+                      .size = {600, 60},
+                      .fontSize = look::kHeadingSize,
+                      .color = look::kTextDim});
+        UILabel(tab, {.name = "TxtMissionHint",
+                      .term = "App/MissionHint",
+                      .pos = {0, -150},
+                      .size = {600, 100},
+                      .color = look::kTextDim});
     }
 }
 
@@ -137,13 +168,26 @@ std::vector<Webtoon> ReadWebtoons() {
 
 void FeatureTile(rt::Node& tab, const std::string& scene, const std::string& term,
                  const std::string& icon, float x, float y) {
-    rt::Node& tile = UIButton(tab, "ClickGoToAScene_" + scene, "", kTop, {x, y}, {212, 170},
-                              look::kCard, [scene] { MyUtilities::ToAScene(scene); });
-    UIPicture(tile, "ImgIcon", "PICTURES/TabIcon_" + icon + ".png", kTop, {0, -58}, {84, 84},
-              look::kCardLight, true)
+    rt::Node& tile = UIButton(tab, {.name = "ClickGoToAScene_" + scene,
+                                    .anchor = kTop,
+                                    .pos = {x, y},
+                                    .size = {212, 170},
+                                    .color = look::kCard,
+                                    .onClick = [scene] { MyUtilities::ToAScene(scene); }});
+    UIPicture(tile, {.name = "ImgIcon",
+                     .path = "PICTURES/TabIcon_" + icon + ".png",
+                     .anchor = kTop,
+                     .pos = {0, -58},
+                     .size = {84, 84},
+                     .tinted = true})
         .Get<rt::Image>()
         ->color = look::kAccent;
-    UITerm(tile, "Text", term, kBottom, {0, 34}, {196, 44}, look::kSmallSize + 2);
+    UILabel(tile, {.name = "Text",
+                   .term = term,
+                   .anchor = kBottom,
+                   .pos = {0, 34},
+                   .size = {196, 44},
+                   .fontSize = look::kSmallSize + 2});
 }
 
 void BuildFanTab(rt::Node& menu, HOME& home) {
@@ -159,44 +203,72 @@ void BuildFanTab(rt::Node& menu, HOME& home) {
     std::vector<Webtoon> webtoons = ReadWebtoons();
     for (int i = 0; i < 3; ++i) {
         std::string title = i < int(webtoons.size()) ? webtoons[i].title : "Webtoon";
-        rt::Node& tile = UIButton(tab, "PickAWebtoon" + std::to_string(i), "", kTop,
-                                  {(i - 1) * kCardColumnStep, -420}, {212, 150}, look::kCard,
-                                  [&home, i] { home.PickAWebtoon(i); });
-        UIPicture(tile, "ImgLogo", "PICTURES/WebtoonLogo_" + std::to_string(i) + ".png", kTop,
-                  {0, -52}, {196, 90}, look::kCardLight);
-        rt::Node& name =
-            UILabel(tile, "Text", title, kBottom, {0, 28}, {196, 44}, look::kSmallSize - 2);
+        rt::Node& tile = UIButton(tab, {.name = "PickAWebtoon" + std::to_string(i),
+                                        .anchor = kTop,
+                                        .pos = {(i - 1) * kCardColumnStep, -420},
+                                        .size = {212, 150},
+                                        .color = look::kCard,
+                                        .onClick = [&home, i] { home.PickAWebtoon(i); }});
+        UIPicture(tile, {.name = "ImgLogo",
+                         .path = "PICTURES/WebtoonLogo_" + std::to_string(i) + ".png",
+                         .anchor = kTop,
+                         .pos = {0, -52},
+                         .size = {196, 90}});
+        rt::Node& name = UILabel(tile, {.name = "Text",
+                                        .text = title,
+                                        .anchor = kBottom,
+                                        .pos = {0, 28},
+                                        .size = {196, 44},
+                                        .fontSize = look::kSmallSize - 2});
         name.Get<rt::Text>()->rich = false;
     }
 
     // Who the members are and what their songs sound like, for the fans who are new.
     for (int k = 0; k < 2; ++k) {
         const std::string& scene = k == 0 ? feature_scenes::kMembers : feature_scenes::kSongs;
-        rt::Node& tile =
-            UIButton(tab, "ClickGoToAScene_" + scene, "", kTop, {(k - 0.5f) * 332, -862}, {316, 96},
-                     look::kCard, [scene] { MyUtilities::ToAScene(scene); });
-        UIPicture(tile, "ImgIcon",
-                  k == 0 ? "PICTURES/TabIcon_Multi.png" : "PICTURES/TabIcon_Art.png", {0, 0.5f},
-                  {52, 0}, {60, 60}, look::kCardLight, true)
+        rt::Node& tile = UIButton(tab, {.name = "ClickGoToAScene_" + scene,
+                                        .anchor = kTop,
+                                        .pos = {(k - 0.5f) * 332, -862},
+                                        .size = {316, 96},
+                                        .color = look::kCard,
+                                        .onClick = [scene] { MyUtilities::ToAScene(scene); }});
+        UIPicture(tile, {.name = "ImgIcon",
+                         .path = k == 0 ? "PICTURES/TabIcon_Multi.png" : "PICTURES/TabIcon_Art.png",
+                         .anchor = {0, 0.5f},
+                         .pos = {52, 0},
+                         .size = {60, 60},
+                         .tinted = true})
             .Get<rt::Image>()
             ->color = look::kAccent;
-        UITerm(tile, "Text", k == 0 ? "App/Members" : "App/Songs", {0, 0.5f}, {190, 0}, {200, 50},
-               look::kSmallSize + 4);
+        UILabel(tile, {.name = "Text",
+                       .term = k == 0 ? "App/Members" : "App/Songs",
+                       .anchor = {0, 0.5f},
+                       .pos = {190, 0},
+                       .size = {200, 50},
+                       .fontSize = look::kSmallSize + 4});
     }
 
     Heading(tab, "TxtChooseLanguage", "App/ChooseLanguage", -554);
     for (int id = 0; id < MyConstant::kLanguageCount; ++id) {
         float x = (id % 4 - 1.5f) * 166, y = -640.0f - float(id / 4) * 86;
-        UIButton(
-            tab, "ChangeLanguage" + std::to_string(id), MyConstant::_LANG_NativeName[id], kTop,
-            {x, y}, {154, 72}, look::kCardLight, [&home, id] { home.ChangeLanguage(id); },
-            look::kSmallSize + 2);
+        UIButton(tab, {.name = "ChangeLanguage" + std::to_string(id),
+                       .label = MyConstant::_LANG_NativeName[id],
+                       .anchor = kTop,
+                       .pos = {x, y},
+                       .size = {154, 72},
+                       .color = look::kCardLight,
+                       .onClick = [&home, id] { home.ChangeLanguage(id); },
+                       .fontSize = look::kSmallSize + 2});
     }
 }
 
 void BuildTabBar(rt::Node& menu, HOME& home) {
-    rt::Node& bar = UIPanel(menu, "CTNTabBar", kBottom, {0, kTabBarHeight * 0.5f},
-                            {720, kTabBarHeight}, look::kPanel, 0);
+    rt::Node& bar = UIPanel(menu, {.name = "CTNTabBar",
+                                   .anchor = kBottom,
+                                   .pos = {0, kTabBarHeight * 0.5f},
+                                   .size = {720, kTabBarHeight},
+                                   .color = look::kPanel,
+                                   .radius = 0});
     float step = 720.0f / float(kTabs.size());
     for (size_t i = 0; i < kTabs.size(); ++i) {
         int fid = int(i);
@@ -205,14 +277,21 @@ void BuildTabBar(rt::Node& menu, HOME& home) {
         tab.Add<rt::Image>(rt::Color::Clear());
         tab.Add<rt::Button>([&home, fid] { home.ShowTheFeatureMenu(fid); });
         rt::Node& icon =
-            UIPicture(tab, "ImgTabIcon", std::string("PICTURES/TabIcon_") + kTabs[i].icon + ".png",
-                      kCentre, {0, 22}, {62, 62}, look::kTabOff, true);
+            UIPicture(tab, {.name = "ImgTabIcon",
+                            .path = std::string("PICTURES/TabIcon_") + kTabs[i].icon + ".png",
+                            .pos = {0, 22},
+                            .size = {62, 62},
+                            .fallback = look::kTabOff,
+                            .tinted = true});
         home._FIcons.push_back(icon.Get<rt::Image>());
         // One line under the icon, with a clear gap to the next tab; a long name shrinks
         // (best fit) rather than wrap into the icon.
-        rt::Text& label =
-            *UITerm(tab, "Text", kTabs[i].term, kCentre, {0, -40}, {step - 16, 34}, 22)
-                 .Get<rt::Text>();
+        rt::Text& label = *UILabel(tab, {.name = "Text",
+                                         .term = kTabs[i].term,
+                                         .pos = {0, -40},
+                                         .size = {step - 16, 34},
+                                         .fontSize = 22})
+                               .Get<rt::Text>();
         label.wrap = false;
         label.minSize = 15;
     }
@@ -241,9 +320,19 @@ void BuildHomeScene(rt::Node& root) {
     rt::Node& menu = canvas.AddUIChild("_CTNMainMenu");
     menu.Stretch();
     home._CTNMainMenu = &menu;
-    UIPicture(menu, "ImgLogo", "PICTURES/Logo.png", {0, 1}, {90, -86}, {120, 120}, look::kAccent);
-    UITerm(menu, "TxtTitle", "App/Title", {0, 1}, {340, -86}, {360, 80}, look::kTitleSize,
-           rt::TextAnchor::MiddleLeft);
+    UIPicture(menu, {.name = "ImgLogo",
+                     .path = "PICTURES/Logo.png",
+                     .anchor = {0, 1},
+                     .pos = {90, -86},
+                     .size = {120, 120},
+                     .fallback = look::kAccent});
+    UILabel(menu, {.name = "TxtTitle",
+                   .term = "App/Title",
+                   .anchor = {0, 1},
+                   .pos = {340, -86},
+                   .size = {360, 80},
+                   .fontSize = look::kTitleSize,
+                   .align = rt::TextAnchor::MiddleLeft});
 
     BuildMissionsTab(menu, home);
     for (int type = 0; type < kGameCategoryCount; ++type) BuildGameTab(menu, home, type);
@@ -252,7 +341,7 @@ void BuildHomeScene(rt::Node& root) {
 
     rt::Node& loading = canvas.AddUIChild("_Loading");
     loading.Stretch();
-    UISpinner(loading, "ImgSpinner", kCentre, {0, 0}, 120);
+    UISpinner(loading, {.name = "ImgSpinner", .size = 120});
     home._Loading = &loading;
 
     home._PRFAds = [](rt::Node& parent) -> rt::Node& {

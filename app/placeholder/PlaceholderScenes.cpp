@@ -15,27 +15,71 @@ void BuildComingSoonScene(rt::Node& root, const std::string& titleTerm,
     rt::Node& canvas = rt::MakeCanvas(root, "Canvas");
     auto& ctl = canvas.Add<ComingSoonControl>();
     UIBackground(canvas);
-    rt::Node& panel = UIPanel(canvas, "CTNComingSoon", kCentre, {0, 80}, {600, 500}, look::kPanel);
-    UIPicture(panel, "ImgIcon", iconPath, kTop, {0, -150}, {200, 200}, look::kCardLight);
-    UITerm(panel, "TxtTitle", titleTerm, kTop, {0, -310}, {540, 76}, look::kTitleSize);
-    UITerm(panel, "TxtComingSoon", "App/ComingSoon", kTop, {0, -400}, {540, 60}, look::kHeadingSize,
-           rt::TextAnchor::MiddleCenter, look::kAccent);
-    ctl._OwnBackHome = &UITermButton(canvas, "ClickGoHome", "App/Home", kCentre, {0, -290},
-                                     {360, 96}, look::kCardLight, [&ctl] { ctl.ClickGoHome(); });
+    rt::Node& panel = UIPanel(
+        canvas,
+        {.name = "CTNComingSoon", .pos = {0, 80}, .size = {600, 500}, .color = look::kPanel});
+    UIPicture(panel, {.name = "ImgIcon",
+                      .path = iconPath,
+                      .anchor = kTop,
+                      .pos = {0, -150},
+                      .size = {200, 200}});
+    UILabel(panel, {.name = "TxtTitle",
+                    .term = titleTerm,
+                    .anchor = kTop,
+                    .pos = {0, -310},
+                    .size = {540, 76},
+                    .fontSize = look::kTitleSize});
+    UILabel(panel, {.name = "TxtComingSoon",
+                    .term = "App/ComingSoon",
+                    .anchor = kTop,
+                    .pos = {0, -400},
+                    .size = {540, 60},
+                    .fontSize = look::kHeadingSize,
+                    .color = look::kAccent});
+    ctl._OwnBackHome = &UIButton(canvas, {.name = "ClickGoHome",
+                                          .term = "App/Home",
+                                          .pos = {0, -290},
+                                          .size = {360, 96},
+                                          .color = look::kCardLight,
+                                          .onClick = [&ctl] { ctl.ClickGoHome(); }});
 }
 
 void BuildUnlockEraPlaceholder(rt::Node& root) {
     rt::Node& canvas = rt::MakeCanvas(root, "Canvas");
     auto& ctl = canvas.Add<UnlockEraPlaceholder>();
     UIBackground(canvas);
-    UIPicture(canvas, "ImgLogo", "PICTURES/Logo.png", kTop, {0, -230}, {260, 260}, look::kAccent);
-    rt::Node& panel = UIPanel(canvas, "CTNComingSoon", kCentre, {0, -90}, {620, 400}, look::kPanel);
-    UITerm(panel, "TxtTitle", "Home/UnlockGame", kTop, {0, -80}, {560, 80}, look::kTitleSize);
-    UITerm(panel, "TxtComingSoon", "App/ComingSoon", kTop, {0, -180}, {560, 60}, look::kHeadingSize,
-           rt::TextAnchor::MiddleCenter, look::kAccent);
-    UITerm(panel, "TxtEntryQuizSoon", "App/EntryQuizSoon", kTop, {0, -290}, {540, 130},
-           look::kBodySize, rt::TextAnchor::MiddleCenter, look::kTextDim);
-    ctl._DevUnlockBTN =
-        &UIButton(canvas, "ClickUnlockAllFeatures", "Unlock (dev)", kCentre, {0, -370}, {380, 92},
-                  look::kAccentAlt, [&ctl] { ctl.ClickUnlockAllFeatures(); });
+    UIPicture(canvas, {.name = "ImgLogo",
+                       .path = "PICTURES/Logo.png",
+                       .anchor = kTop,
+                       .pos = {0, -230},
+                       .size = {260, 260},
+                       .fallback = look::kAccent});
+    rt::Node& panel = UIPanel(
+        canvas,
+        {.name = "CTNComingSoon", .pos = {0, -90}, .size = {620, 400}, .color = look::kPanel});
+    UILabel(panel, {.name = "TxtTitle",
+                    .term = "Home/UnlockGame",
+                    .anchor = kTop,
+                    .pos = {0, -80},
+                    .size = {560, 80},
+                    .fontSize = look::kTitleSize});
+    UILabel(panel, {.name = "TxtComingSoon",
+                    .term = "App/ComingSoon",
+                    .anchor = kTop,
+                    .pos = {0, -180},
+                    .size = {560, 60},
+                    .fontSize = look::kHeadingSize,
+                    .color = look::kAccent});
+    UILabel(panel, {.name = "TxtEntryQuizSoon",
+                    .term = "App/EntryQuizSoon",
+                    .anchor = kTop,
+                    .pos = {0, -290},
+                    .size = {540, 130},
+                    .color = look::kTextDim});
+    ctl._DevUnlockBTN = &UIButton(canvas, {.name = "ClickUnlockAllFeatures",
+                                           .label = "Unlock (dev)",
+                                           .pos = {0, -370},
+                                           .size = {380, 92},
+                                           .color = look::kAccentAlt,
+                                           .onClick = [&ctl] { ctl.ClickUnlockAllFeatures(); }});
 }

@@ -157,47 +157,80 @@ bool SetContentPicture(rt::Image& image, const std::string& relPath) {
     return true;
 }
 
+rt::Node& UIPanel(rt::Node& parent, const PanelDef& def) {
+    rt::Node& n = parent.AddUIChild(def.name);
+    n.Place(def.anchor, def.pos, def.size);
+    auto& img = n.Add<rt::Image>(def.color);
+    if (def.radius > 0)
+        img.SetSprite(RoundedSprite(int(def.size.x), int(def.size.y), int(def.radius)));
+    return n;
+}
+
 rt::Node& UIPanel(rt::Node& parent, const std::string& name, rt::Vec2 anchor, rt::Vec2 pos,
                   rt::Vec2 size, rt::Color color, float radius) {
-    rt::Node& n = parent.AddUIChild(name);
-    n.Place(anchor, pos, size);
-    auto& img = n.Add<rt::Image>(color);
-    if (radius > 0) img.SetSprite(RoundedSprite(int(size.x), int(size.y), int(radius)));
-    return n;
+    return UIPanel(parent, {.name = name,
+                            .anchor = anchor,
+                            .pos = pos,
+                            .size = size,
+                            .color = color,
+                            .radius = radius});
 }
 
 rt::Node& UILabel(rt::Node& parent, const std::string& name, const std::string& text,
                   rt::Vec2 anchor, rt::Vec2 pos, rt::Vec2 size, float fontSize,
                   rt::TextAnchor align, rt::Color color) {
-    rt::Node& n = parent.AddUIChild(name);
-    n.Place(anchor, pos, size);
-    auto& t = n.Add<rt::Text>(text, fontSize, align);
-    t.color = color;
-    t.bestFit = true;
-    t.minSize = std::min(fontSize, 18.0f);
-    return n;
+    return UILabel(parent, {.name = name,
+                            .text = text,
+                            .anchor = anchor,
+                            .pos = pos,
+                            .size = size,
+                            .fontSize = fontSize,
+                            .align = align,
+                            .color = color});
 }
 
 rt::Node& UIButton(rt::Node& parent, const std::string& name, const std::string& label,
                    rt::Vec2 anchor, rt::Vec2 pos, rt::Vec2 size, rt::Color color,
                    std::function<void()> onClick, float fontSize) {
-    rt::Node& n =
-        UIPanel(parent, name, anchor, pos, size, color, std::min(look::kRadius, size.y * 0.5f));
-    auto& b = n.Add<rt::Button>();
-    if (onClick) b.AddListener(std::move(onClick));
-    if (!label.empty())
-        UILabel(n, "Text", label, {0.5f, 0.5f}, {0, 0}, {size.x - 24, size.y - 8}, fontSize);
-    return n;
+    return UIButton(parent, {.name = name,
+                             .label = label,
+                             .anchor = anchor,
+                             .pos = pos,
+                             .size = size,
+                             .color = color,
+                             .onClick = std::move(onClick),
+                             .fontSize = fontSize});
 }
 
 rt::Node& UILabel(rt::Node& parent, const LabelDef& def) {
-    return UILabel(parent, def.name, def.text, def.anchor, def.pos, def.size, def.fontSize,
-                   def.align, def.color);
+    rt::Node& n = parent.AddUIChild(def.name);
+    n.Place(def.anchor, def.pos, def.size);
+    bool term = !def.term.empty();
+    auto& t = n.Add<rt::Text>(term ? MyUtilities::TranslatedString(def.term) : def.text,
+                              def.fontSize, def.align);
+    t.color = def.color;
+    t.bestFit = true;
+    t.minSize = std::min(def.fontSize, 18.0f);
+    if (term) n.Add<LocalizedText>(def.term);
+    return n;
 }
 
 rt::Node& UIButton(rt::Node& parent, ButtonDef def) {
-    return UIButton(parent, def.name, def.label, def.anchor, def.pos, def.size, def.color,
-                    std::move(def.onClick), def.fontSize);
+    rt::Node& n = UIPanel(parent, {.name = def.name,
+                                   .anchor = def.anchor,
+                                   .pos = def.pos,
+                                   .size = def.size,
+                                   .color = def.color,
+                                   .radius = std::min(look::kRadius, def.size.y * 0.5f)});
+    auto& b = n.Add<rt::Button>();
+    if (def.onClick) b.AddListener(std::move(def.onClick));
+    if (!def.label.empty() || !def.term.empty())
+        UILabel(n, {.name = "Text",
+                    .text = def.label,
+                    .term = def.term,
+                    .size = {def.size.x - 24, def.size.y - 8},
+                    .fontSize = def.fontSize});
+    return n;
 }
 
 rt::Node& UIModal(rt::Node& parent, const std::string& name) {
@@ -209,9 +242,22 @@ rt::Node& UIModal(rt::Node& parent, const std::string& name) {
 
 rt::Node& UIPicture(rt::Node& parent, const std::string& name, const std::string& relPath,
                     rt::Vec2 anchor, rt::Vec2 pos, rt::Vec2 size, rt::Color fallback, bool tinted) {
-    rt::Node& n = parent.AddUIChild(name);
-    n.Place(anchor, pos, size);
-    auto& img = n.Add<rt::Image>(fallback);
+    return UIPicture(parent, {.name = name,
+                              .path = relPath,
+                              .anchor = anchor,
+                              .pos = pos,
+                              .size = size,
+                              .fallback = fallback,
+                              .tinted = tinted});
+}
+
+rt::Node& UIPicture(rt::Node& parent, const PictureDef& def) {
+    const std::string& relPath = def.path;
+    const rt::Vec2 size = def.size;
+    const bool tinted = def.tinted;
+    rt::Node& n = parent.AddUIChild(def.name);
+    n.Place(def.anchor, def.pos, size);
+    auto& img = n.Add<rt::Image>(def.fallback);
     img.raycastTarget = false;
     if (SetContentPicture(img, relPath)) return n;
     img.SetSprite(RoundedSprite(int(size.x), int(size.y), int(std::min(size.x, size.y) / 5)));
@@ -234,17 +280,22 @@ rt::Node& UIPicture(rt::Node& parent, const std::string& name, const std::string
     return n;
 }
 
-rt::Node& UISpinner(rt::Node& parent, const std::string& name, rt::Vec2 anchor, rt::Vec2 pos,
-                    float size, rt::Color color) {
-    rt::Node& n = parent.AddUIChild(name);
-    n.Place(anchor, pos, {size, size});
-    auto& img = n.Add<rt::Image>(color);
+rt::Node& UISpinner(rt::Node& parent, const SpinnerDef& def) {
+    rt::Node& n = parent.AddUIChild(def.name);
+    n.Place(def.anchor, def.pos, {def.size, def.size});
+    auto& img = n.Add<rt::Image>(def.color);
     img.raycastTarget = false;
-    img.SetSprite(RingSprite(int(size), std::max(4, int(size / 9))));
+    img.SetSprite(RingSprite(int(def.size), std::max(4, int(def.size / 9))));
     img.fillMethod = rt::FillMethod::Radial360;
     img.fillAmount = 0.72f;
     n.Add<Spinner>();
     return n;
+}
+
+rt::Node& UISpinner(rt::Node& parent, const std::string& name, rt::Vec2 anchor, rt::Vec2 pos,
+                    float size, rt::Color color) {
+    return UISpinner(parent,
+                     {.name = name, .anchor = anchor, .pos = pos, .size = size, .color = color});
 }
 
 rt::Node& UIBackground(rt::Node& canvas, const std::string& name) {
@@ -262,16 +313,25 @@ rt::Node& UIBackground(rt::Node& canvas, const std::string& name) {
 rt::Node& UITerm(rt::Node& parent, const std::string& name, const std::string& termKey,
                  rt::Vec2 anchor, rt::Vec2 pos, rt::Vec2 size, float fontSize, rt::TextAnchor align,
                  rt::Color color) {
-    rt::Node& n = UILabel(parent, name, MyUtilities::TranslatedString(termKey), anchor, pos, size,
-                          fontSize, align, color);
-    n.Add<LocalizedText>(termKey);
-    return n;
+    return UILabel(parent, {.name = name,
+                            .term = termKey,
+                            .anchor = anchor,
+                            .pos = pos,
+                            .size = size,
+                            .fontSize = fontSize,
+                            .align = align,
+                            .color = color});
 }
 
 rt::Node& UITermButton(rt::Node& parent, const std::string& name, const std::string& termKey,
                        rt::Vec2 anchor, rt::Vec2 pos, rt::Vec2 size, rt::Color color,
                        std::function<void()> onClick, float fontSize) {
-    rt::Node& n = UIButton(parent, name, "", anchor, pos, size, color, std::move(onClick));
-    UITerm(n, "Text", termKey, {0.5f, 0.5f}, {0, 0}, {size.x - 24, size.y - 8}, fontSize);
-    return n;
+    return UIButton(parent, {.name = name,
+                             .term = termKey,
+                             .anchor = anchor,
+                             .pos = pos,
+                             .size = size,
+                             .color = color,
+                             .onClick = std::move(onClick),
+                             .fontSize = fontSize});
 }

@@ -14,11 +14,16 @@ class Node;
 class Image;
 }  // namespace rt
 
-// A label or a button described with designated initialisers, the form new layouts use:
+// The widgets are described with designated initialisers, every field but the name optional:
 // UILabel(card, {.name = "TxtName", .text = name, .pos = {0, -90}, .size = {200, 40}}).
+// Anchors and positions follow Node::Place.
+
+// A label; it shrinks to fit (best fit) so that long translations never leave their box. With
+// `term` it shows that term key in the current language, refreshed whenever it is shown.
 struct LabelDef {
     std::string name;
     std::string text;
+    std::string term;
     rt::Vec2 anchor{0.5f, 0.5f};
     rt::Vec2 pos;
     rt::Vec2 size;
@@ -26,9 +31,12 @@ struct LabelDef {
     rt::TextAnchor align = rt::TextAnchor::MiddleCenter;
     rt::Color color = look::kText;
 };
+// A rounded button with a centred label child named "Text" (the label, or the term key in the
+// current language).
 struct ButtonDef {
     std::string name;
     std::string label;
+    std::string term;
     rt::Vec2 anchor{0.5f, 0.5f};
     rt::Vec2 pos;
     rt::Vec2 size;
@@ -36,9 +44,43 @@ struct ButtonDef {
     std::function<void()> onClick;
     float fontSize = look::kButtonSize;
 };
+// A rounded panel of one colour (square corners with radius 0).
+struct PanelDef {
+    std::string name;
+    rt::Vec2 anchor{0.5f, 0.5f};
+    rt::Vec2 pos;
+    rt::Vec2 size;
+    rt::Color color = look::kCard;
+    float radius = look::kRadius;
+};
+// A picture from the content root (PICTURES/...), aspect kept; a plain rounded tile of the
+// fallback colour when the picture is missing. Under a remote content root the picture is
+// fetched when first shown; a tinted picture (white art painted by its colour: stars, tab
+// icons) keeps the colour it has then.
+struct PictureDef {
+    std::string name;
+    std::string path;
+    rt::Vec2 anchor{0.5f, 0.5f};
+    rt::Vec2 pos;
+    rt::Vec2 size;
+    rt::Color fallback = look::kCardLight;
+    bool tinted = false;
+};
+// A turning ring: the loading indicator of every screen (size is its diameter).
+struct SpinnerDef {
+    std::string name;
+    rt::Vec2 anchor{0.5f, 0.5f};
+    rt::Vec2 pos;
+    float size = 64;
+    rt::Color color = look::kAccent;
+};
 rt::Node& UILabel(rt::Node& parent, const LabelDef& def);
 rt::Node& UIButton(rt::Node& parent, ButtonDef def);
+rt::Node& UIPanel(rt::Node& parent, const PanelDef& def);
+rt::Node& UIPicture(rt::Node& parent, const PictureDef& def);
+rt::Node& UISpinner(rt::Node& parent, const SpinnerDef& def);
 
+// The positional forms of older layouts; they forward to the definitions above.
 rt::Node& UIPanel(rt::Node& parent, const std::string& name, rt::Vec2 anchor, rt::Vec2 pos,
                   rt::Vec2 size, rt::Color color, float radius = look::kRadius);
 // Labels shrink to fit (best fit) so that long translations never leave their box.

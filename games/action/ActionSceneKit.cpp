@@ -34,8 +34,9 @@ class PromptPulse : public rt::Component {
 rt::Node& StartLayer(rt::Node& parent, const std::string& name, const std::string& title,
                      const std::string& instruction, const std::string& prompt, rt::Vec2 pos,
                      rt::Vec2 size) {
-    rt::Node& layer =
-        UIPanel(parent, name, {0.5f, 0.5f}, pos, size, rt::Color{0.16f, 0.13f, 0.34f, 1});
+    rt::Node& layer = UIPanel(
+        parent,
+        {.name = name, .pos = pos, .size = size, .color = rt::Color{0.16f, 0.13f, 0.34f, 1}});
     // Opaque, so that no pad or obstacle shows through the text; the tap goes to the game.
     layer.Get<rt::Image>()->raycastTarget = false;
     // Title on top, prompt at the bottom, the instruction in between; an empty title or

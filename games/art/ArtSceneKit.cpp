@@ -18,10 +18,14 @@ namespace artkit {
 rt::Node& PregamePanel(rt::Node& parent, int gameId, const std::string& title,
                        const std::string& instruction, std::function<void()> onStart) {
     const rt::Vec2 size{600, 760};
-    rt::Node& panel = UIPanel(parent, "_Pregame", {0.5f, 0.5f}, {0, -20}, size, look::kPanel);
+    rt::Node& panel =
+        UIPanel(parent, {.name = "_Pregame", .pos = {0, -20}, .size = size, .color = look::kPanel});
     const std::string id = "1_" + std::to_string(gameId);
-    UIPicture(panel, "ImgIcon", "PICTURES/GameIcon_" + id + ".png", {0.5f, 1}, {0, -130},
-              {180, 180});
+    UIPicture(panel, {.name = "ImgIcon",
+                      .path = "PICTURES/GameIcon_" + id + ".png",
+                      .anchor = {0.5f, 1},
+                      .pos = {0, -130},
+                      .size = {180, 180}});
     UILabel(panel, {.name = "TxtTitle",
                     .text = title,
                     .anchor = {0.5f, 1},
@@ -62,9 +66,10 @@ QuizOptions& OptionPanel(rt::Node& parent, const std::string& name, float topY, 
                                        .color = look::kCard});
         // The marks colour the whole button under its title, with the glyph at the right end.
         for (bool right : {true, false}) {
-            rt::Node& mark =
-                UIPanel(b, right ? "Correct" : "Wrong", {0.5f, 0.5f}, {0, 0}, buttonSize,
-                        right ? kRight : kWrong, std::min(look::kRadius, buttonSize.y * 0.5f));
+            rt::Node& mark = UIPanel(b, {.name = right ? "Correct" : "Wrong",
+                                         .size = buttonSize,
+                                         .color = right ? kRight : kWrong,
+                                         .radius = std::min(look::kRadius, buttonSize.y * 0.5f)});
             mark.Get<rt::Image>()->raycastTarget = false;
             rt::Node& glyph = UILabel(mark, {.name = "Glyph",
                                              .text = right ? kRightGlyph : kWrongGlyph,
@@ -89,7 +94,12 @@ QuizOptions& OptionPanel(rt::Node& parent, const std::string& name, float topY, 
 
 rt::Image& FillBar(rt::Node& parent, const std::string& name, rt::Vec2 anchor, rt::Vec2 pos,
                    rt::Vec2 size, rt::Color fill, rt::Color track) {
-    rt::Node& back = UIPanel(parent, name, anchor, pos, size, track, size.y / 2);
+    rt::Node& back = UIPanel(parent, {.name = name,
+                                      .anchor = anchor,
+                                      .pos = pos,
+                                      .size = size,
+                                      .color = track,
+                                      .radius = size.y / 2});
     back.Get<rt::Image>()->raycastTarget = false;
     rt::Node& f = back.AddUIChild("Fill");
     f.Stretch();
@@ -103,20 +113,39 @@ rt::Image& FillBar(rt::Node& parent, const std::string& name, rt::Vec2 anchor, r
 rt::Text& StatPill(rt::Node& parent, const std::string& name, int side, const std::string& caption,
                    const std::string& value) {
     const rt::Vec2 size{300, 88};
-    rt::Node& pill = UIPanel(parent, "CTN" + name, {0.5f, 1}, {166.0f * float(side), -212}, size,
-                             look::kCard, size.y / 2);
+    rt::Node& pill = UIPanel(parent, {.name = "CTN" + name,
+                                      .anchor = {0.5f, 1},
+                                      .pos = {166.0f * float(side), -212},
+                                      .size = size,
+                                      .color = look::kCard,
+                                      .radius = size.y / 2});
     pill.Get<rt::Image>()->raycastTarget = false;
-    UILabel(pill, "TxtCaption", caption, {0, 0.5f}, {86, 0}, {140, 60}, look::kSmallSize + 2,
-            rt::TextAnchor::MiddleCenter, look::kTextDim);
-    rt::Node& text = UILabel(pill, name, value, {1, 0.5f}, {-78, 0}, {136, 66},
-                             look::kHeadingSize + 2, rt::TextAnchor::MiddleCenter, look::kGold);
+    UILabel(pill, {.name = "TxtCaption",
+                   .text = caption,
+                   .anchor = {0, 0.5f},
+                   .pos = {86, 0},
+                   .size = {140, 60},
+                   .fontSize = look::kSmallSize + 2,
+                   .color = look::kTextDim});
+    rt::Node& text = UILabel(pill, {.name = name,
+                                    .text = value,
+                                    .anchor = {1, 0.5f},
+                                    .pos = {-78, 0},
+                                    .size = {136, 66},
+                                    .fontSize = look::kHeadingSize + 2,
+                                    .color = look::kGold});
     text.Get<rt::Text>()->bold = true;
     return *text.Get<rt::Text>();
 }
 
 rt::Node& MarkDisc(rt::Node& parent, const std::string& name, rt::Vec2 anchor, rt::Vec2 pos,
                    float size, rt::Color color, const std::string& glyph) {
-    rt::Node& disc = UIPanel(parent, name, anchor, pos, {size, size}, color, size / 2);
+    rt::Node& disc = UIPanel(parent, {.name = name,
+                                      .anchor = anchor,
+                                      .pos = pos,
+                                      .size = {size, size},
+                                      .color = color,
+                                      .radius = size / 2});
     disc.Get<rt::Image>()->raycastTarget = false;
     rt::Node& g = UILabel(disc, {.name = "Glyph",
                                  .text = glyph,

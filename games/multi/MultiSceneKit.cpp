@@ -27,29 +27,51 @@ rt::Node& PregamePanel(rt::Node& parent, MultiGame& ctrl, const std::string& tit
     for (int p = 0; p < MultiGame::kPlayers; ++p) {
         const std::string id = std::to_string(p);
         rt::Node& half = PlayerHalf(pregame, "PreHalf" + id, p);
-        rt::Node& card = UIPanel(half, "CTNCard", {0.5f, 0.5f}, {0, 0},
-                                 {kWidth - 60, kHalfHeight - 40}, look::kPanel);
+        rt::Node& card = UIPanel(
+            half,
+            {.name = "CTNCard", .size = {kWidth - 60, kHalfHeight - 40}, .color = look::kPanel});
         card.Get<rt::Image>()->raycastTarget = false;
-        rt::Node& band = UIPanel(card, "ImgBand", {0.5f, 0}, {0, 8}, {kWidth - 140, 16},
-                                 kPlayerColor[size_t(p)], 8);
+        rt::Node& band = UIPanel(card, {.name = "ImgBand",
+                                        .anchor = {0.5f, 0},
+                                        .pos = {0, 8},
+                                        .size = {kWidth - 140, 16},
+                                        .color = kPlayerColor[size_t(p)],
+                                        .radius = 8});
         band.Get<rt::Image>()->raycastTarget = false;
-        UILabel(card, "TxtTitle", title, {0.5f, 1}, {0, -56}, {kWidth - 120, 64}, look::kTitleSize,
-                rt::TextAnchor::MiddleCenter, look::kGold);
-        rt::Node& text = UILabel(card, "TxtInstruction", instruction, {0.5f, 1}, {0, -190},
-                                 {kWidth - 130, 180}, look::kBodySize);
+        UILabel(card, {.name = "TxtTitle",
+                       .text = title,
+                       .anchor = {0.5f, 1},
+                       .pos = {0, -56},
+                       .size = {kWidth - 120, 64},
+                       .fontSize = look::kTitleSize,
+                       .color = look::kGold});
+        rt::Node& text = UILabel(card, {.name = "TxtInstruction",
+                                        .text = instruction,
+                                        .anchor = {0.5f, 1},
+                                        .pos = {0, -190},
+                                        .size = {kWidth - 130, 180}});
         text.Get<rt::Text>()->lineSpacing = 1.1f;
 
-        rt::Node& toggle = UIButton(card, "ClickPreReady" + id, "", {0.5f, 0}, {0, 130}, {440, 140},
-                                    look::kCard, [&ctrl, p] { ctrl.ClickPreReady(p); });
+        rt::Node& toggle = UIButton(card, {.name = "ClickPreReady" + id,
+                                           .anchor = {0.5f, 0},
+                                           .pos = {0, 130},
+                                           .size = {440, 140},
+                                           .color = look::kCard,
+                                           .onClick = [&ctrl, p] { ctrl.ClickPreReady(p); }});
         rt::Node& notReady = toggle.AddUIChild("_PNot" + id);
         notReady.Stretch();
-        UILabel(notReady, "Text", gamekit::GameText("Game/Multi_TapReady"), {0.5f, 0.5f}, {0, 0},
-                {400, 110}, look::kHeadingSize, rt::TextAnchor::MiddleCenter, look::kTextDim);
-        rt::Node& ready = UIPanel(toggle, "_PReady" + id, {0.5f, 0.5f}, {0, 0}, {440, 140},
-                                  kPlayerColor[size_t(p)]);
+        UILabel(notReady, {.name = "Text",
+                           .text = gamekit::GameText("Game/Multi_TapReady"),
+                           .size = {400, 110},
+                           .fontSize = look::kHeadingSize,
+                           .color = look::kTextDim});
+        rt::Node& ready = UIPanel(
+            toggle, {.name = "_PReady" + id, .size = {440, 140}, .color = kPlayerColor[size_t(p)]});
         ready.Get<rt::Image>()->raycastTarget = false;
-        UILabel(ready, "Text", gamekit::GameText("App/Ready"), {0.5f, 0.5f}, {0, 0}, {400, 110},
-                look::kTitleSize);
+        UILabel(ready, {.name = "Text",
+                        .text = gamekit::GameText("App/Ready"),
+                        .size = {400, 110},
+                        .fontSize = look::kTitleSize});
         ready.SetActive(false);
         ctrl._PNot[size_t(p)] = &notReady;
         ctrl._PReady[size_t(p)] = &ready;
@@ -60,12 +82,19 @@ rt::Node& PregamePanel(rt::Node& parent, MultiGame& ctrl, const std::string& tit
 void MiddleControls(rt::Node& parent, MultiGame& ctrl) {
     rt::Node& strip = parent.AddUIChild("CTNMiddle");
     strip.Place({0.5f, 0.5f}, {0, 0}, {kWidth, 1280 - 2 * kHalfHeight});
-    UIButton(
-        strip, "BtnHome", gamekit::GameText("App/Home"), {0, 0.5f}, {140, 0}, {230, 78},
-        look::kCardLight, [&ctrl] { ctrl.ClickHome(); }, look::kButtonSize);
-    ctrl._BTNPlayAgain = &UIButton(
-        strip, "_BTNPlayAgain", gamekit::GameText("Game/Multi_PlayAgain"), {1, 0.5f}, {-180, 0},
-        {320, 78}, look::kAccent, [&ctrl] { ctrl.LetStartANewGame(); }, look::kButtonSize);
+    UIButton(strip, {.name = "BtnHome",
+                     .label = gamekit::GameText("App/Home"),
+                     .anchor = {0, 0.5f},
+                     .pos = {140, 0},
+                     .size = {230, 78},
+                     .color = look::kCardLight,
+                     .onClick = [&ctrl] { ctrl.ClickHome(); }});
+    ctrl._BTNPlayAgain = &UIButton(strip, {.name = "_BTNPlayAgain",
+                                           .label = gamekit::GameText("Game/Multi_PlayAgain"),
+                                           .anchor = {1, 0.5f},
+                                           .pos = {-180, 0},
+                                           .size = {320, 78},
+                                           .onClick = [&ctrl] { ctrl.LetStartANewGame(); }});
     ctrl._BTNPlayAgain->SetActive(false);
 }
 

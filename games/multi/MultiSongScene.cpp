@@ -32,11 +32,16 @@ void BuildMarks(rt::Node& half, MultiSong_Player& player) {
     row.Place({0.5f, 1}, {0, kMarksY}, {kMarks * kMarkGap, kMarkSize});
     for (int i = 0; i < kMarks; ++i) {
         const float x = (float(i) - (kMarks - 1) / 2.0f) * kMarkGap;
-        rt::Node& track = UIPanel(row, "Mark" + std::to_string(i), {0.5f, 0.5f}, {x, 0},
-                                  {kMarkSize, kMarkSize}, look::kStarOff, kMarkSize / 2);
+        rt::Node& track = UIPanel(row, {.name = "Mark" + std::to_string(i),
+                                        .pos = {x, 0},
+                                        .size = {kMarkSize, kMarkSize},
+                                        .color = look::kStarOff,
+                                        .radius = kMarkSize / 2});
         track.Get<rt::Image>()->raycastTarget = false;
-        rt::Node& on = UIPanel(track, "On", {0.5f, 0.5f}, {0, 0}, {kMarkSize, kMarkSize},
-                               player.myThemeColor, kMarkSize / 2);
+        rt::Node& on = UIPanel(track, {.name = "On",
+                                       .size = {kMarkSize, kMarkSize},
+                                       .color = player.myThemeColor,
+                                       .radius = kMarkSize / 2});
         Painted(on, player);
         on.SetActive(false);
         player._MyScoreDisplay.push_back(&on);
@@ -57,8 +62,12 @@ void BuildCountdown(rt::Node& half, MultiSong_Player& player) {
     fill.SetSprite(RingSprite(int(kRingSize), int(kRing)));
     fill.fillMethod = rt::FillMethod::Radial360;
     Painted(fillNode, player);
-    rt::Node& number = UILabel(ring, "_CDText", "3", {0.5f, 0.5f}, {0, 4}, {160, 120}, 96,
-                               rt::TextAnchor::MiddleCenter, look::kGold);
+    rt::Node& number = UILabel(ring, {.name = "_CDText",
+                                      .text = "3",
+                                      .pos = {0, 4},
+                                      .size = {160, 120},
+                                      .fontSize = 96,
+                                      .color = look::kGold});
     number.Get<rt::Text>()->bold = true;
     player._CDFill = &fill;
     player._CDText = number.Get<rt::Text>();
@@ -69,32 +78,49 @@ void BuildCountdown(rt::Node& half, MultiSong_Player& player) {
 void BuildQuiz(rt::Node& half, MultiSong_Player& player) {
     rt::Node& quiz = half.AddUIChild("_CTNQuiz");
     quiz.Stretch();
-    UILabel(quiz, "TxtAsk", gamekit::GameText("Game/MusicQuiz_Ask"), {0.5f, 1}, {0, -118},
-            {kOptionSize.x, 48}, look::kBodySize, rt::TextAnchor::MiddleCenter, look::kTextDim);
+    UILabel(quiz, {.name = "TxtAsk",
+                   .text = gamekit::GameText("Game/MusicQuiz_Ask"),
+                   .anchor = {0.5f, 1},
+                   .pos = {0, -118},
+                   .size = {kOptionSize.x, 48},
+                   .color = look::kTextDim});
     for (int i = 0; i < kOptions; ++i) {
         const float y = kOptionsTop - kOptionSize.y / 2 - float(i) * (kOptionSize.y + kOptionGap);
-        rt::Node& b = UIButton(quiz, "Answer" + std::to_string(i), "", {0.5f, 1}, {0, y},
-                               kOptionSize, look::kCard, [&player, i] { player.UserAnswer(i); });
+        rt::Node& b = UIButton(quiz, {.name = "Answer" + std::to_string(i),
+                                      .anchor = {0.5f, 1},
+                                      .pos = {0, y},
+                                      .size = kOptionSize,
+                                      .color = look::kCard,
+                                      .onClick = [&player, i] { player.UserAnswer(i); }});
         for (bool right : {true, false}) {
             rt::Node& mark =
-                UIPanel(b, right ? "Correct" : "Wrong", {0.5f, 0.5f}, {0, 0}, kOptionSize,
-                        right ? rt::Color::Hex(0x2FBF71) : rt::Color::Hex(0xE5484D));
+                UIPanel(b, {.name = right ? "Correct" : "Wrong",
+                            .size = kOptionSize,
+                            .color = right ? rt::Color::Hex(0x2FBF71) : rt::Color::Hex(0xE5484D)});
             mark.Get<rt::Image>()->raycastTarget = false;
-            rt::Node& glyph = UILabel(mark, "Glyph", right ? "\u2713" : "\u2717", {1, 0.5f},
-                                      {-40, 0}, {56, kOptionSize.y - 10}, look::kHeadingSize);
+            rt::Node& glyph = UILabel(mark, {.name = "Glyph",
+                                             .text = right ? "\u2713" : "\u2717",
+                                             .anchor = {1, 0.5f},
+                                             .pos = {-40, 0},
+                                             .size = {56, kOptionSize.y - 10},
+                                             .fontSize = look::kHeadingSize});
             glyph.Get<rt::Text>()->bold = true;
             mark.SetActive(false);
             (right ? player._OCrorrect : player._OWrong).push_back(&mark);
         }
-        rt::Node& label = UILabel(b, "Text", "", {0.5f, 0.5f}, {0, 0},
-                                  {kOptionSize.x - 144, kOptionSize.y - 12}, look::kButtonSize);
+        rt::Node& label = UILabel(b, {.name = "Text",
+                                      .size = {kOptionSize.x - 144, kOptionSize.y - 12},
+                                      .fontSize = look::kButtonSize});
         label.Get<rt::Text>()->rich = false;  // titles are content, shown as they are
         player._ONames.push_back(label.Get<rt::Text>());
     }
     // The cover over the buttons once the other player has taken the question.
     const float height = kOptions * kOptionSize.y + (kOptions - 1) * kOptionGap + 20;
-    rt::Node& lock = UIPanel(quiz, "_AnswerableLock", {0.5f, 1}, {0, kOptionsTop - height / 2 + 10},
-                             {kOptionSize.x + 20, height}, rt::Color{0.05f, 0.04f, 0.12f, 0.6f});
+    rt::Node& lock = UIPanel(quiz, {.name = "_AnswerableLock",
+                                    .anchor = {0.5f, 1},
+                                    .pos = {0, kOptionsTop - height / 2 + 10},
+                                    .size = {kOptionSize.x + 20, height},
+                                    .color = rt::Color{0.05f, 0.04f, 0.12f, 0.6f}});
     lock.SetActive(false);
     player._AnswerableLock = &lock;
     quiz.SetActive(false);
@@ -102,16 +128,31 @@ void BuildQuiz(rt::Node& half, MultiSong_Player& player) {
 }
 
 void BuildWon(rt::Node& half, MultiSong_Player& player) {
-    rt::Node& won = UIPanel(half, "_CTNWon", {0.5f, 0.5f}, {0, -40}, {560, 300}, look::kCard);
+    rt::Node& won = UIPanel(
+        half, {.name = "_CTNWon", .pos = {0, -40}, .size = {560, 300}, .color = look::kCard});
     won.Get<rt::Image>()->raycastTarget = false;
-    rt::Node& edge =
-        UIPanel(won, "ImgEdge", {0.5f, 1}, {0, -14}, {480, 14}, player.myThemeColor, 7);
+    rt::Node& edge = UIPanel(won, {.name = "ImgEdge",
+                                   .anchor = {0.5f, 1},
+                                   .pos = {0, -14},
+                                   .size = {480, 14},
+                                   .color = player.myThemeColor,
+                                   .radius = 7});
     Painted(edge, player);
-    rt::Node& crown = UILabel(won, "TxtCrown", "\u2605 \u2605 \u2605", {0.5f, 1}, {0, -80},
-                              {400, 70}, 56, rt::TextAnchor::MiddleCenter, look::kGold);
+    rt::Node& crown = UILabel(won, {.name = "TxtCrown",
+                                    .text = "\u2605 \u2605 \u2605",
+                                    .anchor = {0.5f, 1},
+                                    .pos = {0, -80},
+                                    .size = {400, 70},
+                                    .fontSize = 56,
+                                    .color = look::kGold});
     crown.Get<rt::Text>()->bold = true;
-    UILabel(won, "TxtWon", gamekit::GameText("App/YouWon"), {0.5f, 0}, {0, 80}, {500, 90},
-            look::kTitleSize + 8, rt::TextAnchor::MiddleCenter, look::kGold);
+    UILabel(won, {.name = "TxtWon",
+                  .text = gamekit::GameText("App/YouWon"),
+                  .anchor = {0.5f, 0},
+                  .pos = {0, 80},
+                  .size = {500, 90},
+                  .fontSize = look::kTitleSize + 8,
+                  .color = look::kGold});
     won.SetActive(false);
     player._CTNWon = &won;
 }
@@ -120,11 +161,16 @@ MultiSong_Player& BuildPlayer(rt::Node& play, int pid) {
     rt::Node& half = multikit::PlayerHalf(play, "_PLAYER" + std::to_string(pid), pid);
     auto& player = half.Add<MultiSong_Player>();
     player.myThemeColor = multikit::kPlayerColor[size_t(pid)];
-    rt::Node& card = UIPanel(half, "CTNCard", {0.5f, 0.5f}, {0, 0},
-                             {multikit::kWidth - 40, multikit::kHalfHeight - 30}, look::kPanel);
+    rt::Node& card = UIPanel(half, {.name = "CTNCard",
+                                    .size = {multikit::kWidth - 40, multikit::kHalfHeight - 30},
+                                    .color = look::kPanel});
     card.Get<rt::Image>()->raycastTarget = false;
-    rt::Node& band = UIPanel(half, "ImgBand", {0.5f, 0}, {0, 22}, {multikit::kWidth - 140, 14},
-                             player.myThemeColor, 7);
+    rt::Node& band = UIPanel(half, {.name = "ImgBand",
+                                    .anchor = {0.5f, 0},
+                                    .pos = {0, 22},
+                                    .size = {multikit::kWidth - 140, 14},
+                                    .color = player.myThemeColor,
+                                    .radius = 7});
     Painted(band, player);
     BuildMarks(half, player);
     BuildCountdown(half, player);

@@ -32,13 +32,17 @@ constexpr rt::Color kWrong = rt::Color::Hex(0xE5484D);
 rt::Node& Dialog(rt::Node& parent, const std::string& name, rt::Vec2 size, rt::Node** modalOut) {
     rt::Node& modal = UIModal(parent, name);
     if (modalOut) *modalOut = &modal;
-    return UIPanel(modal, "CTNPanel", kCentre, {0, 0}, size, look::kPanel);
+    return UIPanel(modal, {.name = "CTNPanel", .size = size, .color = look::kPanel});
 }
 
 PlayScreen BuildPlayScreen(rt::Node& root, PuzzleStageFrame& frame, const std::string& labelName) {
     auto [canvas, play] = BuildStageScreen(root, frame);
-    rt::Node& level = UILabel(play, labelName, "", kTop, {0, -56}, {300, 56}, look::kHeadingSize,
-                              rt::TextAnchor::MiddleCenter, look::kGold);
+    rt::Node& level = UILabel(play, {.name = labelName,
+                                     .anchor = kTop,
+                                     .pos = {0, -56},
+                                     .size = {300, 56},
+                                     .fontSize = look::kHeadingSize,
+                                     .color = look::kGold});
     PlayScreen out{&canvas, &play, level.Get<rt::Text>()};
     out.label->bold = true;
     return out;
@@ -47,8 +51,17 @@ PlayScreen BuildPlayScreen(rt::Node& root, PuzzleStageFrame& frame, const std::s
 void BuildPregame(rt::Node& canvas, PuzzleStageFrame& frame, const std::string& nameTerm,
                   const std::string& iconPath) {
     rt::Node& panel = Dialog(canvas, "_Pregame", {600, 640}, &frame._Pregame);
-    UITerm(panel, "TxtGameName", nameTerm, kTop, {0, -70}, {540, 80}, look::kTitleSize);
-    UIPicture(panel, "ImgGameIcon", iconPath, kTop, {0, -250}, {230, 230});
+    UILabel(panel, {.name = "TxtGameName",
+                    .term = nameTerm,
+                    .anchor = kTop,
+                    .pos = {0, -70},
+                    .size = {540, 80},
+                    .fontSize = look::kTitleSize});
+    UIPicture(panel, {.name = "ImgGameIcon",
+                      .path = iconPath,
+                      .anchor = kTop,
+                      .pos = {0, -250},
+                      .size = {230, 230}});
     rt::Node& level = UILabel(panel, {.name = "_TxtPregameLevel",
                                       .text = "",
                                       .anchor = kTop,
@@ -58,8 +71,12 @@ void BuildPregame(rt::Node& canvas, PuzzleStageFrame& frame, const std::string& 
                                       .color = look::kGold});
     level.Get<rt::Text>()->bold = true;
     frame._TxtPregameLevel = level.Get<rt::Text>();
-    UITermButton(panel, "ClickStartGame", "App/Start", kBottom, {0, 90}, {420, 104}, look::kAccent,
-                 [&frame] { frame.CheckCurrentStage(true); });
+    UIButton(panel, {.name = "ClickStartGame",
+                     .term = "App/Start",
+                     .anchor = kBottom,
+                     .pos = {0, 90},
+                     .size = {420, 104},
+                     .onClick = [&frame] { frame.CheckCurrentStage(true); }});
     frame._Pregame->SetActive(false);
 }
 
@@ -68,17 +85,31 @@ CompletionPanel BuildCompletion(rt::Node& canvas, PuzzleStageFrame& frame, rt::V
     const float height = photoSize.y + 380;
     rt::Node& panel = Dialog(canvas, "_CTNCompletion", {640, height}, &frame._CTNCompletion);
     out.panel = &panel;
-    UITerm(panel, "TxtStageCompleted", "App/StageCompleted", kTop, {0, -64}, {580, 76},
-           look::kTitleSize, rt::TextAnchor::MiddleCenter, look::kGold);
+    UILabel(panel, {.name = "TxtStageCompleted",
+                    .term = "App/StageCompleted",
+                    .anchor = kTop,
+                    .pos = {0, -64},
+                    .size = {580, 76},
+                    .fontSize = look::kTitleSize,
+                    .color = look::kGold});
     rt::Node& photo = panel.AddUIChild("_CPLPhoto");
     photo.Place(kTop, {0, -130 - photoSize.y / 2}, photoSize);
     out.photo = &photo.Add<rt::Image>(look::kCard);
     out.photo->raycastTarget = false;
     out.photo->preserveAspect = true;
 
-    rt::Node& bonus =
-        UIPanel(panel, "CTNBonusCoin", kTop, {0, -170 - photoSize.y}, {220, 72}, look::kCard, 36);
-    UIPicture(bonus, "ImgCoin", "PICTURES/Coin.png", {0, 0.5f}, {50, 0}, {54, 54}, look::kGold);
+    rt::Node& bonus = UIPanel(panel, {.name = "CTNBonusCoin",
+                                      .anchor = kTop,
+                                      .pos = {0, -170 - photoSize.y},
+                                      .size = {220, 72},
+                                      .color = look::kCard,
+                                      .radius = 36});
+    UIPicture(bonus, {.name = "ImgCoin",
+                      .path = "PICTURES/Coin.png",
+                      .anchor = {0, 0.5f},
+                      .pos = {50, 0},
+                      .size = {54, 54},
+                      .fallback = look::kGold});
     frame.txtBonusCoin = UILabel(bonus, {.name = "txtBonusCoin",
                                          .text = "+5",
                                          .anchor = kCentre,
@@ -91,18 +122,30 @@ CompletionPanel BuildCompletion(rt::Node& canvas, PuzzleStageFrame& frame, rt::V
     rt::Node& row = panel.AddUIChild("CTNButtons");
     row.Place(kBottom, {0, 80}, {580, 100});
     out.buttons = &row;
-    UITermButton(row, "ClickNextLevel", "App/Next", {1, 0.5f}, {-140, 0}, {270, 96}, look::kAccent,
-                 [&frame] { frame.CheckCurrentStage(true); });
+    UIButton(row, {.name = "ClickNextLevel",
+                   .term = "App/Next",
+                   .anchor = {1, 0.5f},
+                   .pos = {-140, 0},
+                   .size = {270, 96},
+                   .onClick = [&frame] { frame.CheckCurrentStage(true); }});
     frame._CTNCompletion->SetActive(false);
     return out;
 }
 
 rt::Node& LoadingCover(rt::Node& parent, const std::string& name, rt::Vec2 anchor, rt::Vec2 pos,
                        rt::Vec2 size) {
-    rt::Node& cover = UIPanel(parent, name, anchor, pos, size, look::kPanel, 18);
-    UISpinner(cover, "ImgSpinner", kCentre, {0, 30}, 96);
-    UITerm(cover, "TxtLoading", "Common/Loading", kCentre, {0, -60}, {size.x - 40, 50},
-           look::kBodySize, rt::TextAnchor::MiddleCenter, look::kTextDim);
+    rt::Node& cover = UIPanel(parent, {.name = name,
+                                       .anchor = anchor,
+                                       .pos = pos,
+                                       .size = size,
+                                       .color = look::kPanel,
+                                       .radius = 18});
+    UISpinner(cover, {.name = "ImgSpinner", .pos = {0, 30}, .size = 96});
+    UILabel(cover, {.name = "TxtLoading",
+                    .term = "Common/Loading",
+                    .pos = {0, -60},
+                    .size = {size.x - 40, 50},
+                    .color = look::kTextDim});
     cover.SetActive(false);
     return cover;
 }
@@ -122,8 +165,12 @@ rt::Node& PriceButton(rt::Node& parent, const std::string& name, const std::stri
                 .pos = {(size.x - 110) / 2 + 10, 0},
                 .size = {size.x - 120, size.y - 10},
                 .fontSize = look::kButtonSize});
-    rt::Node& price_ = UIPanel(b, "CTNPrice", {1, 0.5f}, {-56, 0}, {96, size.y - 24},
-                               look::kPanel.WithAlpha(0.6f), (size.y - 24) / 2);
+    rt::Node& price_ = UIPanel(b, {.name = "CTNPrice",
+                                   .anchor = {1, 0.5f},
+                                   .pos = {-56, 0},
+                                   .size = {96, size.y - 24},
+                                   .color = look::kPanel.WithAlpha(0.6f),
+                                   .radius = (size.y - 24) / 2});
     price_.Get<rt::Image>()->raycastTarget = false;
     UILabel(price_, {.name = "TxtPrice",
                      .text = std::to_string(price),
@@ -183,9 +230,10 @@ QuizOptions& OptionGrid(rt::Node& parent, const std::string& name, rt::Vec2 pos,
                                        .size = buttonSize,
                                        .color = look::kCard});
         for (bool right : {true, false}) {
-            rt::Node& mark =
-                UIPanel(b, right ? "Correct" : "Wrong", kCentre, {0, 0}, buttonSize,
-                        right ? kRight : kWrong, std::min(look::kRadius, buttonSize.y * 0.5f));
+            rt::Node& mark = UIPanel(b, {.name = right ? "Correct" : "Wrong",
+                                         .size = buttonSize,
+                                         .color = right ? kRight : kWrong,
+                                         .radius = std::min(look::kRadius, buttonSize.y * 0.5f)});
             mark.Get<rt::Image>()->raycastTarget = false;
             mark.SetActive(false);
         }

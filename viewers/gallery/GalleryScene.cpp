@@ -37,8 +37,12 @@ void BuildGrid(rt::Node& canvas, DAVU_GLR_Control& ctl) {
     for (int i = 0; i < DAVU_GLR_Control::iAmountPerPage; ++i) {
         float x = (float(i % kColumns) - (kColumns - 1) * 0.5f) * kCellStepX;
         float y = kFirstRowY - float(i / kColumns) * kCellStepY;
-        rt::Node& cell =
-            UIPanel(gallery, "GItem" + std::to_string(i), kTop, {x, y}, kCell, look::kCard, 14);
+        rt::Node& cell = UIPanel(gallery, {.name = "GItem" + std::to_string(i),
+                                           .anchor = kTop,
+                                           .pos = {x, y},
+                                           .size = kCell,
+                                           .color = look::kCard,
+                                           .radius = 14});
         cell.Add<rt::Mask>();
         auto& item = cell.Add<DAVU_GLR_Item>();
         cell.Add<rt::Button>([&item] { item.TapOnMe(); });
@@ -47,16 +51,27 @@ void BuildGrid(rt::Node& canvas, DAVU_GLR_Control& ctl) {
         auto& img = thumb.Add<rt::Image>();
         img.raycastTarget = false;
         item._PhotoThumbnail = &img;
-        item.myLoadingSign = &UISpinner(cell, "myLoadingSign", kCentre, {0, 0}, 56);
+        item.myLoadingSign = &UISpinner(cell, {.name = "myLoadingSign", .size = 56});
         ctl._GITems.push_back(&item);
     }
 
-    rt::Node& bar =
-        UIPanel(gallery, "CTNPageBar", kBottom, {0, kPageBarY}, {680, 120}, look::kPanel);
-    ctl._PagePrev = &UIButton(bar, "_PagePrev", "<", kCentre, {-270, 0}, kPageButton,
-                              look::kCardLight, [&ctl] { ctl.OnClickChangePageDropDown(-1); });
-    ctl._PageNext = &UIButton(bar, "_PageNext", ">", kCentre, {270, 0}, kPageButton,
-                              look::kCardLight, [&ctl] { ctl.OnClickChangePageDropDown(1); });
+    rt::Node& bar = UIPanel(gallery, {.name = "CTNPageBar",
+                                      .anchor = kBottom,
+                                      .pos = {0, kPageBarY},
+                                      .size = {680, 120},
+                                      .color = look::kPanel});
+    ctl._PagePrev = &UIButton(bar, {.name = "_PagePrev",
+                                    .label = "<",
+                                    .pos = {-270, 0},
+                                    .size = kPageButton,
+                                    .color = look::kCardLight,
+                                    .onClick = [&ctl] { ctl.OnClickChangePageDropDown(-1); }});
+    ctl._PageNext = &UIButton(bar, {.name = "_PageNext",
+                                    .label = ">",
+                                    .pos = {270, 0},
+                                    .size = kPageButton,
+                                    .color = look::kCardLight,
+                                    .onClick = [&ctl] { ctl.OnClickChangePageDropDown(1); }});
     rt::Dropdown& pages = ViewerDropdown(bar, "_PageDropdown", kCentre, {0, 0}, kPageDropdown);
     pages.onValueChanged = [&ctl](int) { ctl.OnClickChangePageDropDown(0); };
     ctl._PageDropdown = &pages;
@@ -72,21 +87,58 @@ void BuildViewer(rt::Node& canvas, DAVU_GLR_Control& ctl) {
     auto& img = photo.Add<rt::Image>();
     img.raycastTarget = false;
     ctl._FullPhoto = &img;
-    ctl._PT_Loading = &UISpinner(viewer, "_PT_Loading", kCentre, {0, kPhotoY}, 110);
-    ctl._PT_Prev = &UIButton(viewer, "_PT_Prev", "<", {0, 0.5f}, {52, kPhotoY}, {84, 140},
-                             look::kCardLight, [&ctl] { ctl.ClickJumpToOtherPhoto(false); });
-    ctl._PT_Next = &UIButton(viewer, "_PT_Next", ">", {1, 0.5f}, {-52, kPhotoY}, {84, 140},
-                             look::kCardLight, [&ctl] { ctl.ClickJumpToOtherPhoto(true); });
-    UIButton(viewer, "ClickCloseFullPhoto", "X", kTopRight, {-64, -182}, {84, 84}, look::kCardLight,
-             [&ctl] { ctl.ClickCloseFullPhoto(); });
+    ctl._PT_Loading = &UISpinner(viewer, {.name = "_PT_Loading", .pos = {0, kPhotoY}, .size = 110});
+    ctl._PT_Prev = &UIButton(viewer, {.name = "_PT_Prev",
+                                      .label = "<",
+                                      .anchor = {0, 0.5f},
+                                      .pos = {52, kPhotoY},
+                                      .size = {84, 140},
+                                      .color = look::kCardLight,
+                                      .onClick = [&ctl] { ctl.ClickJumpToOtherPhoto(false); }});
+    ctl._PT_Next = &UIButton(viewer, {.name = "_PT_Next",
+                                      .label = ">",
+                                      .anchor = {1, 0.5f},
+                                      .pos = {-52, kPhotoY},
+                                      .size = {84, 140},
+                                      .color = look::kCardLight,
+                                      .onClick = [&ctl] { ctl.ClickJumpToOtherPhoto(true); }});
+    UIButton(viewer, {.name = "ClickCloseFullPhoto",
+                      .label = "X",
+                      .anchor = kTopRight,
+                      .pos = {-64, -182},
+                      .size = {84, 84},
+                      .color = look::kCardLight,
+                      .onClick = [&ctl] { ctl.ClickCloseFullPhoto(); }});
 
-    rt::Node& save = UIButton(viewer, "ClickBuySave", "", kBottom, {0, 86}, {440, 104},
-                              look::kAccent, [&ctl] { ctl.ClickBuySave(); });
-    UITerm(save, "TxtSave", "App/SaveToGallery", {0, 0.5f}, {150, 0}, {270, 80}, look::kButtonSize);
-    rt::Node& price = UIPanel(save, "CTNPrice", {1, 0.5f}, {-74, 0}, {120, 72}, look::kPanel, 36);
-    UIPicture(price, "ImgCoin", "PICTURES/Coin.png", {0, 0.5f}, {30, 0}, {44, 44}, look::kGold);
-    rt::Node& amount = UILabel(price, "_PriceDisplay", "", {1, 0.5f}, {-36, 0}, {60, 60},
-                               look::kButtonSize, rt::TextAnchor::MiddleCenter, look::kGold);
+    rt::Node& save = UIButton(viewer, {.name = "ClickBuySave",
+                                       .anchor = kBottom,
+                                       .pos = {0, 86},
+                                       .size = {440, 104},
+                                       .onClick = [&ctl] { ctl.ClickBuySave(); }});
+    UILabel(save, {.name = "TxtSave",
+                   .term = "App/SaveToGallery",
+                   .anchor = {0, 0.5f},
+                   .pos = {150, 0},
+                   .size = {270, 80},
+                   .fontSize = look::kButtonSize});
+    rt::Node& price = UIPanel(save, {.name = "CTNPrice",
+                                     .anchor = {1, 0.5f},
+                                     .pos = {-74, 0},
+                                     .size = {120, 72},
+                                     .color = look::kPanel,
+                                     .radius = 36});
+    UIPicture(price, {.name = "ImgCoin",
+                      .path = "PICTURES/Coin.png",
+                      .anchor = {0, 0.5f},
+                      .pos = {30, 0},
+                      .size = {44, 44},
+                      .fallback = look::kGold});
+    rt::Node& amount = UILabel(price, {.name = "_PriceDisplay",
+                                       .anchor = {1, 0.5f},
+                                       .pos = {-36, 0},
+                                       .size = {60, 60},
+                                       .fontSize = look::kButtonSize,
+                                       .color = look::kGold});
     amount.Get<rt::Text>()->bold = true;
     ctl._PriceDisplay = amount.Get<rt::Text>();
     ctl._SaveBTN = &save;

@@ -29,14 +29,26 @@ void BuildPicker(rt::Node& canvas, DAVU_Zodiac& page) {
     for (int i = 0; i < DAVU_Zodiac::kSignCount; ++i) {
         float x = (float(i % kColumns) - (kColumns - 1) * 0.5f) * kSignStepX;
         float y = kPickerTop - float(i / kColumns) * kSignStepY;
-        rt::Node& item = UIButton(pick, "PickAZodiac" + std::to_string(i), "", kTop, {x, y},
-                                  kSignButton, look::kCard, [&page, i] { page.PickAZodiac(i); });
+        rt::Node& item = UIButton(pick, {.name = "PickAZodiac" + std::to_string(i),
+                                         .anchor = kTop,
+                                         .pos = {x, y},
+                                         .size = kSignButton,
+                                         .color = look::kCard,
+                                         .onClick = [&page, i] { page.PickAZodiac(i); }});
         // The sign's name is the button's first child; the set-up writes it.
-        rt::Node& name = UILabel(item, "Text", "", {0.5f, 0}, {0, 26}, {kSignButton.x - 12, 36},
-                                 look::kSmallSize - 2);
+        rt::Node& name = UILabel(item, {.name = "Text",
+                                        .anchor = {0.5f, 0},
+                                        .pos = {0, 26},
+                                        .size = {kSignButton.x - 12, 36},
+                                        .fontSize = look::kSmallSize - 2});
         name.Get<rt::Text>()->rich = false;
-        UIPicture(item, "ImgIcon", kSignIcon + std::to_string(i) + ".png", kTop, {0, -56}, {82, 82},
-                  look::kCard, true)
+        UIPicture(item, {.name = "ImgIcon",
+                         .path = kSignIcon + std::to_string(i) + ".png",
+                         .anchor = kTop,
+                         .pos = {0, -56},
+                         .size = {82, 82},
+                         .fallback = look::kCard,
+                         .tinted = true})
             .Get<rt::Image>()
             ->color = look::kGold;
         page._ZItems[size_t(i)] = &item;
@@ -46,24 +58,50 @@ void BuildPicker(rt::Node& canvas, DAVU_Zodiac& page) {
 }
 
 void BuildResult(rt::Node& canvas, DAVU_Zodiac& page) {
-    rt::Node& result =
-        UIPanel(canvas, "_CTNResult", {0.5f, 0}, {0, kResultY}, kResultPanel, look::kPanel);
-    rt::Node& icon = UIPicture(result, "_ZIcon", kSignIcon + "0.png", kTopLeft, {90, -86},
-                               {112, 112}, look::kPanel, true);
+    rt::Node& result = UIPanel(canvas, {.name = "_CTNResult",
+                                        .anchor = {0.5f, 0},
+                                        .pos = {0, kResultY},
+                                        .size = kResultPanel,
+                                        .color = look::kPanel});
+    rt::Node& icon = UIPicture(result, {.name = "_ZIcon",
+                                        .path = kSignIcon + "0.png",
+                                        .anchor = kTopLeft,
+                                        .pos = {90, -86},
+                                        .size = {112, 112},
+                                        .fallback = look::kPanel,
+                                        .tinted = true});
     icon.Get<rt::Image>()->color = look::kGold;
     page._ZIcon = icon.Get<rt::Image>();
-    rt::Node& name = UILabel(result, "_ZName", "", kTopLeft, {400, -62}, {440, 60},
-                             look::kHeadingSize, rt::TextAnchor::MiddleLeft);
+    rt::Node& name = UILabel(result, {.name = "_ZName",
+                                      .anchor = kTopLeft,
+                                      .pos = {400, -62},
+                                      .size = {440, 60},
+                                      .fontSize = look::kHeadingSize,
+                                      .align = rt::TextAnchor::MiddleLeft});
     name.Get<rt::Text>()->bold = true;
     name.Get<rt::Text>()->rich = false;
     page._ZName = name.Get<rt::Text>();
-    rt::Node& birth = UILabel(result, "_ZBirth", "", kTopLeft, {400, -118}, {440, 44},
-                              look::kSmallSize, rt::TextAnchor::MiddleLeft, look::kGold);
+    rt::Node& birth = UILabel(result, {.name = "_ZBirth",
+                                       .anchor = kTopLeft,
+                                       .pos = {400, -118},
+                                       .size = {440, 44},
+                                       .fontSize = look::kSmallSize,
+                                       .align = rt::TextAnchor::MiddleLeft,
+                                       .color = look::kGold});
     birth.Get<rt::Text>()->rich = false;
     page._ZBirth = birth.Get<rt::Text>();
-    UIPanel(result, "ImgDivider", kTop, {0, -168}, {620, 4}, look::kCardLight, 2);
-    rt::Node& content = UILabel(result, "_ZContent", "", kTop, {0, -384}, {620, 410},
-                                look::kBodySize - 2, rt::TextAnchor::UpperLeft);
+    UIPanel(result, {.name = "ImgDivider",
+                     .anchor = kTop,
+                     .pos = {0, -168},
+                     .size = {620, 4},
+                     .color = look::kCardLight,
+                     .radius = 2});
+    rt::Node& content = UILabel(result, {.name = "_ZContent",
+                                         .anchor = kTop,
+                                         .pos = {0, -384},
+                                         .size = {620, 410},
+                                         .fontSize = look::kBodySize - 2,
+                                         .align = rt::TextAnchor::UpperLeft});
     content.Get<rt::Text>()->rich = false;
     content.Get<rt::Text>()->lineSpacing = 1.1f;
     page._ZContent = content.Get<rt::Text>();

@@ -41,13 +41,26 @@ rt::Node& BuildPage(rt::Node& parent) {
     auto& img = photo.Add<rt::Image>();
     img.raycastTarget = false;
     item.myPhoto = &img;
-    item.myLoading = &UISpinner(page, "myLoading", kTop, {0, -300}, 96);
-    rt::Node& error = UIButton(page, "myErrorCTN", "", kTop, {0, -300}, {520, 220}, look::kCard,
-                               [&item] { item.ClickRetry(); });
-    UITerm(error, "TxtPageError", "Common/ConnectionErrorTitle", kTop, {0, -60}, {480, 60},
-           look::kBodySize);
-    UITerm(error, "TxtPageRetry", "Common/TryAgain", kTop, {0, -150}, {480, 60}, look::kButtonSize,
-           rt::TextAnchor::MiddleCenter, look::kAccent);
+    item.myLoading =
+        &UISpinner(page, {.name = "myLoading", .anchor = kTop, .pos = {0, -300}, .size = 96});
+    rt::Node& error = UIButton(page, {.name = "myErrorCTN",
+                                      .anchor = kTop,
+                                      .pos = {0, -300},
+                                      .size = {520, 220},
+                                      .color = look::kCard,
+                                      .onClick = [&item] { item.ClickRetry(); }});
+    UILabel(error, {.name = "TxtPageError",
+                    .term = "Common/ConnectionErrorTitle",
+                    .anchor = kTop,
+                    .pos = {0, -60},
+                    .size = {480, 60}});
+    UILabel(error, {.name = "TxtPageRetry",
+                    .term = "Common/TryAgain",
+                    .anchor = kTop,
+                    .pos = {0, -150},
+                    .size = {480, 60},
+                    .fontSize = look::kButtonSize,
+                    .color = look::kAccent});
     item.myErrorCTN = &error;
     auto& area = page.Add<rt::UITriggerArea>();
     area.layer = kPageLayer;
@@ -76,8 +89,10 @@ void BuildReader(rt::Node& canvas, DAVU_Webtoon_Control& ctl) {
     // After the last page: on to the next chapter.
     rt::Node& end = content.AddUIChild("_CTNChapterEnd");
     end.Place(kTop, {0, 0}, {720, 260});
-    UITermButton(end, "ClickNextChapter", "App/NextChapter", kCentre, {0, 0}, {460, 110},
-                 look::kAccent, [&ctl] { ctl.OnClickChangeChap(1); });
+    UIButton(end, {.name = "ClickNextChapter",
+                   .term = "App/NextChapter",
+                   .size = {460, 110},
+                   .onClick = [&ctl] { ctl.OnClickChangeChap(1); }});
 
     rt::Node& zone = read.AddUIChild("_OBJTrigger");
     zone.Place(kTop, {0, 0}, {720, 1280 - kHeaderHeight + kTriggerReach}, {0.5f, 1});
@@ -94,34 +109,66 @@ void BuildReader(rt::Node& canvas, DAVU_Webtoon_Control& ctl) {
 }
 
 void BuildHeader(rt::Node& canvas, DAVU_Webtoon_Control& ctl, int title) {
-    rt::Node& header = UIPanel(canvas, "CTNHeader", kTop, {0, -kHeaderHeight / 2},
-                               {720, kHeaderHeight}, look::kPanel, 0);
-    rt::Node& name = UILabel(header, "TxtToonName", ctl._NameOfToon[size_t(title)], kTop, {0, -58},
-                             {400, 56}, look::kHeadingSize);
+    rt::Node& header = UIPanel(canvas, {.name = "CTNHeader",
+                                        .anchor = kTop,
+                                        .pos = {0, -kHeaderHeight / 2},
+                                        .size = {720, kHeaderHeight},
+                                        .color = look::kPanel,
+                                        .radius = 0});
+    rt::Node& name = UILabel(header, {.name = "TxtToonName",
+                                      .text = ctl._NameOfToon[size_t(title)],
+                                      .anchor = kTop,
+                                      .pos = {0, -58},
+                                      .size = {400, 56},
+                                      .fontSize = look::kHeadingSize});
     name.Get<rt::Text>()->bold = true;
     name.Get<rt::Text>()->rich = false;
-    ctl._TxtChapter = UILabel(header, "_TxtChapter", "", kTop, {0, -114}, {400, 44},
-                              look::kSmallSize, rt::TextAnchor::MiddleCenter, look::kGold)
+    ctl._TxtChapter = UILabel(header, {.name = "_TxtChapter",
+                                       .anchor = kTop,
+                                       .pos = {0, -114},
+                                       .size = {400, 44},
+                                       .fontSize = look::kSmallSize,
+                                       .color = look::kGold})
                           .Get<rt::Text>();
-    rt::Node& chapters =
-        UIButton(header, "ShowTheDialogChapter", "", kTopRight, {-78, -80}, {104, 104},
-                 look::kCardLight, [&ctl] { ctl.ShowTheDialogChapter(); });
-    UIPicture(chapters, "ImgChapters", "PICTURES/TabIcon_Webtoon.png", kCentre, {0, 0}, {64, 64},
-              look::kCardLight, true)
+    rt::Node& chapters = UIButton(header, {.name = "ShowTheDialogChapter",
+                                           .anchor = kTopRight,
+                                           .pos = {-78, -80},
+                                           .size = {104, 104},
+                                           .color = look::kCardLight,
+                                           .onClick = [&ctl] { ctl.ShowTheDialogChapter(); }});
+    UIPicture(chapters, {.name = "ImgChapters",
+                         .path = "PICTURES/TabIcon_Webtoon.png",
+                         .size = {64, 64},
+                         .tinted = true})
         .Get<rt::Image>()
         ->color = look::kText;
-    ctl._OwnBackHome = &UIButton(canvas, "ClickGoHome", "<", kTopLeft, {78, -80}, {104, 104},
-                                 look::kCardLight, [] { MyUtilities::BackToHome(); });
+    ctl._OwnBackHome = &UIButton(canvas, {.name = "ClickGoHome",
+                                          .label = "<",
+                                          .anchor = kTopLeft,
+                                          .pos = {78, -80},
+                                          .size = {104, 104},
+                                          .color = look::kCardLight,
+                                          .onClick = [] { MyUtilities::BackToHome(); }});
 }
 
 void BuildChapterDialog(rt::Node& canvas, DAVU_Webtoon_Control& ctl, int title) {
     rt::Node& dialog = UIModal(canvas, "_DiagloChapterPick");
-    rt::Node& panel =
-        UIPanel(dialog, "CTNChapterPanel", kCentre, {0, 60}, {640, 700}, look::kPanel);
+    rt::Node& panel = UIPanel(
+        dialog,
+        {.name = "CTNChapterPanel", .pos = {0, 60}, .size = {640, 700}, .color = look::kPanel});
     std::string logo = "PICTURES/WebtoonLogo_" + std::to_string(title) + ".png";
-    ctl._DL_Logo = UIPicture(panel, "_DL_Logo", logo, kTop, {0, -130}, {560, 200}, look::kCard)
+    ctl._DL_Logo = UIPicture(panel, {.name = "_DL_Logo",
+                                     .path = logo,
+                                     .anchor = kTop,
+                                     .pos = {0, -130},
+                                     .size = {560, 200},
+                                     .fallback = look::kCard})
                        .Get<rt::Image>();
-    rt::Node& name = UILabel(panel, "_DL_Name", "", kTop, {0, -270}, {580, 60}, look::kHeadingSize);
+    rt::Node& name = UILabel(panel, {.name = "_DL_Name",
+                                     .anchor = kTop,
+                                     .pos = {0, -270},
+                                     .size = {580, 60},
+                                     .fontSize = look::kHeadingSize});
     name.Get<rt::Text>()->rich = false;
     ctl._DL_Name = name.Get<rt::Text>();
 
@@ -129,14 +176,28 @@ void BuildChapterDialog(rt::Node& canvas, DAVU_Webtoon_Control& ctl, int title) 
     chapters.onValueChanged = [&ctl](int) { ctl.OnPickedAChaper(); };
     ctl._DL_Dropdown = &chapters;
 
-    ctl._DL_BPrev = &UITermButton(
-        panel, "_DL_BPrev", "App/PreviousChapter", kTop, {-150, -510}, {280, 96}, look::kCardLight,
-        [&ctl] { ctl.OnClickChangeChap(-1); }, look::kSmallSize + 2);
-    ctl._DL_BNext = &UITermButton(
-        panel, "_DL_BNext", "App/NextChapter", kTop, {150, -510}, {280, 96}, look::kAccent,
-        [&ctl] { ctl.OnClickChangeChap(1); }, look::kSmallSize + 2);
-    UITermButton(panel, "CloseTheDialogChapter", "App/Close", kTop, {0, -630}, {300, 84},
-                 look::kCard, [&ctl] { ctl.CloseTheDialogChapter(); });
+    ctl._DL_BPrev = &UIButton(panel, {.name = "_DL_BPrev",
+                                      .term = "App/PreviousChapter",
+                                      .anchor = kTop,
+                                      .pos = {-150, -510},
+                                      .size = {280, 96},
+                                      .color = look::kCardLight,
+                                      .onClick = [&ctl] { ctl.OnClickChangeChap(-1); },
+                                      .fontSize = look::kSmallSize + 2});
+    ctl._DL_BNext = &UIButton(panel, {.name = "_DL_BNext",
+                                      .term = "App/NextChapter",
+                                      .anchor = kTop,
+                                      .pos = {150, -510},
+                                      .size = {280, 96},
+                                      .onClick = [&ctl] { ctl.OnClickChangeChap(1); },
+                                      .fontSize = look::kSmallSize + 2});
+    UIButton(panel, {.name = "CloseTheDialogChapter",
+                     .term = "App/Close",
+                     .anchor = kTop,
+                     .pos = {0, -630},
+                     .size = {300, 84},
+                     .color = look::kCard,
+                     .onClick = [&ctl] { ctl.CloseTheDialogChapter(); }});
     ctl._IconBook = ContentSprite("PICTURES/TabIcon_Webtoon.png");
     ctl._DiagloChapterPick = &dialog;
 }

@@ -53,8 +53,10 @@ rt::Node& Heart(rt::Node& parent, const std::string& name, rt::Vec2 pos, float s
 }
 
 rt::Image& AvatarImage(rt::Node& parent, float size) {
-    rt::Node& frame = UIPanel(parent, "CTNAvatar", {0.5f, 0.5f}, {0, 0}, {size + 12, size + 12},
-                              look::kGold, (size + 12) / 2);
+    rt::Node& frame = UIPanel(parent, {.name = "CTNAvatar",
+                                       .size = {size + 12, size + 12},
+                                       .color = look::kGold,
+                                       .radius = (size + 12) / 2});
     frame.Get<rt::Image>()->raycastTarget = false;
     rt::Node& pic = frame.AddUIChild("_CAvatars");
     pic.Place({0.5f, 0.5f}, {0, 0}, {size, size});
@@ -81,24 +83,42 @@ void BuildHeartScene(rt::Node& root) {
     rt::Node& timerNode = play.AddUIChild("theTimer");
     timerNode.Stretch();
     auto& timer = timerNode.Add<TimerControl>();
-    rt::Node& count = UILabel(timerNode, "TXTTimer", "30", {0.5f, 1}, {0, kTimerY}, {200, 64}, 52,
-                              rt::TextAnchor::MiddleCenter, look::kText);
+    rt::Node& count = UILabel(timerNode, {.name = "TXTTimer",
+                                          .text = "30",
+                                          .anchor = {0.5f, 1},
+                                          .pos = {0, kTimerY},
+                                          .size = {200, 64},
+                                          .fontSize = 52});
     timer.txtCount = count.Get<rt::Text>();
-    UIPanel(timerNode, "CTNTimerBar", {0.5f, 1}, {0, kTimerBarY}, {kTimerBarWidth, 20}, look::kCard,
-            10);
-    rt::Node& bar = UIPanel(timerNode, "theScale", {0.5f, 1}, {-kTimerBarWidth / 2, kTimerBarY},
-                            {kTimerBarWidth, 20}, look::kGold, 10);
+    UIPanel(timerNode, {.name = "CTNTimerBar",
+                        .anchor = {0.5f, 1},
+                        .pos = {0, kTimerBarY},
+                        .size = {kTimerBarWidth, 20},
+                        .color = look::kCard,
+                        .radius = 10});
+    rt::Node& bar = UIPanel(timerNode, {.name = "theScale",
+                                        .anchor = {0.5f, 1},
+                                        .pos = {-kTimerBarWidth / 2, kTimerBarY},
+                                        .size = {kTimerBarWidth, 20},
+                                        .color = look::kGold,
+                                        .radius = 10});
     bar.Layout().pivot = {0, 0.5f};
     timer.theScale = &bar;
     ctrl.theTimer = &timer;
 
     // The pattern board.
-    rt::Node& sample = UIPanel(play, "CTNSampleBoard", {0.5f, 1}, {0, kSampleY},
-                               {kSampleBoard, kSampleBoard}, look::kPanel, kSampleBoard / 2);
+    rt::Node& sample = UIPanel(play, {.name = "CTNSampleBoard",
+                                      .anchor = {0.5f, 1},
+                                      .pos = {0, kSampleY},
+                                      .size = {kSampleBoard, kSampleBoard},
+                                      .color = look::kPanel,
+                                      .radius = kSampleBoard / 2});
     for (int k = 0; k < kPositions; ++k) {
-        rt::Node& spot =
-            UIPanel(sample, "Spot" + std::to_string(k), {0.5f, 0.5f}, RingPoint(k, kSampleRadius),
-                    {kSampleHeart, kSampleHeart}, kSpot, kSampleHeart / 2);
+        rt::Node& spot = UIPanel(sample, {.name = "Spot" + std::to_string(k),
+                                          .pos = RingPoint(k, kSampleRadius),
+                                          .size = {kSampleHeart, kSampleHeart},
+                                          .color = kSpot,
+                                          .radius = kSampleHeart / 2});
         spot.Get<rt::Image>()->raycastTarget = false;
         ctrl._SampleHearts.push_back(&Heart(sample, "_SampleHearts" + std::to_string(k),
                                             RingPoint(k, kSampleRadius), kSampleHeart, heart));
@@ -113,16 +133,22 @@ void BuildHeartScene(rt::Node& root) {
     ctrl._FXCorrect = &fx;
 
     // The picker board: the player's hearts over one button per position.
-    rt::Node& picker = UIPanel(play, "_PickerBoard", {0.5f, 1}, {0, kPickY},
-                               {kPickBoard, kPickBoard}, look::kPanel, kPickBoard / 2);
+    rt::Node& picker = UIPanel(play, {.name = "_PickerBoard",
+                                      .anchor = {0.5f, 1},
+                                      .pos = {0, kPickY},
+                                      .size = {kPickBoard, kPickBoard},
+                                      .color = look::kPanel,
+                                      .radius = kPickBoard / 2});
     picker.Get<rt::Image>()->raycastTarget = false;
     ctrl._PickerBoard = &picker;
     ctrl._RotatingScript = &picker.Add<LiteMove_RotateFull>();
     ctrl._RotatingScript->_ENABLE = false;
     for (int k = 0; k < kPositions; ++k) {
-        rt::Node& spot =
-            UIPanel(picker, "UserPickAHeart" + std::to_string(k), {0.5f, 0.5f},
-                    RingPoint(k, kPickRadius), {kPickSpot, kPickSpot}, kSpot, kPickSpot / 2);
+        rt::Node& spot = UIPanel(picker, {.name = "UserPickAHeart" + std::to_string(k),
+                                          .pos = RingPoint(k, kPickRadius),
+                                          .size = {kPickSpot, kPickSpot},
+                                          .color = kSpot,
+                                          .radius = kPickSpot / 2});
         auto& b = spot.Add<rt::Button>();
         b.disabledTint = {1, 1, 1, 1};  // a copied spot shows its heart, not a greyed button
         ctrl._BTNHeartPicker.push_back(&b);

@@ -105,23 +105,43 @@ void BuildRoundScene(rt::Node& root) {
     rt::Node& hud = canvas.AddUIChild("CTNHud");
     hud.Stretch();
     ctrl._PlayLayers.push_back(&hud);
-    UILabel(hud, "TxtAsk", gamekit::GameText("Game/Round_TapOn"), {0.5f, 1}, {0, kAskY}, {620, 44},
-            look::kBodySize, rt::TextAnchor::MiddleCenter, look::kTextDim);
-    rt::Node& name = UILabel(hud, "_OrderText", "", {0.5f, 1}, {0, kNameY}, {620, 84}, 72,
-                             rt::TextAnchor::MiddleCenter, look::kGold);
+    UILabel(hud, {.name = "TxtAsk",
+                  .text = gamekit::GameText("Game/Round_TapOn"),
+                  .anchor = {0.5f, 1},
+                  .pos = {0, kAskY},
+                  .size = {620, 44},
+                  .color = look::kTextDim});
+    rt::Node& name = UILabel(hud, {.name = "_OrderText",
+                                   .anchor = {0.5f, 1},
+                                   .pos = {0, kNameY},
+                                   .size = {620, 84},
+                                   .fontSize = 72,
+                                   .color = look::kGold});
     name.Get<rt::Text>()->bold = true;
     ctrl._OrderText = name.Get<rt::Text>();
 
     rt::Node& timerNode = hud.AddUIChild("theTimer");
     timerNode.Stretch();
     auto& timer = timerNode.Add<TimerControl>();
-    rt::Node& count = UILabel(timerNode, "TXTTimer", "30", {0.5f, 1}, {0, kTimerY}, {200, 56}, 46,
-                              rt::TextAnchor::MiddleCenter, look::kText);
+    rt::Node& count = UILabel(timerNode, {.name = "TXTTimer",
+                                          .text = "30",
+                                          .anchor = {0.5f, 1},
+                                          .pos = {0, kTimerY},
+                                          .size = {200, 56},
+                                          .fontSize = 46});
     timer.txtCount = count.Get<rt::Text>();
-    UIPanel(timerNode, "CTNTimerBar", {0.5f, 1}, {0, kTimerBarY}, {kTimerBarWidth, 16}, look::kCard,
-            8);
-    rt::Node& bar = UIPanel(timerNode, "theScale", {0.5f, 1}, {-kTimerBarWidth / 2, kTimerBarY},
-                            {kTimerBarWidth, 16}, look::kGold, 8);
+    UIPanel(timerNode, {.name = "CTNTimerBar",
+                        .anchor = {0.5f, 1},
+                        .pos = {0, kTimerBarY},
+                        .size = {kTimerBarWidth, 16},
+                        .color = look::kCard,
+                        .radius = 8});
+    rt::Node& bar = UIPanel(timerNode, {.name = "theScale",
+                                        .anchor = {0.5f, 1},
+                                        .pos = {-kTimerBarWidth / 2, kTimerBarY},
+                                        .size = {kTimerBarWidth, 16},
+                                        .color = look::kGold,
+                                        .radius = 8});
     bar.Layout().pivot = {0, 0.5f};
     timer.theScale = &bar;
     ctrl.theTimer = &timer;
@@ -130,7 +150,11 @@ void BuildRoundScene(rt::Node& root) {
     rt::Node& pre = actionkit::StartLayer(canvas, "_Pregame", gamekit::GameText("App/GameName_0_0"),
                                           gamekit::GameText("Game/Instruction_Round"), "",
                                           {0, -400}, {660, 220});
-    UIButton(pre, "ClickStartGame", gamekit::GameText("App/Start"), {0.5f, 0}, {0, -62}, {300, 96},
-             look::kAccent, [&ctrl] { ctrl.ClickStartGame(); });
+    UIButton(pre, {.name = "ClickStartGame",
+                   .label = gamekit::GameText("App/Start"),
+                   .anchor = {0.5f, 0},
+                   .pos = {0, -62},
+                   .size = {300, 96},
+                   .onClick = [&ctrl] { ctrl.ClickStartGame(); }});
     ctrl._Pregame = &pre;
 }

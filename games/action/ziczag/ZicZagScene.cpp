@@ -94,7 +94,11 @@ void BuildZicZagScene(rt::Node& root) {
     rt::Node& pre = actionkit::StartLayer(canvas, "_Pregame", gamekit::GameText("App/GameName_0_5"),
                                           gamekit::GameText("Game/Instruction_ZicZag"), "",
                                           {0, -380}, {640, 290});
-    UIButton(pre, "ClickStartGame", gamekit::GameText("App/Start"), {0.5f, 0}, {0, -62}, {300, 96},
-             look::kAccent, [&ctrl] { ctrl.ClickStartGame(); });
+    UIButton(pre, {.name = "ClickStartGame",
+                   .label = gamekit::GameText("App/Start"),
+                   .anchor = {0.5f, 0},
+                   .pos = {0, -62},
+                   .size = {300, 96},
+                   .onClick = [&ctrl] { ctrl.ClickStartGame(); }});
     ctrl._Pregame = &pre;
 }

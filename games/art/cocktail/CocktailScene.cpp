@@ -33,38 +33,65 @@ void BuildHearts(rt::Node& play, Control& ctrl) {
     rt::Node& row = play.AddUIChild("_CTNHeart");
     row.Place({0.5f, 1}, {0, kHeartsY}, {5 * 70.0f, 66});
     for (int i = 0; i < 5; ++i) {
-        rt::Node& slot = UILabel(row, "ImgHeartOff" + std::to_string(i), "\u2665", {0, 0.5f},
-                                 {35 + 70.0f * float(i), 0}, {66, 66}, 54,
-                                 rt::TextAnchor::MiddleCenter, look::kStarOff);
-        rt::Node& heart =
-            UILabel(slot, "_HeartBOJ" + std::to_string(i), "\u2665", {0.5f, 0.5f}, {0, 0}, {66, 66},
-                    54, rt::TextAnchor::MiddleCenter, look::kAccent);
+        rt::Node& slot = UILabel(row, {.name = "ImgHeartOff" + std::to_string(i),
+                                       .text = "\u2665",
+                                       .anchor = {0, 0.5f},
+                                       .pos = {35 + 70.0f * float(i), 0},
+                                       .size = {66, 66},
+                                       .fontSize = 54,
+                                       .color = look::kStarOff});
+        rt::Node& heart = UILabel(slot, {.name = "_HeartBOJ" + std::to_string(i),
+                                         .text = "\u2665",
+                                         .size = {66, 66},
+                                         .fontSize = 54,
+                                         .color = look::kAccent});
         ctrl._HeartBOJs.push_back(&heart);
     }
 }
 
 // A glass of three coloured layers over the dancing bars of the three players.
 void BuildGlass(rt::Node& play, Control& ctrl) {
-    rt::Node& glass = UIPanel(play, "CTNMix", {0.5f, 1}, {0, kGlassY}, kGlassSize, look::kPanel);
+    rt::Node& glass = UIPanel(play, {.name = "CTNMix",
+                                     .anchor = {0.5f, 1},
+                                     .pos = {0, kGlassY},
+                                     .size = kGlassSize,
+                                     .color = look::kPanel});
     glass.Get<rt::Image>()->raycastTarget = false;
     const rt::Color layers[] = {rt::Color::Hex(0xFF5C8A), rt::Color::Hex(0xFFA63D),
                                 rt::Color::Hex(0x2EC4B6)};
     rt::Node& cup = glass.AddUIChild("ImgGlass");
     cup.Place({0, 0.5f}, {100, 10}, {110, 150});
     for (int i = 0; i < 3; ++i) {
-        rt::Node& layer =
-            UIPanel(cup, "ImgLayer" + std::to_string(i), {0.5f, 0}, {0, 26 + 40.0f * float(i)},
-                    {96 - 10.0f * float(i), 40}, layers[i], 10);
+        rt::Node& layer = UIPanel(cup, {.name = "ImgLayer" + std::to_string(i),
+                                        .anchor = {0.5f, 0},
+                                        .pos = {0, 26 + 40.0f * float(i)},
+                                        .size = {96 - 10.0f * float(i), 40},
+                                        .color = layers[i],
+                                        .radius = 10});
         layer.Get<rt::Image>()->raycastTarget = false;
     }
-    rt::Node& stem = UIPanel(cup, "ImgStem", {0.5f, 0}, {0, -2}, {14, 30}, look::kCardLight, 4);
+    rt::Node& stem = UIPanel(cup, {.name = "ImgStem",
+                                   .anchor = {0.5f, 0},
+                                   .pos = {0, -2},
+                                   .size = {14, 30},
+                                   .color = look::kCardLight,
+                                   .radius = 4});
     stem.Get<rt::Image>()->raycastTarget = false;
-    rt::Node& foot = UIPanel(cup, "ImgFoot", {0.5f, 0}, {0, -20}, {70, 12}, look::kCardLight, 6);
+    rt::Node& foot = UIPanel(cup, {.name = "ImgFoot",
+                                   .anchor = {0.5f, 0},
+                                   .pos = {0, -20},
+                                   .size = {70, 12},
+                                   .color = look::kCardLight,
+                                   .radius = 6});
     foot.Get<rt::Image>()->raycastTarget = false;
     ctrl._SongMeter =
         &SongMeter::Build(glass, {0.5f, 0.5f}, {90, 24}, 11, 20, 12, 100, look::kAccentAlt);
-    UILabel(glass, "TxtAsk", gamekit::GameText("Game/Cocktail_Ask"), {0.5f, 0}, {90, 34}, {400, 50},
-            look::kSmallSize + 2, rt::TextAnchor::MiddleCenter, look::kText);
+    UILabel(glass, {.name = "TxtAsk",
+                    .text = gamekit::GameText("Game/Cocktail_Ask"),
+                    .anchor = {0.5f, 0},
+                    .pos = {90, 34},
+                    .size = {400, 50},
+                    .fontSize = look::kSmallSize + 2});
 }
 
 void BuildOptions(rt::Node& play, Control& ctrl) {
@@ -73,16 +100,30 @@ void BuildOptions(rt::Node& play, Control& ctrl) {
     for (int k = 0; k < kOptions; ++k) {
         const float x = (k % 2 ? 1 : -1) * (kOptionSize.x + kGapX) / 2;
         const float y = kOptionsTop - kOptionSize.y / 2 - float(k / 2) * (kOptionSize.y + kGapY);
-        rt::Node& b = UIButton(panel, "Option" + std::to_string(k), "", {0.5f, 1}, {x, y},
-                               kOptionSize, look::kCard, [&ctrl, k] { ctrl.UserPickASong(k); });
-        rt::Node& disc =
-            UIPanel(b, "_DecorCirlce", {0, 0.5f}, {30, 0}, {26, 26}, look::kCardLight, 13);
+        rt::Node& b = UIButton(panel, {.name = "Option" + std::to_string(k),
+                                       .anchor = {0.5f, 1},
+                                       .pos = {x, y},
+                                       .size = kOptionSize,
+                                       .color = look::kCard,
+                                       .onClick = [&ctrl, k] { ctrl.UserPickASong(k); }});
+        rt::Node& disc = UIPanel(b, {.name = "_DecorCirlce",
+                                     .anchor = {0, 0.5f},
+                                     .pos = {30, 0},
+                                     .size = {26, 26},
+                                     .color = look::kCardLight,
+                                     .radius = 13});
         disc.Get<rt::Image>()->raycastTarget = false;
-        rt::Node& line = UIPanel(b, "_DecorLines", {0.5f, 0}, {0, 10}, {kOptionSize.x - 60, 5},
-                                 look::kCardLight, 2);
+        rt::Node& line = UIPanel(b, {.name = "_DecorLines",
+                                     .anchor = {0.5f, 0},
+                                     .pos = {0, 10},
+                                     .size = {kOptionSize.x - 60, 5},
+                                     .color = look::kCardLight,
+                                     .radius = 2});
         line.Get<rt::Image>()->raycastTarget = false;
-        rt::Node& name = UILabel(b, "Text", "", {0.5f, 0.5f}, {-4, 6},
-                                 {kOptionSize.x - 120, kOptionSize.y - 30}, look::kBodySize - 4);
+        rt::Node& name = UILabel(b, {.name = "Text",
+                                     .pos = {-4, 6},
+                                     .size = {kOptionSize.x - 120, kOptionSize.y - 30},
+                                     .fontSize = look::kBodySize - 4});
         name.Get<rt::Text>()->rich = false;
         rt::Node& tick = artkit::MarkDisc(b, "_TickDot", {1, 0.5f}, {-32, 4}, 42, look::kGold,
                                           artkit::kRightGlyph);
@@ -98,41 +139,71 @@ void BuildOptions(rt::Node& play, Control& ctrl) {
 }
 
 void BuildButtons(rt::Node& play, Control& ctrl) {
-    ctrl._BTNPlay = &UIButton(
-        play, "_BTNPlay", gamekit::GameText("Game/Cocktail_PlayAgain"), {0.5f, 1}, {0, kButtonsY},
-        kButtonSize, look::kAccentAlt, [&ctrl] { ctrl.CallAllPlayers(true); },
-        look::kHeadingSize - 6);
-    ctrl._BTNSubmit = &UIButton(
-        play, "_BTNSubmit", gamekit::GameText("Game/Sequence_Submit"), {0.5f, 1}, {0, kButtonsY},
-        kButtonSize, look::kAccent, [&ctrl] { ctrl.ClickSubmitPickedSongs(); },
-        look::kHeadingSize - 4);
-    rt::Node& checking =
-        UIButton(play, "_BTNChecking", gamekit::GameText("Game/Cocktail_Checking"), {0.5f, 1},
-                 {0, kButtonsY}, kButtonSize, look::kCard, nullptr, look::kHeadingSize - 6);
+    ctrl._BTNPlay = &UIButton(play, {.name = "_BTNPlay",
+                                     .label = gamekit::GameText("Game/Cocktail_PlayAgain"),
+                                     .anchor = {0.5f, 1},
+                                     .pos = {0, kButtonsY},
+                                     .size = kButtonSize,
+                                     .color = look::kAccentAlt,
+                                     .onClick = [&ctrl] { ctrl.CallAllPlayers(true); },
+                                     .fontSize = look::kHeadingSize - 6});
+    ctrl._BTNSubmit = &UIButton(play, {.name = "_BTNSubmit",
+                                       .label = gamekit::GameText("Game/Sequence_Submit"),
+                                       .anchor = {0.5f, 1},
+                                       .pos = {0, kButtonsY},
+                                       .size = kButtonSize,
+                                       .onClick = [&ctrl] { ctrl.ClickSubmitPickedSongs(); },
+                                       .fontSize = look::kHeadingSize - 4});
+    rt::Node& checking = UIButton(play, {.name = "_BTNChecking",
+                                         .label = gamekit::GameText("Game/Cocktail_Checking"),
+                                         .anchor = {0.5f, 1},
+                                         .pos = {0, kButtonsY},
+                                         .size = kButtonSize,
+                                         .color = look::kCard,
+                                         .fontSize = look::kHeadingSize - 6});
     checking.Get<rt::Button>()->interactable = false;
     ctrl._BTNChecking = &checking;
-    UILabel(play, "TxtHint", gamekit::GameText("Game/Cocktail_Hint"), {0.5f, 1}, {0, -1134},
-            {640, 60}, look::kSmallSize, rt::TextAnchor::MiddleCenter, look::kTextDim);
+    UILabel(play, {.name = "TxtHint",
+                   .text = gamekit::GameText("Game/Cocktail_Hint"),
+                   .anchor = {0.5f, 1},
+                   .pos = {0, -1134},
+                   .size = {640, 60},
+                   .fontSize = look::kSmallSize,
+                   .color = look::kTextDim});
 }
 
 void BuildResult(rt::Node& ctrlNode, Control& ctrl) {
     const rt::Vec2 size{600, 560};
-    rt::Node& panel = UIPanel(ctrlNode, "_CTNResult", {0.5f, 0.5f}, {0, -20}, size, look::kPanel);
+    rt::Node& panel = UIPanel(
+        ctrlNode, {.name = "_CTNResult", .pos = {0, -20}, .size = size, .color = look::kPanel});
     ctrl._CTNResult = &panel;
-    ctrl.txtRoundCompletion =
-        UILabel(panel, "txtRoundCompletion", "", {0.5f, 1}, {0, -80}, {size.x - 60, 64},
-                look::kTitleSize - 6, rt::TextAnchor::MiddleCenter, look::kGold)
-            .Get<rt::Text>();
-    ctrl.txtPerformance = UILabel(panel, "txtPerformance", "", {0.5f, 1}, {0, -190},
-                                  {size.x - 60, 60}, look::kHeadingSize)
+    ctrl.txtRoundCompletion = UILabel(panel, {.name = "txtRoundCompletion",
+                                              .anchor = {0.5f, 1},
+                                              .pos = {0, -80},
+                                              .size = {size.x - 60, 64},
+                                              .fontSize = look::kTitleSize - 6,
+                                              .color = look::kGold})
+                                  .Get<rt::Text>();
+    ctrl.txtPerformance = UILabel(panel, {.name = "txtPerformance",
+                                          .anchor = {0.5f, 1},
+                                          .pos = {0, -190},
+                                          .size = {size.x - 60, 60},
+                                          .fontSize = look::kHeadingSize})
                               .Get<rt::Text>();
-    ctrl.txtBonusPoint =
-        UILabel(panel, "txtBonusPoint", "", {0.5f, 1}, {0, -290}, {size.x - 60, 60},
-                look::kHeadingSize, rt::TextAnchor::MiddleCenter, look::kAccentAlt)
-            .Get<rt::Text>();
-    UIButton(
-        panel, "ClickNextRound", gamekit::GameText("Game/Sequence_NextRound"), {0.5f, 0}, {0, 90},
-        {380, 104}, look::kAccent, [&ctrl] { ctrl.ClickNextRound(); }, look::kHeadingSize - 4);
+    ctrl.txtBonusPoint = UILabel(panel, {.name = "txtBonusPoint",
+                                         .anchor = {0.5f, 1},
+                                         .pos = {0, -290},
+                                         .size = {size.x - 60, 60},
+                                         .fontSize = look::kHeadingSize,
+                                         .color = look::kAccentAlt})
+                             .Get<rt::Text>();
+    UIButton(panel, {.name = "ClickNextRound",
+                     .label = gamekit::GameText("Game/Sequence_NextRound"),
+                     .anchor = {0.5f, 0},
+                     .pos = {0, 90},
+                     .size = {380, 104},
+                     .onClick = [&ctrl] { ctrl.ClickNextRound(); },
+                     .fontSize = look::kHeadingSize - 4});
 }
 }  // namespace
 

@@ -38,13 +38,16 @@ GameFlipMusic_Item& Tile(rt::Node& board, int index, GameFlipMusic_Control& ctrl
     const int col = index % kColumns, row = index / kColumns;
     const float x = (float(col) - (kColumns - 1) / 2.0f) * (kTile + kTileGap);
     const float y = -kTile / 2 - float(row) * (kTile + kTileGap);
-    rt::Node& tile = UIButton(board, "Tile" + std::to_string(index), "", {0.5f, 1}, {x, y},
-                              {kTile, kTile}, look::kCard, nullptr);
+    rt::Node& tile = UIButton(board, {.name = "Tile" + std::to_string(index),
+                                      .anchor = {0.5f, 1},
+                                      .pos = {x, y},
+                                      .size = {kTile, kTile},
+                                      .color = look::kCard});
     auto& item = tile.Add<GameFlipMusic_Item>();
     tile.Get<rt::Button>()->AddListener([&item] { item.PickMe(); });
 
     rt::Node& picked =
-        UIPanel(tile, "_PedGroup", {0.5f, 0.5f}, {0, 0}, {kTile, kTile}, look::kAccent);
+        UIPanel(tile, {.name = "_PedGroup", .size = {kTile, kTile}, .color = look::kAccent});
     picked.Get<rt::Image>()->raycastTarget = false;
     rt::Image& record = Disc(tile, "ImgRecord", kDisc, look::kBackgroundBottom);
     rt::Node& groove = record.node().AddUIChild("ImgGroove");
@@ -53,8 +56,12 @@ GameFlipMusic_Item& Tile(rt::Node& board, int index, GameFlipMusic_Control& ctrl
     ring.raycastTarget = false;
     ring.SetSprite(RingSprite(int(kGroove), 3));
     rt::Image& label = Disc(record.node(), "ImgLabel", kLabel, look::kGold);
-    UILabel(label.node(), "Glyph", "\u266A", {0.5f, 0.5f}, {0, 2}, {kLabel, kLabel}, 28,
-            rt::TextAnchor::MiddleCenter, look::kBackgroundBottom);
+    UILabel(label.node(), {.name = "Glyph",
+                           .text = "\u266A",
+                           .pos = {0, 2},
+                           .size = {kLabel, kLabel},
+                           .fontSize = 28,
+                           .color = look::kBackgroundBottom});
 
     rt::Node& progress = tile.AddUIChild("_MProgress");
     progress.Place({0.5f, 0.5f}, {0, 0}, {kProgress, kProgress});

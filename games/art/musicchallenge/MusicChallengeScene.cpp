@@ -70,20 +70,40 @@ rt::Image& Fill(rt::Node& piece, rt::Color color, bool fromEnd) {
 }
 
 void BuildCards(rt::Node& intro, GameMusicChallenge_Control& ctrl) {
-    UILabel(intro, "TxtPick", gamekit::GameText("Game/MusicChallenge_Pick"), {0.5f, 1}, {0, kPickY},
-            {620, 56}, look::kHeadingSize);
+    UILabel(intro, {.name = "TxtPick",
+                    .text = gamekit::GameText("Game/MusicChallenge_Pick"),
+                    .anchor = {0.5f, 1},
+                    .pos = {0, kPickY},
+                    .size = {620, 56},
+                    .fontSize = look::kHeadingSize});
     for (int k = 0; k < GameMusicChallenge_Listen::kChallenges; ++k) {
         rt::Vec2 pos{k % 2 ? kCardX : -kCardX, kCardRowY[k / 2]};
-        rt::Node& card = UIButton(intro, "AChallengePick" + std::to_string(k), "", {0.5f, 1}, pos,
-                                  kCardSize, look::kCard, [&ctrl, k] { ctrl.AChallengePick(k); });
+        rt::Node& card = UIButton(intro, {.name = "AChallengePick" + std::to_string(k),
+                                          .anchor = {0.5f, 1},
+                                          .pos = pos,
+                                          .size = kCardSize,
+                                          .color = look::kCard,
+                                          .onClick = [&ctrl, k] { ctrl.AChallengePick(k); }});
         card.Add<rt::FadeGroup>();
-        UILabel(card, "TxtGlyph", kChallengeGlyphs[k], {0.5f, 1}, {0, -38}, {kCardSize.x - 30, 52},
-                look::kHeadingSize + 6, rt::TextAnchor::MiddleCenter, look::kGold);
-        UILabel(card, "TxtName", ChallengeText("Game/MusicChallenge_Name", k), {0.5f, 1}, {0, -90},
-                {kCardSize.x - 24, 40}, look::kBodySize);
-        UILabel(card, "TxtCard", ChallengeText("Game/MusicChallenge_Card", k), {0.5f, 1}, {0, -146},
-                {kCardSize.x - 30, 62}, look::kSmallSize, rt::TextAnchor::MiddleCenter,
-                look::kTextDim);
+        UILabel(card, {.name = "TxtGlyph",
+                       .text = kChallengeGlyphs[k],
+                       .anchor = {0.5f, 1},
+                       .pos = {0, -38},
+                       .size = {kCardSize.x - 30, 52},
+                       .fontSize = look::kHeadingSize + 6,
+                       .color = look::kGold});
+        UILabel(card, {.name = "TxtName",
+                       .text = ChallengeText("Game/MusicChallenge_Name", k),
+                       .anchor = {0.5f, 1},
+                       .pos = {0, -90},
+                       .size = {kCardSize.x - 24, 40}});
+        UILabel(card, {.name = "TxtCard",
+                       .text = ChallengeText("Game/MusicChallenge_Card", k),
+                       .anchor = {0.5f, 1},
+                       .pos = {0, -146},
+                       .size = {kCardSize.x - 30, 62},
+                       .fontSize = look::kSmallSize,
+                       .color = look::kTextDim});
         ctrl._ChallOBJs[size_t(k)] = card.Get<rt::Button>();
     }
 }
@@ -92,20 +112,31 @@ void BuildCards(rt::Node& intro, GameMusicChallenge_Control& ctrl) {
 rt::Node& View(rt::Node& play, int k, GameMusicChallenge_Listen& listen, rt::Node*& bar) {
     rt::Node& view = play.AddUIChild("C" + std::to_string(k) + "_View");
     view.Stretch();
-    UILabel(view, "TxtName", ChallengeText("Game/MusicChallenge_Name", k), {0.5f, 1},
-            {0, kViewNameY}, {620, 60}, look::kTitleSize, rt::TextAnchor::MiddleCenter,
-            look::kGold);
-    UILabel(view, "TxtHow", ChallengeText("Game/MusicChallenge_How", k), {0.5f, 1}, {0, kViewHowY},
-            {620, 90}, look::kBodySize);
+    UILabel(view, {.name = "TxtName",
+                   .text = ChallengeText("Game/MusicChallenge_Name", k),
+                   .anchor = {0.5f, 1},
+                   .pos = {0, kViewNameY},
+                   .size = {620, 60},
+                   .fontSize = look::kTitleSize,
+                   .color = look::kGold});
+    UILabel(view, {.name = "TxtHow",
+                   .text = ChallengeText("Game/MusicChallenge_How", k),
+                   .anchor = {0.5f, 1},
+                   .pos = {0, kViewHowY},
+                   .size = {620, 90}});
     rt::Node& b = view.AddUIChild("SongBar");
     b.Place({0.5f, 1}, {0, kBarY}, {listen._WidOfSongBack, kBarHeight});
     b.SetLocalScale(kBarScale);
     b.Add<rt::Image>(kTrack).raycastTarget = false;
     const float w = listen._WidOfSongBack * kBarScale;
     for (int s : {0, 5, 10}) {
-        UILabel(view, "TxtTick" + std::to_string(s), std::to_string(s) + " s", {0.5f, 1},
-                {-w / 2 + w * float(s) / listen._FullSongDura, kTickY}, {90, 40}, look::kSmallSize,
-                rt::TextAnchor::MiddleCenter, look::kTextDim);
+        UILabel(view, {.name = "TxtTick" + std::to_string(s),
+                       .text = std::to_string(s) + " s",
+                       .anchor = {0.5f, 1},
+                       .pos = {-w / 2 + w * float(s) / listen._FullSongDura, kTickY},
+                       .size = {90, 40},
+                       .fontSize = look::kSmallSize,
+                       .color = look::kTextDim});
     }
     bar = &b;
     listen._CContainers[size_t(k)] = &view;
@@ -154,16 +185,31 @@ void BuildAnswer(rt::Node& play, GameMusicChallenge_Control& ctrl) {
     rt::Node& answer = play.AddUIChild("_AnswerContainer");
     answer.Stretch();
     ctrl._AnswerContainer = &answer;
-    UILabel(answer, "TxtBonus", gamekit::GameText("Common/Bonus"), {0.5f, 1}, {-120, kBonusY},
-            {200, 60}, look::kHeadingSize, rt::TextAnchor::MiddleRight, look::kTextDim);
-    ctrl.txtBonusPoint =
-        UILabel(answer, "txtBonusPoint", "200", {0.5f, 1}, {100, kBonusY}, {160, 76},
-                look::kTitleSize + 8, rt::TextAnchor::MiddleLeft, look::kGold)
-            .Get<rt::Text>();
+    UILabel(answer, {.name = "TxtBonus",
+                     .text = gamekit::GameText("Common/Bonus"),
+                     .anchor = {0.5f, 1},
+                     .pos = {-120, kBonusY},
+                     .size = {200, 60},
+                     .fontSize = look::kHeadingSize,
+                     .align = rt::TextAnchor::MiddleRight,
+                     .color = look::kTextDim});
+    ctrl.txtBonusPoint = UILabel(answer, {.name = "txtBonusPoint",
+                                          .text = "200",
+                                          .anchor = {0.5f, 1},
+                                          .pos = {100, kBonusY},
+                                          .size = {160, 76},
+                                          .fontSize = look::kTitleSize + 8,
+                                          .align = rt::TextAnchor::MiddleLeft,
+                                          .color = look::kGold})
+                             .Get<rt::Text>();
     ctrl._FillBonus = &artkit::FillBar(answer, "_FillBonus", {0.5f, 1}, {0, kBonusBarY},
                                        kBonusBarSize, look::kGold, kTrack);
-    UILabel(answer, "TxtAsk", gamekit::GameText("Game/MusicChallenge_Ask"), {0.5f, 1}, {0, kAskY},
-            {620, 56}, look::kHeadingSize);
+    UILabel(answer, {.name = "TxtAsk",
+                     .text = gamekit::GameText("Game/MusicChallenge_Ask"),
+                     .anchor = {0.5f, 1},
+                     .pos = {0, kAskY},
+                     .size = {620, 56},
+                     .fontSize = look::kHeadingSize});
     ctrl._OptionsManager =
         &artkit::OptionPanel(answer, "_OptionsManager", kOptionsTop, 4, kOptionSize, kOptionGap);
 }
@@ -184,8 +230,13 @@ void BuildMusicChallengeScene(rt::Node& root) {
     rt::Node& play = ctrlNode.AddUIChild("_PlayUI");
     play.Stretch();
     ctrl._PlayUI = &play;
-    ctrl._RoundTxt = UILabel(play, "_RoundTxt", "ROUND 1", {0.5f, 1}, {0, kRoundY}, {400, 64},
-                             look::kTitleSize, rt::TextAnchor::MiddleCenter, look::kGold)
+    ctrl._RoundTxt = UILabel(play, {.name = "_RoundTxt",
+                                    .text = "ROUND 1",
+                                    .anchor = {0.5f, 1},
+                                    .pos = {0, kRoundY},
+                                    .size = {400, 64},
+                                    .fontSize = look::kTitleSize,
+                                    .color = look::kGold})
                          .Get<rt::Text>();
     rt::Node& intro = play.AddUIChild("_RoundIntro");
     intro.Stretch();

@@ -40,12 +40,25 @@ constexpr float kMarkX = 598, kMarkSize = 48;
 constexpr float kListTop = -232, kListBottom = 196;  // from the top / from the bottom
 
 rt::Text& Stat(rt::Node& parent, const std::string& name, float x, const std::string& caption) {
-    rt::Node& card = UIPanel(parent, "CTN" + name, {0.5f, 1}, {x, kClockY}, kStatSize, look::kCard);
+    rt::Node& card = UIPanel(parent, {.name = "CTN" + name,
+                                      .anchor = {0.5f, 1},
+                                      .pos = {x, kClockY},
+                                      .size = kStatSize,
+                                      .color = look::kCard});
     card.Get<rt::Image>()->raycastTarget = false;
-    UILabel(card, "TxtCaption", caption, {0.5f, 1}, {0, -28}, {kStatSize.x - 20, 36},
-            look::kSmallSize, rt::TextAnchor::MiddleCenter, look::kTextDim);
-    rt::Node& value = UILabel(card, name, "0", {0.5f, 0}, {0, 36}, {kStatSize.x - 20, 56},
-                              look::kHeadingSize + 6, rt::TextAnchor::MiddleCenter, look::kText);
+    UILabel(card, {.name = "TxtCaption",
+                   .text = caption,
+                   .anchor = {0.5f, 1},
+                   .pos = {0, -28},
+                   .size = {kStatSize.x - 20, 36},
+                   .fontSize = look::kSmallSize,
+                   .color = look::kTextDim});
+    rt::Node& value = UILabel(card, {.name = name,
+                                     .text = "0",
+                                     .anchor = {0.5f, 0},
+                                     .pos = {0, 36},
+                                     .size = {kStatSize.x - 20, 56},
+                                     .fontSize = look::kHeadingSize + 6});
     return *value.Get<rt::Text>();
 }
 
@@ -64,13 +77,19 @@ void BuildPlay(rt::Node& ctrlNode, GameMusicQuiz& ctrl) {
         &Stat(play, "_TXTQuestion", -kStatX, gamekit::GameText("Game/MusicQuiz_Song"));
     ctrl._TXTScore = &Stat(play, "_TXTScore", kStatX, gamekit::GameText("Common/Score"));
 
-    rt::Node& listen =
-        UIPanel(play, "CTNListening", {0.5f, 1}, {0, kListenY}, kListenSize, look::kPanel);
+    rt::Node& listen = UIPanel(play, {.name = "CTNListening",
+                                      .anchor = {0.5f, 1},
+                                      .pos = {0, kListenY},
+                                      .size = kListenSize,
+                                      .color = look::kPanel});
     listen.Get<rt::Image>()->raycastTarget = false;
     SongMeter& meter =
         SongMeter::Build(listen, {0.5f, 0.5f}, {0, 28}, 9, 26, 16, 110, look::kAccent);
-    UILabel(listen, "TxtAsk", gamekit::GameText("Game/MusicQuiz_Ask"), {0.5f, 0}, {0, 34},
-            {kListenSize.x - 40, 46}, look::kBodySize);
+    UILabel(listen, {.name = "TxtAsk",
+                     .text = gamekit::GameText("Game/MusicQuiz_Ask"),
+                     .anchor = {0.5f, 0},
+                     .pos = {0, 34},
+                     .size = {kListenSize.x - 40, 46}});
 
     ctrl._OptionsManager = &artkit::OptionPanel(play, "_OptionsManager", kOptionsTop, kOptions,
                                                 kOptionSize, kOptionGap);
@@ -78,13 +97,21 @@ void BuildPlay(rt::Node& ctrlNode, GameMusicQuiz& ctrl) {
 }
 
 MQuizItem& MakeRow(rt::Node& parent) {
-    rt::Node& row = UIPanel(parent, "PRFResultItem", {0.5f, 1}, {0, 0}, {kRowWidth, kRowHeight},
-                            look::kCard, 18);
+    rt::Node& row = UIPanel(parent, {.name = "PRFResultItem",
+                                     .anchor = {0.5f, 1},
+                                     .size = {kRowWidth, kRowHeight},
+                                     .color = look::kCard,
+                                     .radius = 18});
     row.Get<rt::Image>()->raycastTarget = false;
     auto& item = row.Add<MQuizItem>();
     auto cell = [&](const std::string& name, float x, float w, rt::TextAnchor a, rt::Color c) {
-        rt::Node& n = UILabel(row, name, "", {0, 0.5f}, {x + w / 2, 0}, {w, kRowHeight - 12},
-                              look::kSmallSize + 2, a, c);
+        rt::Node& n = UILabel(row, {.name = name,
+                                    .anchor = {0, 0.5f},
+                                    .pos = {x + w / 2, 0},
+                                    .size = {w, kRowHeight - 12},
+                                    .fontSize = look::kSmallSize + 2,
+                                    .align = a,
+                                    .color = c});
         n.Get<rt::Text>()->rich = false;
         return n.Get<rt::Text>();
     };
@@ -107,15 +134,26 @@ void BuildResults(rt::Node& ctrlNode, GameMusicQuiz& ctrl) {
     rt::Node& results = ctrlNode.AddUIChild("_PerformanceCTN");
     results.Stretch();
     ctrl._PerformanceCTN = &results;
-    UILabel(results, "TxtTitle", gamekit::GameText("Game/MusicQuiz_Results"), {0.5f, 1}, {0, -120},
-            {600, 70}, look::kTitleSize, rt::TextAnchor::MiddleCenter, look::kGold);
+    UILabel(results, {.name = "TxtTitle",
+                      .text = gamekit::GameText("Game/MusicQuiz_Results"),
+                      .anchor = {0.5f, 1},
+                      .pos = {0, -120},
+                      .size = {600, 70},
+                      .fontSize = look::kTitleSize,
+                      .color = look::kGold});
     // Column captions over the rows' cells.
     rt::Node& head = results.AddUIChild("CTNHeader");
     head.Place({0.5f, 1}, {0, kListTop + 30}, {kRowWidth, 40});
     auto caption = [&](const std::string& name, const std::string& text, float x, float w,
                        rt::TextAnchor a) {
-        UILabel(head, name, text, {0, 0.5f}, {x + w / 2, 0}, {w, 36}, look::kSmallSize, a,
-                look::kTextDim);
+        UILabel(head, {.name = name,
+                       .text = text,
+                       .anchor = {0, 0.5f},
+                       .pos = {x + w / 2, 0},
+                       .size = {w, 36},
+                       .fontSize = look::kSmallSize,
+                       .align = a,
+                       .color = look::kTextDim});
     };
     caption("TxtSong", gamekit::GameText("Game/MusicQuiz_ColSong"), kNameX, kNameWidth,
             rt::TextAnchor::MiddleLeft);
@@ -150,9 +188,13 @@ void BuildResults(rt::Node& ctrlNode, GameMusicQuiz& ctrl) {
     ctrl._CTNPoolResul = &pool;
     ctrl._PRFResultItem = MakeRow;
 
-    ctrl._BTNShowGameOver = &UIButton(
-        results, "_BTNShowGameOver", gamekit::GameText("Game/Continue"), {0.5f, 0}, {0, 100},
-        {380, 104}, look::kAccent, [&ctrl] { ctrl.ClickShowGameOver(); }, look::kHeadingSize);
+    ctrl._BTNShowGameOver = &UIButton(results, {.name = "_BTNShowGameOver",
+                                                .label = gamekit::GameText("Game/Continue"),
+                                                .anchor = {0.5f, 0},
+                                                .pos = {0, 100},
+                                                .size = {380, 104},
+                                                .onClick = [&ctrl] { ctrl.ClickShowGameOver(); },
+                                                .fontSize = look::kHeadingSize});
 }
 }  // namespace
 

@@ -35,26 +35,44 @@ void BuildClock(rt::Node& play, GameReveseSong& ctrl) {
 }
 
 void BuildResult(rt::Node& play, GameReveseSong& ctrl) {
-    rt::Node& card =
-        UIPanel(play, "_CTNScore", {0.5f, 1}, {0, kClockY}, kResultSize, look::kCardLight);
+    rt::Node& card = UIPanel(play, {.name = "_CTNScore",
+                                    .anchor = {0.5f, 1},
+                                    .pos = {0, kClockY},
+                                    .size = kResultSize,
+                                    .color = look::kCardLight});
     card.Get<rt::Image>()->raycastTarget = false;
     artkit::MarkDisc(card, "ImgRight", {0, 0.5f}, {86, 0}, 104, artkit::kRight,
                      artkit::kRightGlyph);
-    ctrl._TxtRoundScore = UILabel(card, "_TxtRoundScore", "", {0, 0.5f}, {340, 36}, {360, 64},
-                                  look::kHeadingSize, rt::TextAnchor::MiddleLeft, look::kGold)
+    ctrl._TxtRoundScore = UILabel(card, {.name = "_TxtRoundScore",
+                                         .anchor = {0, 0.5f},
+                                         .pos = {340, 36},
+                                         .size = {360, 64},
+                                         .fontSize = look::kHeadingSize,
+                                         .align = rt::TextAnchor::MiddleLeft,
+                                         .color = look::kGold})
                               .Get<rt::Text>();
-    ctrl._TxtRoundBonus = UILabel(card, "_TxtRoundBonus", "", {0, 0.5f}, {340, -36}, {360, 60},
-                                  look::kBodySize + 2, rt::TextAnchor::MiddleLeft, look::kText)
+    ctrl._TxtRoundBonus = UILabel(card, {.name = "_TxtRoundBonus",
+                                         .anchor = {0, 0.5f},
+                                         .pos = {340, -36},
+                                         .size = {360, 60},
+                                         .fontSize = look::kBodySize + 2,
+                                         .align = rt::TextAnchor::MiddleLeft})
                               .Get<rt::Text>();
     ctrl._CTNScore = &card;
 }
 
 void BuildListening(rt::Node& play, GameReveseSong& ctrl) {
-    rt::Node& listen =
-        UIPanel(play, "CTNListening", {0.5f, 1}, {0, kListenY}, kListenSize, look::kPanel);
+    rt::Node& listen = UIPanel(play, {.name = "CTNListening",
+                                      .anchor = {0.5f, 1},
+                                      .pos = {0, kListenY},
+                                      .size = kListenSize,
+                                      .color = look::kPanel});
     listen.Get<rt::Image>()->raycastTarget = false;
-    ctrl._TxtDirection = UILabel(listen, "_TxtDirection", "", {0.5f, 1}, {0, -34}, {560, 48},
-                                 look::kBodySize, rt::TextAnchor::MiddleCenter, look::kAccentAlt)
+    ctrl._TxtDirection = UILabel(listen, {.name = "_TxtDirection",
+                                          .anchor = {0.5f, 1},
+                                          .pos = {0, -34},
+                                          .size = {560, 48},
+                                          .color = look::kAccentAlt})
                              .Get<rt::Text>();
     ctrl._SongMeter = &SongMeter::Build(listen, {0.5f, 0}, {0, 54}, 13, 22, 14, 80, look::kAccent);
 }

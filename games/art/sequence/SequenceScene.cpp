@@ -42,7 +42,11 @@ const rt::Color kBlockColors[] = {rt::Color::Hex(0xFF5C8A), rt::Color::Hex(0xFFA
 
 GameSequence_Block& MakeBlock(rt::Node& lane) {
     const float h = kBoardH / Control::kLanes - 6;
-    rt::Node& n = UIPanel(lane, "BLOCK", {0, 0.5f}, {0, 0}, {kBoardW / 3, h}, look::kAccent, 14);
+    rt::Node& n = UIPanel(lane, {.name = "BLOCK",
+                                 .anchor = {0, 0.5f},
+                                 .size = {kBoardW / 3, h},
+                                 .color = look::kAccent,
+                                 .radius = 14});
     auto& block = n.Add<GameSequence_Block>();
     block.myBackground = n.Get<rt::Image>();
     n.Add<rt::Button>().AddListener([&block] { block.TapMe(); });
@@ -59,8 +63,9 @@ GameSequence_Block& MakeBlock(rt::Node& lane) {
     glow.SetActive(false);
     block.hiLight = &glow;
 
-    rt::Node& mark = UILabel(n, "qstMark", "?", {0.5f, 0.5f}, {0, 0}, {60, h - 8},
-                             look::kHeadingSize + 4, rt::TextAnchor::MiddleCenter, look::kText);
+    rt::Node& mark = UILabel(
+        n,
+        {.name = "qstMark", .text = "?", .size = {60, h - 8}, .fontSize = look::kHeadingSize + 4});
     mark.Get<rt::Text>()->bold = true;
     block.qstMark = &mark;
     rt::Node& name = n.AddUIChild("myDisplayName");
@@ -84,23 +89,33 @@ GameSequence_Block& MakeBlock(rt::Node& lane) {
 }
 
 void BuildBoard(rt::Node& play, Control& ctrl) {
-    rt::Node& frame = UIPanel(play, "CTNTimeline", {0.5f, 1}, {0, kBoardTop - kBoardH / 2 + 18},
-                              {kBoardW + 24, kBoardH + 60}, look::kPanel);
+    rt::Node& frame = UIPanel(play, {.name = "CTNTimeline",
+                                     .anchor = {0.5f, 1},
+                                     .pos = {0, kBoardTop - kBoardH / 2 + 18},
+                                     .size = {kBoardW + 24, kBoardH + 60},
+                                     .color = look::kPanel});
     frame.Get<rt::Image>()->raycastTarget = false;
     const float column = kBoardW / Control::kColumns;
     for (int i = 0; i < Control::kColumns; ++i)
-        UILabel(play, "TxtSecond" + std::to_string(i), std::to_string(2 * i) + "s", {0.5f, 1},
-                {-kBoardW / 2 + column * float(i) + 22, kRulerY}, {56, 30}, look::kSmallSize - 2,
-                rt::TextAnchor::MiddleCenter, look::kTextDim);
+        UILabel(play, {.name = "TxtSecond" + std::to_string(i),
+                       .text = std::to_string(2 * i) + "s",
+                       .anchor = {0.5f, 1},
+                       .pos = {-kBoardW / 2 + column * float(i) + 22, kRulerY},
+                       .size = {56, 30},
+                       .fontSize = look::kSmallSize - 2,
+                       .color = look::kTextDim});
 
     rt::Node& board = play.AddUIChild("_Board");
     board.Place({0.5f, 1}, {0, kBoardTop - kBoardH / 2}, {kBoardW, kBoardH});
     ctrl._Board = &board;
     const float laneH = kBoardH / Control::kLanes;
     for (int l = 0; l < Control::kLanes; ++l) {
-        rt::Node& lane = UIPanel(board, "Lane" + std::to_string(l), {0.5f, 1},
-                                 {0, -laneH / 2 - laneH * float(l)}, {kBoardW, laneH},
-                                 l % 2 ? look::kCard : look::kBackgroundTop, 10);
+        rt::Node& lane = UIPanel(board, {.name = "Lane" + std::to_string(l),
+                                         .anchor = {0.5f, 1},
+                                         .pos = {0, -laneH / 2 - laneH * float(l)},
+                                         .size = {kBoardW, laneH},
+                                         .color = l % 2 ? look::kCard : look::kBackgroundTop,
+                                         .radius = 10});
         lane.Get<rt::Image>()->raycastTarget = false;
         ctrl._MLanes[size_t(l)] = &lane;
         // The column lines first: the blocks, added later, cover them.
@@ -118,7 +133,12 @@ void BuildBoard(rt::Node& play, Control& ctrl) {
     rt::Node& line = cursor.AddUIChild("ImgLine");
     line.Place({0.5f, 0}, {0, kBoardH / 2}, {4, kBoardH});
     line.Add<rt::Image>(look::kGold).raycastTarget = false;
-    rt::Node& knob = UIPanel(cursor, "ImgKnob", {0.5f, 1}, {0, -20}, {40, 40}, look::kGold, 20);
+    rt::Node& knob = UIPanel(cursor, {.name = "ImgKnob",
+                                      .anchor = {0.5f, 1},
+                                      .pos = {0, -20},
+                                      .size = {40, 40},
+                                      .color = look::kGold,
+                                      .radius = 20});
     knob.Get<rt::Image>()->raycastTarget = false;
     auto& c = cursor.Add<GameSequence_Cursor>();
     c.theControl = &ctrl;
@@ -129,16 +149,33 @@ void BuildControls(rt::Node& play, Control& ctrl) {
     rt::Node& controls = play.AddUIChild("_CTNMusicControl");
     controls.Place({0.5f, 1}, {0, kControlsY}, {680, 100});
     ctrl._CTNMusicControl = &controls;
-    rt::Node& button = UIButton(controls, "LetsPlayMusic", "", {0, 0.5f}, {60, 0}, {100, 100},
-                                look::kAccentAlt, [&ctrl] { ctrl.LetsPlayMusic(); });
+    rt::Node& button = UIButton(controls, {.name = "LetsPlayMusic",
+                                           .anchor = {0, 0.5f},
+                                           .pos = {60, 0},
+                                           .size = {100, 100},
+                                           .color = look::kAccentAlt,
+                                           .onClick = [&ctrl] { ctrl.LetsPlayMusic(); }});
     button.Get<rt::Image>()->SetSprite(RoundedSprite(100, 100, 50));
     ctrl._TxtPlayGlyph =
-        UILabel(button, "Glyph", "\u25B6", {0.5f, 0.5f}, {4, 0}, {80, 80}, 46).Get<rt::Text>();
-    UILabel(controls, "TxtPlayHint", gamekit::GameText("Game/Sequence_Play"), {0, 0.5f}, {200, 0},
-            {170, 90}, look::kSmallSize, rt::TextAnchor::MiddleLeft, look::kTextDim);
-    ctrl._BTNSubmit = &UIButton(
-        play, "_BTNSubmit", gamekit::GameText("Game/Sequence_Submit"), {0.5f, 1}, {170, kControlsY},
-        {320, 96}, look::kAccent, [&ctrl] { ctrl.ClickSubmit(); }, look::kHeadingSize - 4);
+        UILabel(
+            button,
+            {.name = "Glyph", .text = "\u25B6", .pos = {4, 0}, .size = {80, 80}, .fontSize = 46})
+            .Get<rt::Text>();
+    UILabel(controls, {.name = "TxtPlayHint",
+                       .text = gamekit::GameText("Game/Sequence_Play"),
+                       .anchor = {0, 0.5f},
+                       .pos = {200, 0},
+                       .size = {170, 90},
+                       .fontSize = look::kSmallSize,
+                       .align = rt::TextAnchor::MiddleLeft,
+                       .color = look::kTextDim});
+    ctrl._BTNSubmit = &UIButton(play, {.name = "_BTNSubmit",
+                                       .label = gamekit::GameText("Game/Sequence_Submit"),
+                                       .anchor = {0.5f, 1},
+                                       .pos = {170, kControlsY},
+                                       .size = {320, 96},
+                                       .onClick = [&ctrl] { ctrl.ClickSubmit(); },
+                                       .fontSize = look::kHeadingSize - 4});
 }
 
 void BuildCards(rt::Node& play, Control& ctrl) {
@@ -148,12 +185,22 @@ void BuildCards(rt::Node& play, Control& ctrl) {
     for (int k = 0; k < kCards; ++k) {
         const float x = (k % 2 ? 1 : -1) * (kCardSize.x + kCardGapX) / 2;
         const float y = kCardsTop - kCardSize.y / 2 - float(k / 2) * (kCardSize.y + kCardGapY);
-        rt::Node& card = UIPanel(cards, "Card" + std::to_string(k), {0.5f, 1}, {x, y}, kCardSize,
-                                 look::kCardLight);
-        UILabel(card, "ImgGrip", "\u2261", {0, 0.5f}, {26, 0}, {30, 60}, look::kHeadingSize,
-                rt::TextAnchor::MiddleCenter, look::kTextDim);
-        rt::Node& name = UILabel(card, "oName", "", {0.5f, 0.5f}, {16, 0},
-                                 {kCardSize.x - 60, kCardSize.y - 10}, look::kBodySize - 4);
+        rt::Node& card = UIPanel(cards, {.name = "Card" + std::to_string(k),
+                                         .anchor = {0.5f, 1},
+                                         .pos = {x, y},
+                                         .size = kCardSize,
+                                         .color = look::kCardLight});
+        UILabel(card, {.name = "ImgGrip",
+                       .text = "\u2261",
+                       .anchor = {0, 0.5f},
+                       .pos = {26, 0},
+                       .size = {30, 60},
+                       .fontSize = look::kHeadingSize,
+                       .color = look::kTextDim});
+        rt::Node& name = UILabel(card, {.name = "oName",
+                                        .pos = {16, 0},
+                                        .size = {kCardSize.x - 60, kCardSize.y - 10},
+                                        .fontSize = look::kBodySize - 4});
         name.Get<rt::Text>()->rich = false;
         auto& area = card.Add<rt::UITriggerArea>();
         // A small box at the card's centre: the block under the middle of the card is the one
@@ -166,8 +213,13 @@ void BuildCards(rt::Node& play, Control& ctrl) {
         option.myArea = &area;
         ctrl._AllSongOptionsOBJ.push_back(&option);
     }
-    UILabel(cards, "TxtHint", gamekit::GameText("Game/Sequence_Hint"), {0.5f, 1}, {0, kHintY},
-            {640, 60}, look::kSmallSize, rt::TextAnchor::MiddleCenter, look::kTextDim);
+    UILabel(cards, {.name = "TxtHint",
+                    .text = gamekit::GameText("Game/Sequence_Hint"),
+                    .anchor = {0.5f, 1},
+                    .pos = {0, kHintY},
+                    .size = {640, 60},
+                    .fontSize = look::kSmallSize,
+                    .color = look::kTextDim});
 }
 
 void BuildCheck(rt::Node& play, Control& ctrl) {
@@ -178,23 +230,39 @@ void BuildCheck(rt::Node& play, Control& ctrl) {
     hearts.Place({0.5f, 1}, {0, -850}, {5 * 76.0f, 72});
     ctrl._CTNHeart = &hearts;
     for (int i = 0; i < kHearts; ++i) {
-        rt::Node& slot = UILabel(hearts, "ImgHeartOff" + std::to_string(i), "\u2665", {0, 0.5f},
-                                 {38 + 76.0f * float(i), 0}, {72, 72}, 60,
-                                 rt::TextAnchor::MiddleCenter, look::kStarOff);
-        rt::Node& heart =
-            UILabel(slot, "_HeartBOJ" + std::to_string(i), "\u2665", {0.5f, 0.5f}, {0, 0}, {72, 72},
-                    60, rt::TextAnchor::MiddleCenter, look::kAccent);
+        rt::Node& slot = UILabel(hearts, {.name = "ImgHeartOff" + std::to_string(i),
+                                          .text = "\u2665",
+                                          .anchor = {0, 0.5f},
+                                          .pos = {38 + 76.0f * float(i), 0},
+                                          .size = {72, 72},
+                                          .fontSize = 60,
+                                          .color = look::kStarOff});
+        rt::Node& heart = UILabel(slot, {.name = "_HeartBOJ" + std::to_string(i),
+                                         .text = "\u2665",
+                                         .size = {72, 72},
+                                         .fontSize = 60,
+                                         .color = look::kAccent});
         ctrl._HeartBOJs.push_back(&heart);
     }
-    ctrl._TxtResultScore = UILabel(check, "_TxtResultScore", "", {0.5f, 1}, {0, -940}, {600, 64},
-                                   look::kHeadingSize, rt::TextAnchor::MiddleCenter, look::kGold)
+    ctrl._TxtResultScore = UILabel(check, {.name = "_TxtResultScore",
+                                           .anchor = {0.5f, 1},
+                                           .pos = {0, -940},
+                                           .size = {600, 64},
+                                           .fontSize = look::kHeadingSize,
+                                           .color = look::kGold})
                                .Get<rt::Text>();
-    ctrl._TxtResultBonus = UILabel(check, "_TxtResultBonus", "", {0.5f, 1}, {0, -1040}, {620, 110},
-                                   look::kBodySize, rt::TextAnchor::MiddleCenter, look::kText)
-                               .Get<rt::Text>();
-    ctrl._BTNNextRound = &UIButton(
-        check, "_BTNNextRound", gamekit::GameText("Game/Sequence_NextRound"), {0.5f, 1}, {0, -1160},
-        {380, 100}, look::kAccent, [&ctrl] { ctrl.CreatANewRound(); }, look::kHeadingSize - 4);
+    ctrl._TxtResultBonus =
+        UILabel(
+            check,
+            {.name = "_TxtResultBonus", .anchor = {0.5f, 1}, .pos = {0, -1040}, .size = {620, 110}})
+            .Get<rt::Text>();
+    ctrl._BTNNextRound = &UIButton(check, {.name = "_BTNNextRound",
+                                           .label = gamekit::GameText("Game/Sequence_NextRound"),
+                                           .anchor = {0.5f, 1},
+                                           .pos = {0, -1160},
+                                           .size = {380, 100},
+                                           .onClick = [&ctrl] { ctrl.CreatANewRound(); },
+                                           .fontSize = look::kHeadingSize - 4});
 }
 }  // namespace
 
@@ -210,10 +278,13 @@ void BuildSequenceScene(rt::Node& root) {
     rt::Node& play = ctrlNode.AddUIChild("_PlayUI");
     play.Stretch();
     ctrl._PlayUI = &play;
-    ctrl._TxtRoundCounter =
-        UILabel(play, "_TxtRoundCounter", "", {0.5f, 1}, {0, kRoundY}, {500, 56},
-                look::kHeadingSize, rt::TextAnchor::MiddleCenter, look::kGold)
-            .Get<rt::Text>();
+    ctrl._TxtRoundCounter = UILabel(play, {.name = "_TxtRoundCounter",
+                                           .anchor = {0.5f, 1},
+                                           .pos = {0, kRoundY},
+                                           .size = {500, 56},
+                                           .fontSize = look::kHeadingSize,
+                                           .color = look::kGold})
+                                .Get<rt::Text>();
     BuildBoard(play, ctrl);
     BuildControls(play, ctrl);
     BuildCards(play, ctrl);

@@ -62,9 +62,12 @@ void BuildRim(rt::Node& holder, GameSongWheel_Control& ctrl) {
     ring.raycastTarget = false;
     ring.SetSprite(RingSprite(int(kRimSize), int(kRimThickness)));
     for (int i = 0; i < kBulbs; ++i) {
-        rt::Node& bulb = UIPanel(rim, "Bulb" + std::to_string(i), {0.5f, 0.5f},
-                                 OnCircle(kRimSize / 2 - kRimThickness / 2, 360.0f * i / kBulbs),
-                                 {kBulb, kBulb}, i % 2 ? look::kText : look::kGold, kBulb / 2);
+        rt::Node& bulb =
+            UIPanel(rim, {.name = "Bulb" + std::to_string(i),
+                          .pos = OnCircle(kRimSize / 2 - kRimThickness / 2, 360.0f * i / kBulbs),
+                          .size = {kBulb, kBulb},
+                          .color = i % 2 ? look::kText : look::kGold,
+                          .radius = kBulb / 2});
         bulb.Get<rt::Image>()->raycastTarget = false;
     }
     ctrl._CircleWheel = &rim;
@@ -91,8 +94,11 @@ void BuildSegments(rt::Node& holder, GameSongWheel_Control& ctrl) {
         img.SetSprite(disc);
         img.fillMethod = rt::FillMethod::Radial360;
         img.fillAmount = 1.0f / kSegments;
-        rt::Node& label = UILabel(grow, "TxtSeconds", std::to_string(i + 1) + " s", {0.5f, 0.5f},
-                                  {0, kLabelRadius}, {120, 64}, look::kHeadingSize + 4);
+        rt::Node& label = UILabel(grow, {.name = "TxtSeconds",
+                                         .text = std::to_string(i + 1) + " s",
+                                         .pos = {0, kLabelRadius},
+                                         .size = {120, 64},
+                                         .fontSize = look::kHeadingSize + 4});
         label.Get<rt::Text>()->bold = true;
 
         rt::Node& areaNode = seg.AddUIChild("Area");
@@ -104,21 +110,31 @@ void BuildSegments(rt::Node& holder, GameSongWheel_Control& ctrl) {
         item.myArea = &area;
         ctrl._SpinItems.push_back(&item);
     }
-    rt::Node& hub = UIPanel(items, "ImgHub", {0.5f, 0.5f}, {0, 0}, {kHubSize, kHubSize},
-                            look::kPanel, kHubSize / 2);
+    rt::Node& hub = UIPanel(items, {.name = "ImgHub",
+                                    .size = {kHubSize, kHubSize},
+                                    .color = look::kPanel,
+                                    .radius = kHubSize / 2});
     hub.Get<rt::Image>()->raycastTarget = false;
-    UILabel(hub, "Glyph", "\u266A", {0.5f, 0.5f}, {0, 4}, {kHubSize, kHubSize}, 72,
-            rt::TextAnchor::MiddleCenter, look::kGold);
+    UILabel(hub, {.name = "Glyph",
+                  .text = "\u266A",
+                  .pos = {0, 4},
+                  .size = {kHubSize, kHubSize},
+                  .fontSize = 72,
+                  .color = look::kGold});
     ctrl._CircleItems = &items;
 }
 
 void BuildHand(rt::Node& holder, GameSongWheel_Control& ctrl) {
     rt::Node& hand = holder.AddUIChild("_ClockHand");
     hand.Place({0.5f, 0.5f}, {0, kHandY}, {60, 60});
-    rt::Node& tip = UIPanel(hand, "ImgTip", {0.5f, 0.5f}, {0, -14}, {40, 40}, look::kGold, 6);
+    rt::Node& tip = UIPanel(
+        hand,
+        {.name = "ImgTip", .pos = {0, -14}, .size = {40, 40}, .color = look::kGold, .radius = 6});
     tip.SetLocalRotation(45);
     tip.Get<rt::Image>()->raycastTarget = false;
-    rt::Node& cap = UIPanel(hand, "ImgCap", {0.5f, 0.5f}, {0, 8}, {54, 54}, look::kGold, 27);
+    rt::Node& cap = UIPanel(
+        hand,
+        {.name = "ImgCap", .pos = {0, 8}, .size = {54, 54}, .color = look::kGold, .radius = 27});
     cap.Get<rt::Image>()->raycastTarget = false;
     auto& area = hand.Add<rt::UITriggerArea>();
     area.size = {kHandAreaWidth, kHandHigh - kHandLow};
@@ -137,31 +153,43 @@ void BuildSpin(rt::Node& play, GameSongWheel_Control& ctrl) {
     BuildRim(holder, ctrl);
     BuildSegments(holder, ctrl);
     BuildHand(holder, ctrl);
-    UILabel(spin, "TxtSpin", gamekit::GameText("Game/SongWheel_Spin"), {0.5f, 1}, {0, kSpinTextY},
-            {620, 100}, look::kBodySize);
-    ctrl._BTNStartSpin = &UIButton(
-        spin, "_BTNStartSpin", gamekit::GameText("Game/SongWheel_SpinButton"), {0.5f, 1},
-        {0, kSpinButtonY}, {380, 112}, look::kAccent, [&ctrl] { ctrl.ClickSpin(); },
-        look::kHeadingSize);
+    UILabel(spin, {.name = "TxtSpin",
+                   .text = gamekit::GameText("Game/SongWheel_Spin"),
+                   .anchor = {0.5f, 1},
+                   .pos = {0, kSpinTextY},
+                   .size = {620, 100}});
+    ctrl._BTNStartSpin = &UIButton(spin, {.name = "_BTNStartSpin",
+                                          .label = gamekit::GameText("Game/SongWheel_SpinButton"),
+                                          .anchor = {0.5f, 1},
+                                          .pos = {0, kSpinButtonY},
+                                          .size = {380, 112},
+                                          .onClick = [&ctrl] { ctrl.ClickSpin(); },
+                                          .fontSize = look::kHeadingSize});
 }
 
 void BuildListening(rt::Node& play, GameSongWheel_Control& ctrl) {
     rt::Node& listen = play.AddUIChild("_CTNListening");
     listen.Stretch();
     ctrl._CTNListening = &listen;
-    rt::Node& text =
-        UILabel(listen, "_ListeningInstruct", "", {0.5f, 1}, {0, kListenTextY}, {620, 120},
-                look::kHeadingSize, rt::TextAnchor::MiddleCenter, look::kGold);
+    rt::Node& text = UILabel(listen, {.name = "_ListeningInstruct",
+                                      .anchor = {0.5f, 1},
+                                      .pos = {0, kListenTextY},
+                                      .size = {620, 120},
+                                      .fontSize = look::kHeadingSize,
+                                      .color = look::kGold});
     ctrl._ListeningInstruct = text.Get<rt::Text>();
     ctrl._SongMeter =
         &SongMeter::Build(listen, {0.5f, 1}, {0, kMeterY}, 11, 26, 16, 150, look::kAccentAlt);
     ctrl._ListeningTimeProgress =
         &artkit::FillBar(listen, "_ListeningTimeProgress", {0.5f, 1}, {0, kBarY}, kBarSize,
                          look::kGold, look::kStarOff);
-    rt::Node& button = UIButton(
-        listen, "ClickListenMusic", gamekit::GameText("Game/SongWheel_Listen"), {0.5f, 1},
-        {0, kListenButtonY}, {380, 112}, look::kAccent, [&ctrl] { ctrl.ClickListenMusic(); },
-        look::kHeadingSize);
+    rt::Node& button = UIButton(listen, {.name = "ClickListenMusic",
+                                         .label = gamekit::GameText("Game/SongWheel_Listen"),
+                                         .anchor = {0.5f, 1},
+                                         .pos = {0, kListenButtonY},
+                                         .size = {380, 112},
+                                         .onClick = [&ctrl] { ctrl.ClickListenMusic(); },
+                                         .fontSize = look::kHeadingSize});
     ctrl._BTNListen = button.Get<rt::Button>();
 }
 
@@ -169,8 +197,12 @@ void BuildQuiz(rt::Node& play, GameSongWheel_Control& ctrl) {
     rt::Node& quiz = play.AddUIChild("_CTNQuiz");
     quiz.Stretch();
     ctrl._CTNQuiz = &quiz;
-    UILabel(quiz, "TxtAsk", gamekit::GameText("Game/SongWheel_Ask"), {0.5f, 1}, {0, kQuizPromptY},
-            {620, 70}, look::kHeadingSize);
+    UILabel(quiz, {.name = "TxtAsk",
+                   .text = gamekit::GameText("Game/SongWheel_Ask"),
+                   .anchor = {0.5f, 1},
+                   .pos = {0, kQuizPromptY},
+                   .size = {620, 70},
+                   .fontSize = look::kHeadingSize});
     ctrl._OptionsManager =
         &artkit::OptionPanel(quiz, "_OptionsManager", kOptionsTop, 4, kOptionSize, kOptionGap);
 }
@@ -186,12 +218,27 @@ void BuildSongWheelScene(rt::Node& root) {
     rt::Node& play = ctrlNode.AddUIChild("_PlayUI");
     play.Stretch();
     ctrl._PlayUI = &play;
-    rt::Node& pill = UIPanel(play, "CTNScore", {0.5f, 1}, {0, kScoreY}, {320, 76}, look::kCard, 38);
+    rt::Node& pill = UIPanel(play, {.name = "CTNScore",
+                                    .anchor = {0.5f, 1},
+                                    .pos = {0, kScoreY},
+                                    .size = {320, 76},
+                                    .color = look::kCard,
+                                    .radius = 38});
     pill.Get<rt::Image>()->raycastTarget = false;
-    UILabel(pill, "TxtCaption", gamekit::GameText("Game/SongWheel_Named"), {0, 0.5f}, {115, 0},
-            {200, 56}, look::kSmallSize + 2, rt::TextAnchor::MiddleCenter, look::kTextDim);
-    ctrl._TXTScore = UILabel(pill, "_TXTScore", "0", {1, 0.5f}, {-55, 0}, {80, 60},
-                             look::kHeadingSize + 4, rt::TextAnchor::MiddleCenter, look::kGold)
+    UILabel(pill, {.name = "TxtCaption",
+                   .text = gamekit::GameText("Game/SongWheel_Named"),
+                   .anchor = {0, 0.5f},
+                   .pos = {115, 0},
+                   .size = {200, 56},
+                   .fontSize = look::kSmallSize + 2,
+                   .color = look::kTextDim});
+    ctrl._TXTScore = UILabel(pill, {.name = "_TXTScore",
+                                    .text = "0",
+                                    .anchor = {1, 0.5f},
+                                    .pos = {-55, 0},
+                                    .size = {80, 60},
+                                    .fontSize = look::kHeadingSize + 4,
+                                    .color = look::kGold})
                          .Get<rt::Text>();
     BuildSpin(play, ctrl);
     BuildListening(play, ctrl);

@@ -67,17 +67,27 @@ void BuildDiffScene(rt::Node& root) {
     auto& ctrl = ctrlNode.Add<GameDiff_Control>();
 
     auto [canvas, play] = BuildStageScreen(root, ctrl);
-    rt::Node& level = UILabel(play, "_LevelCounter", "", kTop, {0, -56}, {300, 56},
-                              look::kHeadingSize, rt::TextAnchor::MiddleCenter, look::kGold);
+    rt::Node& level = UILabel(play, {.name = "_LevelCounter",
+                                     .anchor = kTop,
+                                     .pos = {0, -56},
+                                     .size = {300, 56},
+                                     .fontSize = look::kHeadingSize,
+                                     .color = look::kGold});
     level.Get<rt::Text>()->bold = true;
     ctrl._LevelCounter = level.Get<rt::Text>();
     for (int k = 0; k < 3; ++k) {
         const float x = (k - 1) * kMarkStep;
-        rt::Node& slot = UIPanel(play, "ImgFoundSlot" + std::to_string(k), kTop, {x, kMarkY},
-                                 {kMarkSize, kMarkSize}, look::kStarOff, kMarkSize / 2);
+        rt::Node& slot = UIPanel(play, {.name = "ImgFoundSlot" + std::to_string(k),
+                                        .anchor = kTop,
+                                        .pos = {x, kMarkY},
+                                        .size = {kMarkSize, kMarkSize},
+                                        .color = look::kStarOff,
+                                        .radius = kMarkSize / 2});
         slot.Get<rt::Image>()->raycastTarget = false;
-        rt::Node& mark = UIPanel(slot, "_IndicatorFound" + std::to_string(k), kCentre, {0, 0},
-                                 {kMarkSize, kMarkSize}, look::kGold, kMarkSize / 2);
+        rt::Node& mark = UIPanel(slot, {.name = "_IndicatorFound" + std::to_string(k),
+                                        .size = {kMarkSize, kMarkSize},
+                                        .color = look::kGold,
+                                        .radius = kMarkSize / 2});
         mark.Get<rt::Image>()->raycastTarget = false;
         mark.SetActive(false);
         ctrl._IndicatorFound.push_back(&mark);
@@ -89,23 +99,35 @@ void BuildDiffScene(rt::Node& root) {
     Photo(container, ctrl, 0);
     Photo(container, ctrl, 1);
 
-    rt::Node& info = UILabel(play, "txtInfoAboutThePhoto", "", kBottom, {0, kInfoY}, {660, 70},
-                             look::kSmallSize, rt::TextAnchor::MiddleCenter, look::kText);
+    rt::Node& info = UILabel(play, {.name = "txtInfoAboutThePhoto",
+                                    .anchor = kBottom,
+                                    .pos = {0, kInfoY},
+                                    .size = {660, 70},
+                                    .fontSize = look::kSmallSize});
     info.Get<rt::Text>()->rich = false;  // a remote text: shown as it is
     ctrl.txtInfoAboutThePhoto = info.Get<rt::Text>();
     ctrl._BTNHelp = &PriceButton(play, "ClickHelp", MyUtilities::TranslatedString("App/Help"),
                                  GameDiff_Control::_PriceOfHelping, kBottom,
                                  {-kButtonSize.x / 2 - 12, kButtonsY}, kButtonSize,
                                  [&ctrl] { ctrl.ClickHelp(); });
-    UITermButton(
-        play, "ClickYoutube", "App/WatchVideo", kBottom, {kButtonSize.x / 2 + 12, kButtonsY},
-        kButtonSize, look::kCardLight, [&ctrl] { ctrl.ClickYoutube(); }, look::kButtonSize);
+    UIButton(play, {.name = "ClickYoutube",
+                    .term = "App/WatchVideo",
+                    .anchor = kBottom,
+                    .pos = {kButtonSize.x / 2 + 12, kButtonsY},
+                    .size = kButtonSize,
+                    .color = look::kCardLight,
+                    .onClick = [&ctrl] { ctrl.ClickYoutube(); }});
     play.SetActive(false);
 
     BuildPregame(canvas, ctrl, "App/GameName_2_0", "PICTURES/GameIcon_2_0.png");
     CompletionPanel done = BuildCompletion(canvas, ctrl, {528, 328});
     ctrl._CPLPhoto = done.photo;
-    UITermButton(
-        *done.buttons, "ClickYoutubeCompleted", "App/WatchVideo", {0, 0.5f}, {150, 0}, {290, 96},
-        look::kCardLight, [&ctrl] { ctrl.ClickYoutube(); }, 28);
+    UIButton(*done.buttons, {.name = "ClickYoutubeCompleted",
+                             .term = "App/WatchVideo",
+                             .anchor = {0, 0.5f},
+                             .pos = {150, 0},
+                             .size = {290, 96},
+                             .color = look::kCardLight,
+                             .onClick = [&ctrl] { ctrl.ClickYoutube(); },
+                             .fontSize = 28});
 }

@@ -78,12 +78,21 @@ void BuildJigsawScene(rt::Node& root) {
     ctrl._GRID_ColorsForTile = {kTileA, kTileB};
 
     auto [canvas, play] = BuildStageScreen(root, ctrl);
-    rt::Node& level = UILabel(play, "_TxtLevel", "", kTop, {0, -64}, {300, 60}, look::kHeadingSize,
-                              rt::TextAnchor::MiddleCenter, look::kGold);
+    rt::Node& level = UILabel(play, {.name = "_TxtLevel",
+                                     .anchor = kTop,
+                                     .pos = {0, -64},
+                                     .size = {300, 60},
+                                     .fontSize = look::kHeadingSize,
+                                     .color = look::kGold});
     level.Get<rt::Text>()->bold = true;
     ctrl._TxtLevel = level.Get<rt::Text>();
 
-    rt::Node& frame = UIPanel(play, "_GRID_Frame", kTop, {0, kGridY}, kGridSize, look::kPanel, 0);
+    rt::Node& frame = UIPanel(play, {.name = "_GRID_Frame",
+                                     .anchor = kTop,
+                                     .pos = {0, kGridY},
+                                     .size = kGridSize,
+                                     .color = look::kPanel,
+                                     .radius = 0});
     frame.Get<rt::Image>()->raycastTarget = false;
     ctrl._GRID_Frame = &frame;
     rt::Node& tiles = frame.AddUIChild("_TableTile");
@@ -96,24 +105,36 @@ void BuildJigsawScene(rt::Node& root) {
     photo.Stretch();
     ctrl._GRID_Photo = &photo.Add<rt::Image>(look::kCard);
     ctrl._GRID_Photo->raycastTarget = false;
-    rt::Node& bar =
-        UIPanel(viewer, "CTNTimeBar", {0.5f, 0}, {0, 8}, {kGridSize.x, 16}, look::kPanel, 8);
+    rt::Node& bar = UIPanel(viewer, {.name = "CTNTimeBar",
+                                     .anchor = {0.5f, 0},
+                                     .pos = {0, 8},
+                                     .size = {kGridSize.x, 16},
+                                     .color = look::kPanel,
+                                     .radius = 8});
     bar.Get<rt::Image>()->raycastTarget = false;
-    rt::Node& fill =
-        UIPanel(bar, "_GRID_TimeProgress", kCentre, {0, 0}, {kGridSize.x, 16}, look::kGold, 8);
+    rt::Node& fill = UIPanel(bar, {.name = "_GRID_TimeProgress",
+                                   .size = {kGridSize.x, 16},
+                                   .color = look::kGold,
+                                   .radius = 8});
     ctrl._GRID_TimeProgress = fill.Get<rt::Image>();
     ctrl._GRID_TimeProgress->raycastTarget = false;
     ctrl._GRID_TimeProgress->fillMethod = rt::FillMethod::Horizontal;
     viewer.SetActive(false);
 
-    rt::Node& instruction = UILabel(
-        play, "_PIE_Instruction", gamekit::GameText("App/JigsawInstruction"), kTop,
-        {0, kInstructionY}, {660, 64}, look::kBodySize, rt::TextAnchor::MiddleCenter, look::kText);
+    rt::Node& instruction = UILabel(play, {.name = "_PIE_Instruction",
+                                           .text = gamekit::GameText("App/JigsawInstruction"),
+                                           .anchor = kTop,
+                                           .pos = {0, kInstructionY},
+                                           .size = {660, 64}});
     instruction.SetActive(false);
     ctrl._PIE_Instruction = &instruction;
 
-    rt::Node& tray =
-        UIPanel(play, "_PIE_CTN", kTop, {0, kTrayY}, kTraySize, look::kCard.WithAlpha(0.55f), 18);
+    rt::Node& tray = UIPanel(play, {.name = "_PIE_CTN",
+                                    .anchor = kTop,
+                                    .pos = {0, kTrayY},
+                                    .size = kTraySize,
+                                    .color = look::kCard.WithAlpha(0.55f),
+                                    .radius = 18});
     tray.Get<rt::Image>()->raycastTarget = false;
     ctrl._PIE_CTN = &tray;
     rt::Node& pieces = tray.AddUIChild("_TablePiece");
@@ -128,17 +149,27 @@ void BuildJigsawScene(rt::Node& root) {
         &PriceButton(play, "_BTNHelp", gamekit::GameText("App/WatchPhoto"), ctrl._PriceOfHelping,
                      kBottom, {0, kHelpY}, kHelpSize, [&ctrl] { ctrl.ClickHelp(); });
     ctrl._BTNHelp->SetActive(false);
-    ctrl._TestButton = &UIButton(
-        play, "ClickLoadTestStage", "TEST", {0, 0}, {80, 60}, {120, 64}, look::kCardLight,
-        [&ctrl] { ctrl.ClickLoadTestStage(); }, 24);
+    ctrl._TestButton = &UIButton(play, {.name = "ClickLoadTestStage",
+                                        .label = "TEST",
+                                        .anchor = {0, 0},
+                                        .pos = {80, 60},
+                                        .size = {120, 64},
+                                        .color = look::kCardLight,
+                                        .onClick = [&ctrl] { ctrl.ClickLoadTestStage(); },
+                                        .fontSize = 24});
     ctrl._TestButton->SetActive(false);
     play.SetActive(false);
 
     BuildPregame(canvas, ctrl, "App/GameName_2_6", "PICTURES/GameIcon_2_6.png");
     CompletionPanel done = BuildCompletion(canvas, ctrl, {528, 330});
     ctrl._CPLPhoto = done.photo;
-    UITermButton(
-        *done.buttons, "ClickSavePhoto", "App/SaveToGallery", {0, 0.5f}, {150, 0}, {290, 96},
-        look::kAccentAlt, [&ctrl] { ctrl.ClickSavePhoto(); }, 28);
+    UIButton(*done.buttons, {.name = "ClickSavePhoto",
+                             .term = "App/SaveToGallery",
+                             .anchor = {0, 0.5f},
+                             .pos = {150, 0},
+                             .size = {290, 96},
+                             .color = look::kAccentAlt,
+                             .onClick = [&ctrl] { ctrl.ClickSavePhoto(); },
+                             .fontSize = 28});
     BuildPools(canvas, ctrl);
 }

@@ -41,13 +41,24 @@ void MemberButton(rt::Node& quiz, GameENL& ctrl, int i) {
         i < int(MyConstant::_Members.size()) ? MyConstant::_Members[size_t(i)] : std::to_string(i);
     std::string upper = name;
     for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
-    rt::Node& b = UIButton(quiz, "_AnswerOptions" + std::to_string(i), "", kBottom, {x, kRowY[row]},
-                           kMemberSize, look::kCard, [&ctrl, i] { ctrl.UserAnswer(i); });
+    rt::Node& b = UIButton(quiz, {.name = "_AnswerOptions" + std::to_string(i),
+                                  .anchor = kBottom,
+                                  .pos = {x, kRowY[row]},
+                                  .size = kMemberSize,
+                                  .color = look::kCard,
+                                  .onClick = [&ctrl, i] { ctrl.UserAnswer(i); }});
     b.Add<rt::FadeGroup>();
-    UIPicture(b, "ImgAvatar", "PICTURES/Avatar_" + std::to_string(i) + ".png", {0, 0.5f}, {36, 0},
-              {54, 54});
-    UILabel(b, "Text", upper, {0, 0.5f}, {36 + 27 + 50, 0}, {kMemberSize.x - 76, 50},
-            look::kSmallSize + 2);
+    UIPicture(b, {.name = "ImgAvatar",
+                  .path = "PICTURES/Avatar_" + std::to_string(i) + ".png",
+                  .anchor = {0, 0.5f},
+                  .pos = {36, 0},
+                  .size = {54, 54}});
+    UILabel(b, {.name = "Text",
+                .text = upper,
+                .anchor = {0, 0.5f},
+                .pos = {36 + 27 + 50, 0},
+                .size = {kMemberSize.x - 76, 50},
+                .fontSize = look::kSmallSize + 2});
     ctrl._AnswerOptions[size_t(i)] = &b;
 }
 }  // namespace
@@ -62,21 +73,29 @@ void BuildMemberWindowScene(rt::Node& root) {
     ctrl._TxtLevel = screen.label;
 
     // The covered photo: a dark card with a question mark; the window and its frame over it.
-    rt::Node& container =
-        UIPanel(play, "_PContainerRect", kTop, {0, -kContainerTop - kContainerSize.y / 2},
-                kContainerSize, look::kPanel, 12);
+    rt::Node& container = UIPanel(play, {.name = "_PContainerRect",
+                                         .anchor = kTop,
+                                         .pos = {0, -kContainerTop - kContainerSize.y / 2},
+                                         .size = kContainerSize,
+                                         .color = look::kPanel,
+                                         .radius = 12});
     container.Get<rt::Image>()->raycastTarget = false;
     container.Add<rt::Mask>();  // a widened window never spills over the rest of the screen
     ctrl._PContainerRect = &container;
-    rt::Node& mark = UILabel(container, "TxtCovered", "?", kCentre, {0, 0}, {300, 300}, 260,
-                             rt::TextAnchor::MiddleCenter, look::kCardLight);
+    rt::Node& mark = UILabel(container, {.name = "TxtCovered",
+                                         .text = "?",
+                                         .size = {300, 300},
+                                         .fontSize = 260,
+                                         .color = look::kCardLight});
     mark.Get<rt::Text>()->bold = true;
-    rt::Node& frame = UIPanel(container, "_WindowFrame", kCentre, {0, 0}, {10, 10}, look::kGold, 0);
+    rt::Node& frame = UIPanel(
+        container, {.name = "_WindowFrame", .size = {10, 10}, .color = look::kGold, .radius = 0});
     frame.Get<rt::Image>()->raycastTarget = false;
     frame.SetActive(false);
     ctrl._WindowFrame = &frame;
     rt::Node& window =
-        UIPanel(container, "_WindowRect", kCentre, {0, 0}, {10, 10}, look::kCardLight, 0);
+        UIPanel(container,
+                {.name = "_WindowRect", .size = {10, 10}, .color = look::kCardLight, .radius = 0});
     window.Get<rt::Image>()->raycastTarget = false;
     window.Add<rt::Mask>();
     window.SetActive(false);
@@ -94,8 +113,12 @@ void BuildMemberWindowScene(rt::Node& root) {
     quiz.Stretch();
     ctrl._CTNQuiz = &quiz;
     for (int i = 0; i < GameENL::kMembers; ++i) MemberButton(quiz, ctrl, i);
-    UITerm(quiz, "TxtAsk", "App/MemberWindowAsk", kBottom, {0, kAskY}, {660, 40}, look::kBodySize,
-           rt::TextAnchor::MiddleCenter, look::kTextDim);
+    UILabel(quiz, {.name = "TxtAsk",
+                   .term = "App/MemberWindowAsk",
+                   .anchor = kBottom,
+                   .pos = {0, kAskY},
+                   .size = {660, 40},
+                   .color = look::kTextDim});
     quiz.SetActive(false);
 
     rt::Node& help = HelpPair(play, ctrl.help, kHelpY, kTogglePos,

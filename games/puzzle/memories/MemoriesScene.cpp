@@ -40,8 +40,12 @@ void BuildClock(rt::Node& watch, GameMemo_Control& ctrl) {
     fill.raycastTarget = false;
     fill.SetSprite(RingSprite(int(kClockSize), int(kClockRing)));
     fill.fillMethod = rt::FillMethod::Radial360;
-    rt::Node& number = UILabel(clock, "TxtCount", "15", kCentre, {0, 2}, {100, 70}, 56,
-                               rt::TextAnchor::MiddleCenter, look::kGold);
+    rt::Node& number = UILabel(clock, {.name = "TxtCount",
+                                       .text = "15",
+                                       .pos = {0, 2},
+                                       .size = {100, 70},
+                                       .fontSize = 56,
+                                       .color = look::kGold});
     number.Get<rt::Text>()->bold = true;
     auto& timer = clock.Add<TimerControl>();
     timer.txtCount = number.Get<rt::Text>();
@@ -63,11 +67,19 @@ void BuildMemoriesScene(rt::Node& root) {
     rt::Node& watch = play.AddUIChild("_CTNWatch");
     watch.Stretch();
     ctrl._CTNWatch = &watch;
-    UITerm(watch, "TxtWatch", "App/MemoriesWatch", kTop, {0, kWatchTextY}, {660, 48},
-           look::kBodySize, rt::TextAnchor::MiddleCenter, look::kTextDim);
+    UILabel(watch, {.name = "TxtWatch",
+                    .term = "App/MemoriesWatch",
+                    .anchor = kTop,
+                    .pos = {0, kWatchTextY},
+                    .size = {660, 48},
+                    .color = look::kTextDim});
     const rt::Vec2 at{0, -kPhotoTop - kPhotoSize.y / 2};
-    rt::Node& frame =
-        UIPanel(watch, "CTNPhotoFrame", kTop, at, kPhotoSize + rt::Vec2{16, 16}, look::kGold, 14);
+    rt::Node& frame = UIPanel(watch, {.name = "CTNPhotoFrame",
+                                      .anchor = kTop,
+                                      .pos = at,
+                                      .size = kPhotoSize + rt::Vec2{16, 16},
+                                      .color = look::kGold,
+                                      .radius = 14});
     frame.Get<rt::Image>()->raycastTarget = false;
     rt::Node& photo = watch.AddUIChild("_Photo");
     photo.Place(kTop, at, kPhotoSize);
@@ -78,16 +90,24 @@ void BuildMemoriesScene(rt::Node& root) {
     ctrl._LoadingPhotoBack = &LoadingCover(watch, "_LoadingPhotoBack", kTop, at, kPhotoSize);
     BuildClock(watch, ctrl);
     ctrl._CountdownGroup->SetActive(false);
-    UITermButton(watch, "ClickSkipWatching", "App/Skip", kTop, {0, kSkipY}, {320, 96},
-                 look::kAccent, [&ctrl] { ctrl.ClickSkipWatching(); });
+    UIButton(watch, {.name = "ClickSkipWatching",
+                     .term = "App/Skip",
+                     .anchor = kTop,
+                     .pos = {0, kSkipY},
+                     .size = {320, 96},
+                     .onClick = [&ctrl] { ctrl.ClickSkipWatching(); }});
 
     rt::Node& quiz = play.AddUIChild("_CTNQuiz");
     quiz.Stretch();
     ctrl._CTNQuiz = &quiz;
-    rt::Node& card = UIPanel(quiz, "CTNQuestion", kTop, {0, kQuestionY}, {660, 190}, look::kCard);
+    rt::Node& card = UIPanel(quiz, {.name = "CTNQuestion",
+                                    .anchor = kTop,
+                                    .pos = {0, kQuestionY},
+                                    .size = {660, 190},
+                                    .color = look::kCard});
     card.Get<rt::Image>()->raycastTarget = false;
-    rt::Node& question = UILabel(card, "_TxtQuestion", "", kCentre, {0, 0}, {620, 160},
-                                 look::kHeadingSize, rt::TextAnchor::MiddleCenter, look::kText);
+    rt::Node& question =
+        UILabel(card, {.name = "_TxtQuestion", .size = {620, 160}, .fontSize = look::kHeadingSize});
     question.Get<rt::Text>()->rich = false;  // content, shown as it is
     ctrl._TxtQuestion = question.Get<rt::Text>();
     ctrl._AnswerOptions =
@@ -98,14 +118,24 @@ void BuildMemoriesScene(rt::Node& root) {
     BuildPregame(canvas, ctrl, "App/GameName_2_3", "PICTURES/GameIcon_2_3.png");
     CompletionPanel done = BuildCompletion(canvas, ctrl, kDonePhoto);
     ctrl._CPLPhoto = done.photo;
-    rt::Node& strip = UIPanel(done.photo->node(), "CTNInfo", kBottom, {0, 46}, {kDonePhoto.x, 92},
-                              look::kPanel.WithAlpha(0.8f), 0);
+    rt::Node& strip = UIPanel(done.photo->node(), {.name = "CTNInfo",
+                                                   .anchor = kBottom,
+                                                   .pos = {0, 46},
+                                                   .size = {kDonePhoto.x, 92},
+                                                   .color = look::kPanel.WithAlpha(0.8f),
+                                                   .radius = 0});
     strip.Get<rt::Image>()->raycastTarget = false;
-    rt::Node& info = UILabel(strip, "txtInfoAboutThePhoto", "", kCentre, {0, 0},
-                             {kDonePhoto.x - 24, 84}, look::kSmallSize);
+    rt::Node& info = UILabel(strip, {.name = "txtInfoAboutThePhoto",
+                                     .size = {kDonePhoto.x - 24, 84},
+                                     .fontSize = look::kSmallSize});
     info.Get<rt::Text>()->rich = false;
     ctrl.txtInfoAboutThePhoto = info.Get<rt::Text>();
-    UITermButton(
-        *done.buttons, "ClickYoutube", "App/WatchVideo", {0, 0.5f}, {150, 0}, {290, 96},
-        look::kCardLight, [&ctrl] { ctrl.ClickYoutube(); }, 28);
+    UIButton(*done.buttons, {.name = "ClickYoutube",
+                             .term = "App/WatchVideo",
+                             .anchor = {0, 0.5f},
+                             .pos = {150, 0},
+                             .size = {290, 96},
+                             .color = look::kCardLight,
+                             .onClick = [&ctrl] { ctrl.ClickYoutube(); },
+                             .fontSize = 28});
 }

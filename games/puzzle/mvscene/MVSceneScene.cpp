@@ -35,13 +35,18 @@ void Blocks(rt::Node& container, GameMVScene& ctrl) {
             const rt::Vec2 at{(c + 0.5f) * cell.x - kStillSize.x / 2,
                               kStillSize.y / 2 - (r + 0.5f) * cell.y};
             const bool light = (r + c) % 2 == 0;
-            rt::Node& block = UIButton(container, "Block" + std::to_string(r * kColumns + c), "",
-                                       kCentre, at, cell - rt::Vec2{kBlockGap, kBlockGap},
-                                       light ? look::kCardLight : look::kCard, nullptr);
+            rt::Node& block =
+                UIButton(container, {.name = "Block" + std::to_string(r * kColumns + c),
+                                     .pos = at,
+                                     .size = cell - rt::Vec2{kBlockGap, kBlockGap},
+                                     .color = light ? look::kCardLight : look::kCard});
             rt::Node* self = &block;
             block.Get<rt::Button>()->AddListener([&ctrl, self] { ctrl.PickABlock(*self); });
-            UILabel(block, "TxtNote", "\u266A", kCentre, {0, 0}, {60, 60}, 44,
-                    rt::TextAnchor::MiddleCenter, look::kTextDim);
+            UILabel(block, {.name = "TxtNote",
+                            .text = "\u266A",
+                            .size = {60, 60},
+                            .fontSize = 44,
+                            .color = look::kTextDim});
             block.SetActive(false);
             ctrl._BlockPool.push_back(&block);
         }
@@ -60,8 +65,12 @@ void BuildMVSceneScene(rt::Node& root) {
     screen.label->fontSize = look::kBodySize;
     ctrl._TxtLevelInfo = screen.label;
 
-    rt::Node& container = UIPanel(play, "mvContainer", kTop, {0, kPickY},
-                                  kStillSize + rt::Vec2{16, 16}, look::kGold, 14);
+    rt::Node& container = UIPanel(play, {.name = "mvContainer",
+                                         .anchor = kTop,
+                                         .pos = {0, kPickY},
+                                         .size = kStillSize + rt::Vec2{16, 16},
+                                         .color = look::kGold,
+                                         .radius = 14});
     container.Get<rt::Image>()->raycastTarget = false;
     ctrl.mvContainer = &container;
     ctrl._yPOSI = {rt::Vec2{0, kPickY}, rt::Vec2{0, kAnswerY}};
@@ -78,8 +87,12 @@ void BuildMVSceneScene(rt::Node& root) {
     rt::Node& quiz = play.AddUIChild("_CTNQuiz");
     quiz.Stretch();
     ctrl._CTNQuiz = &quiz;
-    UITerm(quiz, "TxtAsk", "App/MVSceneAsk", kTop, {0, kAskY}, {660, 44}, look::kBodySize,
-           rt::TextAnchor::MiddleCenter, look::kTextDim);
+    UILabel(quiz, {.name = "TxtAsk",
+                   .term = "App/MVSceneAsk",
+                   .anchor = kTop,
+                   .pos = {0, kAskY},
+                   .size = {660, 44},
+                   .color = look::kTextDim});
     ctrl._AnswerOptions =
         &OptionGrid(quiz, "_AnswerOptions", {0, kAnswersY}, 4, 1, kAnswerSize, 16);
     quiz.SetActive(false);

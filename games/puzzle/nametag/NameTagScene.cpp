@@ -42,13 +42,14 @@ std::string Upper(std::string s) {
 }
 
 void Cover(rt::Node& container, GameTag_Control& ctrl) {
-    rt::Node& n = UIPanel(container, GameTag_Control::_NameOfCover, kCentre, {0, 0}, {100, 120},
-                          look::kAccent, 20);
+    rt::Node& n = UIPanel(container, {.name = GameTag_Control::_NameOfCover,
+                                      .size = {100, 120},
+                                      .color = look::kAccent,
+                                      .radius = 20});
     auto& cover = n.Add<GameTag_Cover>();
     cover.myButton = &n.Add<rt::Button>([&cover] { cover.TapOnMe(); });
     cover.myButton->normalTint = cover.myButton->pressedTint = rt::Color::White();
-    UILabel(n, "TxtHidden", "?", kCentre, {0, 10}, {80, 80}, 64, rt::TextAnchor::MiddleCenter,
-            look::kText)
+    UILabel(n, {.name = "TxtHidden", .text = "?", .pos = {0, 10}, .size = {80, 80}, .fontSize = 64})
         .Get<rt::Text>()
         ->bold = true;
     rt::Node& hi = n.AddUIChild("_CTNHiLi");
@@ -56,10 +57,17 @@ void Cover(rt::Node& container, GameTag_Control& ctrl) {
     hi.Add<rt::Image>(rt::Color{1, 1, 1, 0.45f}).raycastTarget = false;
     hi.SetActive(false);
     cover._CTNHiLi = &hi;
-    rt::Node& plate = UIPanel(n, "_CTNName", kBottom, {0, 20}, {136, 38}, look::kGold, 12);
+    rt::Node& plate = UIPanel(n, {.name = "_CTNName",
+                                  .anchor = kBottom,
+                                  .pos = {0, 20},
+                                  .size = {136, 38},
+                                  .color = look::kGold,
+                                  .radius = 12});
     plate.Get<rt::Image>()->raycastTarget = false;
-    cover.myName = UILabel(plate, "myName", "", kCentre, {0, 0}, {128, 34}, look::kSmallSize,
-                           rt::TextAnchor::MiddleCenter, look::kPanel)
+    cover.myName = UILabel(plate, {.name = "myName",
+                                   .size = {128, 34},
+                                   .fontSize = look::kSmallSize,
+                                   .color = look::kPanel})
                        .Get<rt::Text>();
     cover.myName->bold = true;
     plate.SetActive(false);
@@ -77,12 +85,19 @@ void Tag(rt::Node& tray, GameTag_Control& ctrl, int j) {
     const int inRow = row == 0 ? 4 : 3;
     const int col = row == 0 ? j : j - 4;
     const float x = (col - (inRow - 1) / 2.0f) * (kTagSize.x + kTagGap);
-    rt::Node& n = UIPanel(tray, "_TagOBJs" + std::to_string(j), kTop, {x, kTagRowY[row]}, kTagSize,
-                          look::kGold, kTagSize.y / 2);
+    rt::Node& n = UIPanel(tray, {.name = "_TagOBJs" + std::to_string(j),
+                                 .anchor = kTop,
+                                 .pos = {x, kTagRowY[row]},
+                                 .size = kTagSize,
+                                 .color = look::kGold,
+                                 .radius = kTagSize.y / 2});
     const std::string name =
         j < int(MyConstant::_Members.size()) ? MyConstant::_Members[size_t(j)] : std::to_string(j);
-    UILabel(n, "Text", Upper(name), kCentre, {0, 0}, {kTagSize.x - 20, kTagSize.y - 12},
-            look::kSmallSize + 4, rt::TextAnchor::MiddleCenter, look::kPanel)
+    UILabel(n, {.name = "Text",
+                .text = Upper(name),
+                .size = {kTagSize.x - 20, kTagSize.y - 12},
+                .fontSize = look::kSmallSize + 4,
+                .color = look::kPanel})
         .Get<rt::Text>()
         ->bold = true;
     auto& tag = n.Add<GameTag_Item>();
@@ -106,8 +121,12 @@ void BuildNameTagScene(rt::Node& root) {
     ctrl._TxtLevel = screen.label;
 
     const rt::Vec2 at{0, -kContainerTop - kContainerSize.y / 2};
-    rt::Node& container =
-        UIPanel(play, "_PContainerRect", kTop, at, kContainerSize, look::kCard, 0);
+    rt::Node& container = UIPanel(play, {.name = "_PContainerRect",
+                                         .anchor = kTop,
+                                         .pos = at,
+                                         .size = kContainerSize,
+                                         .color = look::kCard,
+                                         .radius = 0});
     container.Get<rt::Image>()->raycastTarget = false;
     ctrl._PContainerRect = &container;
     rt::Node& photo = container.AddUIChild("_Photo");
@@ -122,28 +141,47 @@ void BuildNameTagScene(rt::Node& root) {
     rt::Node& tray = play.AddUIChild("_CTNItem");
     tray.Stretch();
     ctrl._CTNItem = &tray;
-    UITerm(tray, "TxtInstruction", "App/NameTagInstruction", kTop, {0, kInstructionY}, {660, 44},
-           look::kBodySize, rt::TextAnchor::MiddleCenter, look::kTextDim);
+    UILabel(tray, {.name = "TxtInstruction",
+                   .term = "App/NameTagInstruction",
+                   .anchor = kTop,
+                   .pos = {0, kInstructionY},
+                   .size = {660, 44},
+                   .color = look::kTextDim});
     for (int j = 0; j < GameTag_Control::kTags; ++j) Tag(tray, ctrl, j);
     tray.SetActive(false);
 
     rt::Node& confirm = play.AddUIChild("_CTNConfirm");
     confirm.Stretch();
     ctrl._CTNConfirm = &confirm;
-    UITermButton(confirm, "ClickSubmit", "App/Submit", kTop, {0, kPanelY}, {380, 100},
-                 look::kAccent, [&ctrl] { ctrl.ClickSubmit(); });
+    UIButton(confirm, {.name = "ClickSubmit",
+                       .term = "App/Submit",
+                       .anchor = kTop,
+                       .pos = {0, kPanelY},
+                       .size = {380, 100},
+                       .onClick = [&ctrl] { ctrl.ClickSubmit(); }});
     confirm.SetActive(false);
 
     rt::Node& fail = play.AddUIChild("_CTNFail");
     fail.Stretch();
     ctrl._CTNFail = &fail;
-    UITerm(fail, "TxtFailTitle", "App/NameTagWrong", kTop, {0, kPanelY + 96}, {640, 50},
-           look::kHeadingSize, rt::TextAnchor::MiddleCenter, look::kAccent);
-    ctrl.wrongInfo = UILabel(fail, "wrongInfo", "", kTop, {0, kPanelY + 40}, {640, 48},
-                             look::kBodySize, rt::TextAnchor::MiddleCenter, look::kText)
-                         .Get<rt::Text>();
-    UITermButton(fail, "ClickRetry", "Common/TryAgain", kTop, {0, kPanelY - 50}, {380, 96},
-                 look::kAccentAlt, [&ctrl] { ctrl.ClickRetry(); });
+    UILabel(fail, {.name = "TxtFailTitle",
+                   .term = "App/NameTagWrong",
+                   .anchor = kTop,
+                   .pos = {0, kPanelY + 96},
+                   .size = {640, 50},
+                   .fontSize = look::kHeadingSize,
+                   .color = look::kAccent});
+    ctrl.wrongInfo =
+        UILabel(fail,
+                {.name = "wrongInfo", .anchor = kTop, .pos = {0, kPanelY + 40}, .size = {640, 48}})
+            .Get<rt::Text>();
+    UIButton(fail, {.name = "ClickRetry",
+                    .term = "Common/TryAgain",
+                    .anchor = kTop,
+                    .pos = {0, kPanelY - 50},
+                    .size = {380, 96},
+                    .color = look::kAccentAlt,
+                    .onClick = [&ctrl] { ctrl.ClickRetry(); }});
     fail.SetActive(false);
 
     rt::Node& help = HelpPair(play, ctrl.help, kHelpY, kTogglePos,

@@ -38,15 +38,18 @@ void BuildPools(rt::Node& canvas, LetterBoard& board) {
     pool.SetActive(false);
     board._CTNForPool = &pool;
     for (int i = 0; i < kItems; ++i) {
-        rt::Node& n = UIPanel(pool, "_PRFItem", kCentre, {0, 0}, {kTile, kTile}, kTileColor, 12);
+        rt::Node& n = UIPanel(
+            pool, {.name = "_PRFItem", .size = {kTile, kTile}, .color = kTileColor, .radius = 12});
         auto& item = n.Add<LetterBoardItem>();
         item._GControl = &board;
         item.myImage = n.Get<rt::Image>();
         item._CLForType = {kSlot, kTileColor};
         item._CLForText = {look::kText, look::kPanel};
         item.myButton = &n.Add<rt::Button>([&item] { item.ClickOnMe(); });
-        rt::Node& label = UILabel(n, "myText", "", kCentre, {0, 0}, {kTile - 8, kTile - 8},
-                                  look::kHeadingSize, rt::TextAnchor::MiddleCenter, look::kPanel);
+        rt::Node& label = UILabel(n, {.name = "myText",
+                                      .size = {kTile - 8, kTile - 8},
+                                      .fontSize = look::kHeadingSize,
+                                      .color = look::kPanel});
         label.Get<rt::Text>()->bold = true;
         item.myText = label.Get<rt::Text>();
         board._PoolItem.push_back(&item);
@@ -72,8 +75,12 @@ void BuildSongWordScene(rt::Node& root) {
     rt::Node& canvas = *screen.canvas;
     rt::Node& play = *screen.play;
     ctrl._TxtStageCounter = screen.label;
-    UITerm(play, "TxtInstruction", "App/SongWordInstruction", kTop, {0, kInstructionY}, {660, 48},
-           look::kBodySize, rt::TextAnchor::MiddleCenter, look::kTextDim);
+    UILabel(play, {.name = "TxtInstruction",
+                   .term = "App/SongWordInstruction",
+                   .anchor = kTop,
+                   .pos = {0, kInstructionY},
+                   .size = {660, 48},
+                   .color = look::kTextDim});
 
     rt::Node& area = play.AddUIChild("_CTNPlayArea");
     area.Stretch();
