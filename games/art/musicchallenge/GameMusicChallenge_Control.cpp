@@ -30,7 +30,7 @@ int GameMusicChallenge_Control::BonusFor(float secondsLeft) {
 void GameMusicChallenge_Control::InitThings() {
     LoadSongLibrary();
     if (_ListenManager) {
-        _ListenManager->theControl = this;
+        _ListenManager->onFinished = [this] { FinishedListenning(); };
         _ListenManager->RunInit();
         if (_SongMeter)
             _SongMeter->players = {_ListenManager->mPlayers[0], _ListenManager->mPlayers[1]};

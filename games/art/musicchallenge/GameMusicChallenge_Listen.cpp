@@ -1,7 +1,6 @@
 #include "games/art/musicchallenge/GameMusicChallenge_Listen.h"
 
 #include "core/RandomizeGlobal.h"
-#include "games/art/musicchallenge/GameMusicChallenge_Control.h"
 #include "runtime/audio/AudioPlayer.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/Node.h"
@@ -166,7 +165,7 @@ void GameMusicChallenge_Listen::Finish() {
     for (rt::AudioPlayer* p : mPlayers)
         if (p) p->Stop();
     _Listenning = false;
-    if (theControl) theControl->FinishedListenning();
+    if (onFinished) onFinished();
 }
 
 void GameMusicChallenge_Listen::PlaySongNormaly() {

@@ -6,13 +6,13 @@
 //
 // Song bars stand for the first 10 s of the song on 300 layout units: 30 units a second.
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "runtime/core/Component.h"
 #include "runtime/routine/Routine.h"
 
-class GameMusicChallenge_Control;
 namespace rt {
 class AudioClip;
 class AudioPlayer;
@@ -28,7 +28,8 @@ class GameMusicChallenge_Listen : public rt::Component {
     // The listening length of each challenge, in seconds (challenge 5: six slices and the gaps).
     static float LengthOf(int challenge);
 
-    GameMusicChallenge_Control* theControl = nullptr;
+    // Called when the listening ends (played through or stopped).
+    std::function<void()> onFinished;
     std::array<rt::AudioPlayer*, 2> mPlayers{};
     std::shared_ptr<rt::AudioClip> theSONG;
     int theChalID = 0;

@@ -18,8 +18,8 @@ void GameSequence_Block::SetMeUp(const std::string& rInfo, rt::Color bColor,
     GameSequence_Control::BlockInfo info;
     const auto lanes = GameSequence_Control::ParseLayout(rInfo);
     if (!lanes.empty() && !lanes[0].empty()) info = lanes[0][0];
-    const float w = theControl ? theControl->BoardWidth() : 600;
-    const float h = theControl ? theControl->BoardHeight() : 400;
+    const float w = boardSize.x;
+    const float h = boardSize.y;
     const float column = w / float(GameSequence_Control::kColumns);
     myStartX = float(info.column) * column;
     const float width = float(info.width) * column;
@@ -52,7 +52,7 @@ void GameSequence_Block::TapMe() {
     if (!editable || !imNamed) return;
     const std::string name = myGivenName;
     ChangeMyStatus(false, "");
-    if (theControl) theControl->ClearABlock(name);
+    if (onCleared) onCleared(name);
 }
 
 void GameSequence_Block::ChangeTouching(bool yes) {
@@ -69,7 +69,7 @@ bool GameSequence_Block::CheckForPlayOrNot(float x) {
     const bool inside = x >= myStartX && x <= myEndX;
     if (inside && !Sounding()) {
         if (!mPLAYER->Clip()) return false;
-        const float from = theControl ? theControl->GetTimePointFromXPosition(x - myStartX) : 0;
+        const float from = timeAtX ? timeAtX(x - myStartX) : 0;
         mPLAYER->SetVolume(0);  // the mix fades it in
         mPLAYER->SetTime(from);
         mPLAYER->Play();

@@ -2,6 +2,7 @@
 // One block of the sequence board: a coloured span of a lane that stands for one song and plays
 // that song's opening while the cursor crosses it, on a player of its own. A title card dropped
 // on it names it; a tap on a named block gives the card back while the board may be edited.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -14,11 +15,13 @@ class AudioPlayer;
 class Image;
 class Text;
 }  // namespace rt
-class GameSequence_Control;
 
 class GameSequence_Block : public rt::Component {
   public:
-    GameSequence_Control* theControl = nullptr;
+    rt::Vec2 boardSize{600, 400};
+    // The song time at a board x from the block's start, and the report of a title taken back.
+    std::function<float(float x)> timeAtX;
+    std::function<void(const std::string& title)> onCleared;
     rt::Text* myDisplayName = nullptr;  // the title given
     rt::Image* myBackground = nullptr;
     rt::Node* qstMark = nullptr;  // while unnamed

@@ -113,7 +113,8 @@ void GameSequence_Control::InitThings() {
     LoadSongLibrary();
     _ArraySongRandomness = rdSongOrder;
     for (GameSequence_Option* card : _AllSongOptionsOBJ) {
-        card->theControl = this;
+        card->canDrag = [this] { return phase_ == Phase::Naming; };
+        card->onDropped = [this](GameSequence_Option& c) { return TargetOfDraggName(c); };
         card->myOriginPostion = card->node().AnchoredPosition();
     }
 }
@@ -157,7 +158,9 @@ GameSequence_Block& GameSequence_Control::TakeBlock(rt::Node& lane) {
         }
     GameSequence_Block& b = _PRFBlock(lane);
     b.node().SetName(_Label_BlockName);
-    b.theControl = this;
+    b.boardSize = {BoardWidth(), BoardHeight()};
+    b.timeAtX = [this](float x) { return GetTimePointFromXPosition(x); };
+    b.onCleared = [this](const std::string& title) { ClearABlock(title); };
     _PoolOfBlocks.push_back(&b);
     return b;
 }

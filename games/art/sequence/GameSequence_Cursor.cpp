@@ -1,6 +1,5 @@
 #include "games/art/sequence/GameSequence_Cursor.h"
 
-#include "games/art/sequence/GameSequence_Control.h"
 #include "runtime/core/Node.h"
 
 void GameSequence_Cursor::ToNewAnchorPostion(float nX) {
@@ -9,12 +8,12 @@ void GameSequence_Cursor::ToNewAnchorPostion(float nX) {
 }
 
 void GameSequence_Cursor::OnBeginDrag(const rt::PointerEvent& e) {
-    if (!theControl) return;
+    if (!currentX || !onDragged) return;
     // The line keeps its distance from where the finger went down.
-    grabX_ = theControl->CursorX() - e.pressPosition.x;
-    theControl->CursorDragged(e.position.x + grabX_, true);
+    grabX_ = currentX() - e.pressPosition.x;
+    onDragged(e.position.x + grabX_, true);
 }
 
 void GameSequence_Cursor::OnDrag(const rt::PointerEvent& e) {
-    if (theControl) theControl->CursorDragged(e.position.x + grabX_, false);
+    if (onDragged) onDragged(e.position.x + grabX_, false);
 }

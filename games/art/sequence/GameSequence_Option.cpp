@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "games/art/sequence/GameSequence_Block.h"
-#include "games/art/sequence/GameSequence_Control.h"
 #include "runtime/core/Node.h"
 #include "runtime/tween/Tween.h"
 #include "runtime/ui/Text.h"
@@ -63,7 +62,7 @@ void GameSequence_Option::TriggerExit(rt::Node& other) {
 }
 
 void GameSequence_Option::OnBeginDrag(const rt::PointerEvent& e) {
-    if (!theControl || theControl->CurrentPhase() != GameSequence_Control::Phase::Naming) return;
+    if (!canDrag || !canDrag()) return;
     rt::tw::KillOf(node());
     dragging_ = true;
     under_.clear();
@@ -82,6 +81,6 @@ void GameSequence_Option::OnEndDrag(const rt::PointerEvent&) {
     dragging_ = false;
     myCurrentTARGET = nullptr;
     under_.clear();
-    if (theControl && theControl->TargetOfDraggName(*this)) return;
+    if (onDropped && onDropped(*this)) return;
     MoveToMyOriginPostion();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A title card of the sequence board. Dragged, it follows the finger and lights the unnamed block
 // it hovers; dropped on that block it names it and hides, dropped elsewhere it glides home.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,13 +14,14 @@ class Text;
 class UITriggerArea;
 }  // namespace rt
 class GameSequence_Block;
-class GameSequence_Control;
 
 class GameSequence_Option : public rt::Component, public rt::PointerHandler {
   public:
     static constexpr float kHomeSeconds = 0.2f;
 
-    GameSequence_Control* theControl = nullptr;
+    // Whether a drag may start now, and the drop: true when the card named a block.
+    std::function<bool()> canDrag;
+    std::function<bool(GameSequence_Option& card)> onDropped;
     rt::Text* oName = nullptr;
     rt::Vec2 myOriginPostion{};  // home, as an anchored position
     GameSequence_Block* myCurrentTARGET = nullptr;

@@ -141,7 +141,8 @@ void BuildBoard(rt::Node& play, Control& ctrl) {
                                       .radius = 20});
     knob.Get<rt::Image>()->raycastTarget = false;
     auto& c = cursor.Add<GameSequence_Cursor>();
-    c.theControl = &ctrl;
+    c.currentX = [&ctrl] { return ctrl.CursorX(); };
+    c.onDragged = [&ctrl](float x, bool begin) { ctrl.CursorDragged(x, begin); };
     ctrl._Cursor = &c;
 }
 

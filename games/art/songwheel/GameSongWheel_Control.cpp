@@ -26,7 +26,8 @@ void Show(rt::Node* n, bool on) {
 
 void GameSongWheel_Control::InitThings() {
     LoadSongLibrary();
-    for (size_t i = 0; i < _SpinItems.size(); ++i) _SpinItems[i]->SetMeUp(int(i), _ClockHand, this);
+    for (size_t i = 0; i < _SpinItems.size(); ++i)
+        _SpinItems[i]->SetMeUp(int(i), _ClockHand, [this](int id) { ImOnThisID(id); });
     mPlayers = &CreatePlayer(true);
     if (_SongMeter) _SongMeter->players = {mPlayers};
     if (_OptionsManager) {

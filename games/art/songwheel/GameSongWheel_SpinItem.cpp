@@ -1,18 +1,17 @@
 #include "games/art/songwheel/GameSongWheel_SpinItem.h"
 
-#include "games/art/songwheel/GameSongWheel_Control.h"
 #include "runtime/core/Node.h"
 #include "runtime/ui/UITriggerArea.h"
 
 void GameSongWheel_SpinItem::SetMeUp(int iid, rt::UITriggerArea* clh,
-                                     GameSongWheel_Control* theCTRL) {
+                                     std::function<void(int id)> onEnter) {
     myID = iid;
     theClockHand = clh;
-    _GControl = theCTRL;
+    onHandEnters = std::move(onEnter);
     if (!myArea) return;
     myArea->onEnter = [this](rt::UITriggerArea& other) {
         if (!needChecking || &other != theClockHand) return;
-        if (_GControl) _GControl->ImOnThisID(myID);
+        if (onHandEnters) onHandEnters(myID);
         ScaleMyRect(kGrownScale);
     };
     myArea->onExit = [this](rt::UITriggerArea& other) {

@@ -3,18 +3,20 @@
 // hand's trigger area enters the segment's, the segment tells the controller its listening time
 // and grows; when the hand leaves, it shrinks back. The trigger area sits on its own child, not
 // on the part that grows, so that growing never moves the area under the hand.
+#include <functional>
+
 #include "runtime/core/Component.h"
 
 namespace rt {
 class UITriggerArea;
 }
-class GameSongWheel_Control;
 
 class GameSongWheel_SpinItem : public rt::Component {
   public:
     static constexpr float kGrownScale = 1.2f;
 
-    GameSongWheel_Control* _GControl = nullptr;
+    // Called with the segment's id when the clock hand enters it.
+    std::function<void(int id)> onHandEnters;
     rt::Node* myRECT = nullptr;  // the part that grows: wedge and label
     rt::UITriggerArea* myArea = nullptr;
     int myID = 0;
@@ -22,6 +24,6 @@ class GameSongWheel_SpinItem : public rt::Component {
     bool needChecking = false;
 
     // Also connects the segment's trigger area to the clock hand's.
-    void SetMeUp(int iid, rt::UITriggerArea* clh, GameSongWheel_Control* theCTRL);
+    void SetMeUp(int iid, rt::UITriggerArea* clh, std::function<void(int id)> onEnter);
     void ScaleMyRect(float sRate);
 };

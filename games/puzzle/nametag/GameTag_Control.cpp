@@ -32,12 +32,12 @@ void GameTag_Control::InitThings() {
         GameTag_Item* tag = _TagOBJs[size_t(j)];
         if (!tag) continue;
         _TagOriPositions[size_t(j)] = tag->node().AnchoredPosition();
-        tag->theControl = this;
+        tag->onTagged = [this] { OnMoreTagged(); };
         tag->SetUp(j, _NameOfCover);
     }
     for (size_t i = 0; i < _CoverGroup.size() && i < size_t(kTags); ++i) {
         _CoverGroup[i]->node().SetName(_NameOfCover);
-        _CoverGroup[i]->theControl = this;
+        _CoverGroup[i]->onUntagged = [this](int code) { OnRemoveTagged(code); };
     }
     if (auto text = ReadLevelText(TagLevelList::kFile)) {
         levels_ = TagLevelList::Read(*text);

@@ -3,7 +3,6 @@
 #include <cctype>
 
 #include "core/MyConstant.h"
-#include "games/puzzle/nametag/GameTag_Control.h"
 #include "runtime/core/Node.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Text.h"
@@ -27,8 +26,8 @@ void GameTag_Cover::SetTappable(bool on) {
 }
 
 void GameTag_Cover::TapOnMe() {
-    if (!imTagged || !theControl) return;
+    if (!imTagged) return;
     const int code = myTaggedCode;
     ChangeMyStatus(0);
-    theControl->OnRemoveTagged(code);
+    if (onUntagged) onUntagged(code);
 }

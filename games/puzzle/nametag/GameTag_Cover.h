@@ -1,6 +1,8 @@
 #pragma once
 // One cover over a hidden face: plain, hovered by a tag, or tagged with a member's name. Its
 // trigger area meets the tags'; a tap on a tagged cover sends the tag back to the tray.
+#include <functional>
+
 #include "runtime/core/Component.h"
 
 namespace rt {
@@ -10,11 +12,10 @@ class Text;
 class UITriggerArea;
 }  // namespace rt
 
-class GameTag_Control;
-
 class GameTag_Cover : public rt::Component {
   public:
-    GameTag_Control* theControl = nullptr;
+    // Called with the member code of the tag a tap sent back to the tray.
+    std::function<void(int code)> onUntagged;
     rt::Node* _CTNHiLi = nullptr;
     rt::Node* _CTNName = nullptr;
     rt::Text* myName = nullptr;

@@ -1,6 +1,5 @@
 #include "games/puzzle/nametag/GameTag_Item.h"
 
-#include "games/puzzle/nametag/GameTag_Control.h"
 #include "games/puzzle/nametag/GameTag_Cover.h"
 #include "runtime/core/Node.h"
 #include "runtime/tween/Tween.h"
@@ -76,5 +75,5 @@ void GameTag_Item::OnEndDrag(const rt::PointerEvent&) {
     myCurrentTARGET = nullptr;
     target->ChangeMyStatus(2, myCode);
     node().SetActive(false);
-    if (theControl) theControl->OnMoreTagged();
+    if (onTagged) onTagged();
 }

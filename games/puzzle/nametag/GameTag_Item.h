@@ -1,6 +1,7 @@
 #pragma once
 // One name tag: waits in the tray, follows the finger while dragged, and lands on the untagged
 // cover under it (the one entered last) or goes back to its tray place.
+#include <functional>
 #include <string>
 
 #include "runtime/core/Component.h"
@@ -12,14 +13,14 @@ class Node;
 class UITriggerArea;
 }  // namespace rt
 
-class GameTag_Control;
 class GameTag_Cover;
 
 class GameTag_Item : public rt::Component, public rt::PointerHandler {
   public:
     static constexpr float kBackToTraySeconds = 0.3f;
 
-    GameTag_Control* theControl = nullptr;
+    // Called when the tag has landed on a cover.
+    std::function<void()> onTagged;
     rt::UITriggerArea* myTrigger = nullptr;
     bool imActivated = false;
     GameTag_Cover* myCurrentTARGET = nullptr;
