@@ -6,9 +6,11 @@
 
 #include "app/ui/AppWidgets.h"
 #include "core/FXTemplate.h"
+#include "core/TimerControl.h"
 #include "games/action/ActionCamera.h"
 #include "games/action/ActionGame.h"
 #include "games/action/ActionPuff.h"
+#include "games/frame/GameSceneKit.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/Localization.h"
 #include "runtime/core/Node.h"
@@ -72,14 +74,55 @@ rt::Node& StartLayer(rt::Node& parent, const std::string& name, const std::strin
     return layer;
 }
 
+rt::Node& StartButton(rt::Node& startLayer, std::function<void()> onStart) {
+    return UIButton(startLayer, {.name = "ClickStartGame",
+                                 .term = "App/Start",
+                                 .anchor = {0.5f, 0},
+                                 .pos = {0, -62},
+                                 .size = {300, 96},
+                                 .onClick = std::move(onStart)});
+}
+
+TimerControl& Countdown(rt::Node& parent, const CountdownDef& def) {
+    rt::Node& timerNode = parent.AddUIChild("theTimer");
+    timerNode.Stretch();
+    auto& timer = timerNode.Add<TimerControl>();
+    rt::Node& count = UILabel(timerNode, {.name = "TXTTimer",
+                                          .text = "30",
+                                          .anchor = {0.5f, 1},
+                                          .pos = {0, def.textY},
+                                          .size = {200, def.textHeight},
+                                          .fontSize = def.fontSize});
+    timer.txtCount = count.Get<rt::Text>();
+    const float radius = def.barHeight / 2;
+    UIPanel(timerNode, {.name = "CTNTimerBar",
+                        .anchor = {0.5f, 1},
+                        .pos = {0, def.barY},
+                        .size = {def.barWidth, def.barHeight},
+                        .color = look::kCard,
+                        .radius = radius});
+    rt::Node& bar = UIPanel(timerNode, {.name = "theScale",
+                                        .anchor = {0.5f, 1},
+                                        .pos = {-def.barWidth / 2, def.barY},
+                                        .size = {def.barWidth, def.barHeight},
+                                        .color = look::kGold,
+                                        .radius = radius});
+    bar.Layout().pivot = {0, 0.5f};
+    timer.theScale = &bar;
+    return timer;
+}
+
 }  // namespace actionkit
 
 namespace actionkit {
 
-rt::Node& WorldStage(rt::Node& root, ActionGame& ctrl) {
+rt::Node& WorldStage(rt::Node& root, ActionGame& ctrl, const StagePicture& picture) {
     rt::Node& cam = root.AddChild("_CAM_Tran");
     cam.Add<ActionCamera>();
     WorldBackdrop(cam);
+    if (!picture.path.empty())
+        WorldSprite(cam, picture.name, gamekit::ContentSprite(picture.path), {6.3f, 11.2f},
+                    rt::Color::White(), -900);
     ctrl._CAM_Tran = &cam;
     rt::Node& play = root.AddChild("_PlayGround");
     ctrl._PlayGround = &play;

@@ -1,6 +1,7 @@
 #pragma once
 // Layout pieces that every action-game scene shares beside the game kit (games/frame): the start
 // layer with its instruction and prompt, world sprites and the backdrop, the puff effect.
+#include <functional>
 #include <string>
 
 #include "runtime/core/Math.h"
@@ -10,6 +11,7 @@ namespace rt {
 class Node;
 }
 class ActionGame;
+class TimerControl;
 
 namespace actionkit {
 
@@ -18,6 +20,20 @@ namespace actionkit {
 rt::Node& StartLayer(rt::Node& parent, const std::string& name, const std::string& title,
                      const std::string& instruction, const std::string& prompt, rt::Vec2 pos,
                      rt::Vec2 size);
+// The start layer's "Start" button at its bottom edge ("ClickStartGame").
+rt::Node& StartButton(rt::Node& startLayer, std::function<void()> onStart);
+
+// The countdown of a timed action game: the seconds left over a bar that shrinks from the
+// left, on a stretched node "theTimer" (children "TXTTimer", "CTNTimerBar", "theScale").
+struct CountdownDef {
+    float textY = 0;  // from the parent's top edge
+    float barY = 0;
+    float barWidth = 600;
+    float barHeight = 16;
+    float fontSize = 46;
+    float textHeight = 56;
+};
+TimerControl& Countdown(rt::Node& parent, const CountdownDef& def);
 
 }  // namespace actionkit
 
@@ -33,10 +49,15 @@ rt::SpriteRenderer& WorldSprite(rt::Node& parent, const std::string& name, rt::S
                                 rt::Vec2 worldSize, rt::Color color, int sortingOrder = 0);
 // The backdrop of a world game: a gradient the size of the view, following the camera node.
 void WorldBackdrop(rt::Node& cameraNode);
+// A picture behind a world game, the size of the view, on a child of the camera node.
+struct StagePicture {
+    std::string name;  // the child's name
+    std::string path;  // a content picture (ACTION/<Game>/Backdrop.png)
+};
 // What every world game's scene opens with: the camera node "_CAM_Tran" that the game moves,
-// with the backdrop, and the play field "_PlayGround"; sets both on the controller and returns
-// the play field.
-rt::Node& WorldStage(rt::Node& root, ActionGame& ctrl);
+// with the backdrop (and the stage picture when given), and the play field "_PlayGround"; sets
+// both on the controller and returns the play field.
+rt::Node& WorldStage(rt::Node& root, ActionGame& ctrl, const StagePicture& picture = {});
 }  // namespace actionkit
 
 struct FXTemplate;

@@ -45,15 +45,8 @@ void BuildFlyScene(rt::Node& root) {
     ctrl.avatarSize = kAvatarSize;
     ctrl._FXDie = actionkit::PuffFX("Boom", kBoom, 1.4f, 0.6f);
 
-    rt::Node& cam = root.AddChild("_CAM_Tran");
-    cam.Add<ActionCamera>();
-    actionkit::WorldBackdrop(cam);
-    actionkit::WorldSprite(cam, "Sky", gamekit::ContentSprite("ACTION/Fly/Backdrop.png"),
-                           {6.3f, 11.2f}, rt::Color::White(), -900);
-    ctrl._CAM_Tran = &cam;
-
-    rt::Node& play = root.AddChild("_PlayGround");
-    ctrl._PlayGround = &play;
+    rt::Node& play =
+        actionkit::WorldStage(root, ctrl, {.name = "Sky", .path = "ACTION/Fly/Backdrop.png"});
     ctrl._OContainer = &play.AddChild("_OContainer");
     const rt::Sprite turret = gamekit::ContentSprite("ACTION/Fly/Turret.png");
     const rt::Sprite missile = gamekit::ContentSprite("ACTION/Fly/Missile.png");
@@ -114,11 +107,6 @@ void BuildFlyScene(rt::Node& root) {
     rt::Node& pre =
         actionkit::StartLayer(canvas, "_Pregame", gamekit::GameText("App/GameName_0_9"),
                               gamekit::GameText("Game/Instruction_Fly"), "", {0, 300}, {640, 300});
-    UIButton(pre, {.name = "ClickStartGame",
-                   .label = gamekit::GameText("App/Start"),
-                   .anchor = {0.5f, 0},
-                   .pos = {0, -62},
-                   .size = {300, 96},
-                   .onClick = [&ctrl] { ctrl.ClickStartGame(); }});
+    actionkit::StartButton(pre, [&ctrl] { ctrl.ClickStartGame(); });
     ctrl._Pregame = &pre;
 }

@@ -80,31 +80,12 @@ void BuildHeartScene(rt::Node& root) {
     ctrl._PlayUI = &play;
 
     // The countdown: whole seconds above a shrinking bar.
-    rt::Node& timerNode = play.AddUIChild("theTimer");
-    timerNode.Stretch();
-    auto& timer = timerNode.Add<TimerControl>();
-    rt::Node& count = UILabel(timerNode, {.name = "TXTTimer",
-                                          .text = "30",
-                                          .anchor = {0.5f, 1},
-                                          .pos = {0, kTimerY},
-                                          .size = {200, 64},
-                                          .fontSize = 52});
-    timer.txtCount = count.Get<rt::Text>();
-    UIPanel(timerNode, {.name = "CTNTimerBar",
-                        .anchor = {0.5f, 1},
-                        .pos = {0, kTimerBarY},
-                        .size = {kTimerBarWidth, 20},
-                        .color = look::kCard,
-                        .radius = 10});
-    rt::Node& bar = UIPanel(timerNode, {.name = "theScale",
-                                        .anchor = {0.5f, 1},
-                                        .pos = {-kTimerBarWidth / 2, kTimerBarY},
-                                        .size = {kTimerBarWidth, 20},
-                                        .color = look::kGold,
-                                        .radius = 10});
-    bar.Layout().pivot = {0, 0.5f};
-    timer.theScale = &bar;
-    ctrl.theTimer = &timer;
+    ctrl.theTimer = &actionkit::Countdown(play, {.textY = kTimerY,
+                                                 .barY = kTimerBarY,
+                                                 .barWidth = kTimerBarWidth,
+                                                 .barHeight = 20,
+                                                 .fontSize = 52,
+                                                 .textHeight = 64});
 
     // The pattern board.
     rt::Node& sample = UIPanel(play, {.name = "CTNSampleBoard",

@@ -41,17 +41,12 @@ void BuildLaneScene(rt::Node& root) {
     auto& ctrl = ctrlNode.Add<GameLane_Control>();
     ctrl.avatarSize = kAvatarSize;
 
-    rt::Node& cam = root.AddChild("_CAM_Tran");
-    cam.Add<ActionCamera>();
-    actionkit::WorldBackdrop(cam);
-    ctrl._CAM_Tran = &cam;
-    rt::Node& spawn = cam.AddChild("_SpawnTrigger");
+    rt::Node& play = actionkit::WorldStage(root, ctrl);
+    rt::Node& spawn = ctrl._CAM_Tran->AddChild("_SpawnTrigger");
     spawn.Add<rt::Rigidbody2D>(rt::BodyType2D::Kinematic);
     spawn.Add<rt::BoxCollider2D>(kSpawnArea).isTrigger = true;
     ctrl._SpawnTrigger = &spawn.Add<MyTRIGGER2D>();
 
-    rt::Node& play = root.AddChild("_PlayGround");
-    ctrl._PlayGround = &play;
     ctrl._RContainer = &play.AddChild("_RContainer");
     ctrl._OContainer = &play.AddChild("_OContainer");
     const rt::Sprite road = gamekit::ContentSprite("ACTION/Lane/Road.png");
@@ -97,11 +92,6 @@ void BuildLaneScene(rt::Node& root) {
     rt::Node& pre =
         actionkit::StartLayer(canvas, "_Pregame", gamekit::GameText("App/GameName_0_7"),
                               gamekit::GameText("Game/Instruction_Lane"), "", {0, 330}, {640, 290});
-    UIButton(pre, {.name = "ClickStartGame",
-                   .label = gamekit::GameText("App/Start"),
-                   .anchor = {0.5f, 0},
-                   .pos = {0, -62},
-                   .size = {300, 96},
-                   .onClick = [&ctrl] { ctrl.ClickStartGame(); }});
+    actionkit::StartButton(pre, [&ctrl] { ctrl.ClickStartGame(); });
     ctrl._Pregame = &pre;
 }

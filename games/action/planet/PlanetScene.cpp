@@ -45,15 +45,8 @@ void BuildPlanetScene(rt::Node& root) {
     ctrl._CLRForPlanets.assign(std::begin(kColours), std::end(kColours));
     ctrl._DieFX = actionkit::PuffFX("Die", rt::Color::Hex(0xFF5C8A), 1.3f, 0.6f);
 
-    rt::Node& cam = root.AddChild("_CAM_Tran");
-    cam.Add<ActionCamera>();
-    actionkit::WorldBackdrop(cam);
-    actionkit::WorldSprite(cam, "Space", gamekit::ContentSprite("ACTION/Planet/Backdrop.png"),
-                           {6.3f, 11.2f}, rt::Color::White(), -900);
-    ctrl._CAM_Tran = &cam;
-
-    rt::Node& play = root.AddChild("_PlayGround");
-    ctrl._PlayGround = &play;
+    rt::Node& play =
+        actionkit::WorldStage(root, ctrl, {.name = "Space", .path = "ACTION/Planet/Backdrop.png"});
     ctrl._PalanetsContainer = &play.AddChild("_PalanetsContainer");
     const rt::Sprite planet = gamekit::ContentSprite("ACTION/Planet/Planet.png");
     const rt::Sprite pointer = gamekit::ContentSprite("ACTION/Planet/Pointer.png");

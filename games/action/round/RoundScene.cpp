@@ -120,41 +120,16 @@ void BuildRoundScene(rt::Node& root) {
     name.Get<rt::Text>()->bold = true;
     ctrl._OrderText = name.Get<rt::Text>();
 
-    rt::Node& timerNode = hud.AddUIChild("theTimer");
-    timerNode.Stretch();
-    auto& timer = timerNode.Add<TimerControl>();
-    rt::Node& count = UILabel(timerNode, {.name = "TXTTimer",
-                                          .text = "30",
-                                          .anchor = {0.5f, 1},
-                                          .pos = {0, kTimerY},
-                                          .size = {200, 56},
-                                          .fontSize = 46});
-    timer.txtCount = count.Get<rt::Text>();
-    UIPanel(timerNode, {.name = "CTNTimerBar",
-                        .anchor = {0.5f, 1},
-                        .pos = {0, kTimerBarY},
-                        .size = {kTimerBarWidth, 16},
-                        .color = look::kCard,
-                        .radius = 8});
-    rt::Node& bar = UIPanel(timerNode, {.name = "theScale",
-                                        .anchor = {0.5f, 1},
-                                        .pos = {-kTimerBarWidth / 2, kTimerBarY},
-                                        .size = {kTimerBarWidth, 16},
-                                        .color = look::kGold,
-                                        .radius = 8});
-    bar.Layout().pivot = {0, 0.5f};
-    timer.theScale = &bar;
-    ctrl.theTimer = &timer;
+    ctrl.theTimer = &actionkit::Countdown(hud, {.textY = kTimerY,
+                                                .barY = kTimerBarY,
+                                                .barWidth = kTimerBarWidth,
+                                                .barHeight = 16,
+                                                .fontSize = 46});
 
     // Under the wheel, so that every member the card asks for stays in sight.
     rt::Node& pre = actionkit::StartLayer(canvas, "_Pregame", gamekit::GameText("App/GameName_0_0"),
                                           gamekit::GameText("Game/Instruction_Round"), "",
                                           {0, -400}, {660, 220});
-    UIButton(pre, {.name = "ClickStartGame",
-                   .label = gamekit::GameText("App/Start"),
-                   .anchor = {0.5f, 0},
-                   .pos = {0, -62},
-                   .size = {300, 96},
-                   .onClick = [&ctrl] { ctrl.ClickStartGame(); }});
+    actionkit::StartButton(pre, [&ctrl] { ctrl.ClickStartGame(); });
     ctrl._Pregame = &pre;
 }

@@ -41,15 +41,8 @@ void BuildZicZagScene(rt::Node& root) {
     auto& ctrl = ctrlNode.Add<GameZicZag_Control>();
     ctrl.avatarSize = kAvatarSize;
 
-    rt::Node& cam = root.AddChild("_CAM_Tran");
-    cam.Add<ActionCamera>();
-    actionkit::WorldBackdrop(cam);
-    actionkit::WorldSprite(cam, "Stage", gamekit::ContentSprite("ACTION/ZicZag/Backdrop.png"),
-                           {6.3f, 11.2f}, rt::Color::White(), -900);
-    ctrl._CAM_Tran = &cam;
-
-    rt::Node& play = root.AddChild("_PlayGround");
-    ctrl._PlayGround = &play;
+    rt::Node& play =
+        actionkit::WorldStage(root, ctrl, {.name = "Stage", .path = "ACTION/ZicZag/Backdrop.png"});
     ctrl._PathContainer = &play.AddChild("_PathContainer");
     const rt::Sprite tile = gamekit::ContentSprite("ACTION/ZicZag/Block.png");
     const rt::Sprite shadow = RoundedSprite(128, 128, 24);
@@ -94,11 +87,6 @@ void BuildZicZagScene(rt::Node& root) {
     rt::Node& pre = actionkit::StartLayer(canvas, "_Pregame", gamekit::GameText("App/GameName_0_5"),
                                           gamekit::GameText("Game/Instruction_ZicZag"), "",
                                           {0, -380}, {640, 290});
-    UIButton(pre, {.name = "ClickStartGame",
-                   .label = gamekit::GameText("App/Start"),
-                   .anchor = {0.5f, 0},
-                   .pos = {0, -62},
-                   .size = {300, 96},
-                   .onClick = [&ctrl] { ctrl.ClickStartGame(); }});
+    actionkit::StartButton(pre, [&ctrl] { ctrl.ClickStartGame(); });
     ctrl._Pregame = &pre;
 }
