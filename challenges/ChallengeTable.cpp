@@ -1,13 +1,17 @@
 #include "challenges/ChallengeTable.h"
 
 // One include per challenge's builder.
+#include "challenges/wrongfact/WrongFactScene.h"
 
 const std::vector<ChallengeRow>& ChallengeTable() {
     // One row per challenge, in the order of n; a row's builder is set once it is playable.
     static const std::vector<ChallengeRow> rows = {
-        {.n = 0, .name = "Rhythm"},          {.n = 1, .name = "Translation"},
-        {.n = 2, .name = "Picture to song"}, {.n = 3, .name = "Hide-and-seek"},
-        {.n = 4, .name = "Drop-ball"},       {.n = 5, .name = "Wrong-fact"},
+        {.n = 0, .name = "Rhythm"},
+        {.n = 1, .name = "Translation"},
+        {.n = 2, .name = "Picture to song"},
+        {.n = 3, .name = "Hide-and-seek"},
+        {.n = 4, .name = "Drop-ball"},
+        {.n = 5, .name = "Wrong-fact", .build = &BuildWrongFactScene},
         {.n = 6, .name = "Odd-one-out"},
     };
     return rows;

@@ -1,0 +1,158 @@
+#include "challenges/ChallengePanels.h"
+
+#include "app/ui/AppWidgets.h"
+#include "core/MyUtilities.h"
+#include "games/frame/GameSceneKit.h"
+#include "runtime/core/Node.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/Text.h"
+
+namespace challengekit {
+
+namespace {
+constexpr rt::Vec2 kPanelSize{600, 780};
+
+// A round badge with a glyph, the mark of a view (a star for a win, a broken heart for a loss).
+void Badge(rt::Node& parent, const std::string& name, float y, rt::Color colour,
+           const std::string& glyph) {
+    rt::Node& disc = UIPanel(parent, name, {0.5f, 1}, {0, y}, {170, 170}, colour, 85);
+    disc.Get<rt::Image>()->raycastTarget = false;
+    rt::Node& g = UILabel(
+        disc, {.name = "Glyph", .text = glyph, .pos = {0, 4}, .size = {160, 150}, .fontSize = 104});
+    g.Get<rt::Text>()->bold = true;
+}
+}  // namespace
+
+PregameParts PregamePanel(rt::Node& parent, const std::string& nameTerm,
+                          const std::string& instructionTerm, std::function<void()> onStart) {
+    PregameParts parts;
+    rt::Node& panel = UIPanel(parent, "_Pregame", {0.5f, 0.5f}, {0, -30}, kPanelSize, look::kPanel);
+    parts.panel = &panel;
+    UILabel(panel, {.name = "TxtChallenge",
+                    .text = gamekit::GameText("App/WeeklyChallenge"),
+                    .anchor = {0.5f, 1},
+                    .pos = {0, -62},
+                    .size = {kPanelSize.x - 60, 44},
+                    .fontSize = look::kBodySize,
+                    .color = look::kTextDim});
+    rt::Node& pill =
+        UIPanel(panel, "CTNWeekday", {0.5f, 1}, {0, -138}, {340, 76}, look::kAccent, 38);
+    pill.Get<rt::Image>()->raycastTarget = false;
+    rt::Node& day = UILabel(pill, {.name = "_TxtPreWeekday",
+                                   .text = "",
+                                   .pos = {0, 0},
+                                   .size = {310, 64},
+                                   .fontSize = look::kHeadingSize});
+    day.Get<rt::Text>()->bold = true;
+    parts.weekday = day.Get<rt::Text>();
+    UILabel(panel, {.name = "TxtTitle",
+                    .text = gamekit::GameText(nameTerm),
+                    .anchor = {0.5f, 1},
+                    .pos = {0, -240},
+                    .size = {kPanelSize.x - 60, 70},
+                    .fontSize = look::kTitleSize,
+                    .color = look::kGold});
+    rt::Node& text = UILabel(panel, {.name = "TxtInstruction",
+                                     .text = gamekit::GameText(instructionTerm),
+                                     .anchor = {0.5f, 1},
+                                     .pos = {0, -430},
+                                     .size = {kPanelSize.x - 70, 280},
+                                     .fontSize = look::kBodySize});
+    text.Get<rt::Text>()->lineSpacing = 1.15f;
+    UIButton(panel, {.name = "ClickStartGame",
+                     .label = gamekit::GameText("Game/Play"),
+                     .anchor = {0.5f, 0},
+                     .pos = {0, 90},
+                     .size = {360, 104},
+                     .color = look::kAccent,
+                     .onClick = std::move(onStart),
+                     .fontSize = look::kHeadingSize});
+    return parts;
+}
+
+CompletionParts CompletionPanel(rt::Node& parent, bool withReasons,
+                                std::function<void()> onReplay) {
+    CompletionParts parts;
+    rt::Node& panel =
+        UIPanel(parent, "_Completion", {0.5f, 0.5f}, {0, -30}, kPanelSize, look::kPanel);
+    parts.panel = &panel;
+
+    rt::Node& won = panel.AddUIChild("_CPT_Won");
+    won.Stretch();
+    parts.won = &won;
+    Badge(won, "ImgWon", -150, look::kGold, "\u2605");
+    UILabel(won, {.name = "TxtWon",
+                  .text = gamekit::GameText("App/ChallengeCompleted"),
+                  .anchor = {0.5f, 1},
+                  .pos = {0, -300},
+                  .size = {kPanelSize.x - 60, 70},
+                  .fontSize = look::kTitleSize,
+                  .color = look::kGold});
+    UILabel(won, {.name = "TxtWonInfo",
+                  .text = gamekit::GameText("Challenge/WonInfo"),
+                  .anchor = {0.5f, 1},
+                  .pos = {0, -420},
+                  .size = {kPanelSize.x - 80, 140},
+                  .fontSize = look::kBodySize});
+
+    rt::Node& fail = panel.AddUIChild("_CPT_Fail");
+    fail.Stretch();
+    parts.fail = &fail;
+    Badge(fail, "ImgFail", -150, look::kAccent, "\u2717");
+    UILabel(fail, {.name = "TxtFail",
+                   .text = gamekit::GameText("Challenge/Failed"),
+                   .anchor = {0.5f, 1},
+                   .pos = {0, -292},
+                   .size = {kPanelSize.x - 60, 70},
+                   .fontSize = look::kTitleSize,
+                   .color = look::kAccent});
+    if (withReasons) {
+        auto reason = [&](const std::string& name, const std::string& term) {
+            return &UILabel(fail, {.name = name,
+                                   .text = gamekit::GameText(term),
+                                   .anchor = {0.5f, 1},
+                                   .pos = {0, -372},
+                                   .size = {kPanelSize.x - 80, 60},
+                                   .fontSize = look::kBodySize,
+                                   .color = look::kTextDim});
+        };
+        parts.iWrong = reason("iWrong", "Challenge/EndedWrong");
+        parts.iTime = reason("iTime", "Challenge/EndedTime");
+    }
+    UILabel(fail, {.name = "TxtFailInfo",
+                   .text = gamekit::GameText("Challenge/FailInfo"),
+                   .anchor = {0.5f, 1},
+                   .pos = {0, -446},
+                   .size = {kPanelSize.x - 80, 84},
+                   .fontSize = look::kBodySize});
+    UIButton(fail, {.name = "ClickReplay",
+                    .label = gamekit::GameText("Common/TryAgain"),
+                    .anchor = {0.5f, 0},
+                    .pos = {0, 206},
+                    .size = {360, 100},
+                    .color = look::kAccent,
+                    .onClick = std::move(onReplay),
+                    .fontSize = look::kHeadingSize});
+
+    UIButton(panel, {.name = "ClickBackHome",
+                     .label = gamekit::GameText("Challenge/BackHome"),
+                     .anchor = {0.5f, 0},
+                     .pos = {0, 90},
+                     .size = {360, 100},
+                     .color = look::kAccentAlt,
+                     .onClick = [] { MyUtilities::BackToHome(); },
+                     .fontSize = look::kHeadingSize});
+    panel.SetActive(false);
+    return parts;
+}
+
+void ShowCompletion(const CompletionParts& parts, bool uWin, bool wChoice) {
+    if (!parts.panel) return;
+    parts.panel->SetActive(true);
+    if (parts.won) parts.won->SetActive(uWin);
+    if (parts.fail) parts.fail->SetActive(!uWin);
+    if (parts.iWrong) parts.iWrong->SetActive(!uWin && wChoice);
+    if (parts.iTime) parts.iTime->SetActive(!uWin && !wChoice);
+}
+
+}  // namespace challengekit

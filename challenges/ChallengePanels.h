@@ -1,0 +1,40 @@
+#pragma once
+// Layout pieces the weekly challenges share: the pre-game panel with today's weekday and the
+// end panel with its won and failed views. Positions follow Node::Place (an anchor of the
+// parent's rect and the offset of the node's centre from it, canvas units, y up).
+#include <functional>
+#include <string>
+
+namespace rt {
+class Node;
+class Text;
+}  // namespace rt
+
+namespace challengekit {
+
+struct PregameParts {
+    rt::Node* panel = nullptr;    // "_Pregame"
+    rt::Text* weekday = nullptr;  // "_TxtPreWeekday": set when the panel is shown
+};
+// The challenge's name, today's weekday, the instruction and the start button
+// "ClickStartGame", centred in parent.
+PregameParts PregamePanel(rt::Node& parent, const std::string& nameTerm,
+                          const std::string& instructionTerm, std::function<void()> onStart);
+
+struct CompletionParts {
+    rt::Node* panel = nullptr;   // "_Completion"
+    rt::Node* won = nullptr;     // "_CPT_Won"
+    rt::Node* fail = nullptr;    // "_CPT_Fail", with the replay button "ClickReplay"
+    rt::Node* iWrong = nullptr;  // in the failed view: ended by a wrong answer
+    rt::Node* iTime = nullptr;   // in the failed view: ended by the clock
+};
+// The end panel, centred in parent: the won view (the day's challenge done, the reward waits
+// on the missions tab) or the failed view (a life lost, try again), and the way home
+// "ClickBackHome" under both. iWrong / iTime are only made when withReasons.
+CompletionParts CompletionPanel(rt::Node& parent, bool withReasons, std::function<void()> onReplay);
+
+// Shows the won or the failed view; in the failed one the reason by wChoice (an answer, or
+// the clock) when the panel has reasons.
+void ShowCompletion(const CompletionParts& parts, bool uWin, bool wChoice);
+
+}  // namespace challengekit
