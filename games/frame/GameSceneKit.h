@@ -4,11 +4,8 @@
 #include <string>
 
 #include "runtime/core/Math.h"
+#include "runtime/core/Node.h"
 #include "runtime/render/Texture.h"
-
-namespace rt {
-class Node;
-}
 
 namespace gamekit {
 
@@ -19,6 +16,11 @@ inline constexpr rt::Vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kCentre{0.5f, 0.5f};
 
 // The term in the current language. A key the tables lack shows itself and is logged.
 std::string GameText(const std::string& termKey);
+// The scene's controller: a component T on a new child `name` of the scene root.
+template <class T>
+T& AddControl(rt::Node& root, const std::string& name) {
+    return root.AddChild(name).Add<T>();
+}
 // A canvas under the scene root (the overlay draws above it).
 rt::Node& GameCanvas(rt::Node& root, const std::string& name, int sortOrder = 0);
 // A picture under the content root (PICTURES/...), or an invalid sprite when it is missing.

@@ -43,7 +43,7 @@ PlayScreen BuildPlayScreen(rt::Node& root, PuzzleStageFrame& frame, const std::s
                                      .size = {300, 56},
                                      .fontSize = look::kHeadingSize,
                                      .color = look::kGold});
-    PlayScreen out{&canvas, &play, level.Get<rt::Text>()};
+    PlayScreen out{canvas, play, level.Get<rt::Text>()};
     out.label->bold = true;
     return out;
 }

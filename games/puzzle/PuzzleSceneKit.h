@@ -37,9 +37,9 @@ StageScreen BuildStageScreen(rt::Node& root, PuzzleStageFrame& frame);
 rt::Node& Dialog(rt::Node& parent, const std::string& name, rt::Vec2 size, rt::Node** modalOut);
 
 struct PlayScreen {
-    rt::Node* canvas = nullptr;
-    rt::Node* play = nullptr;
-    rt::Text* label = nullptr;
+    rt::Node& canvas;
+    rt::Node& play;
+    rt::Text* label;
 };
 // The scene's canvas with the app's backdrop, the play screen "_PlayUI" stretched over it (held
 // by frame._PlayUI) and the stage label `labelName` in the header between the overlay's controls.

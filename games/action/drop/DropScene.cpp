@@ -42,8 +42,7 @@ const rt::Color kLooks[] = {look::kAccent, look::kAccentAlt, look::kGold};
 }  // namespace
 
 void BuildDropScene(rt::Node& root) {
-    rt::Node& ctrlNode = root.AddChild("GameDrop_Control");
-    auto& ctrl = ctrlNode.Add<GameDrop_Control>();
+    auto& ctrl = gamekit::AddControl<GameDrop_Control>(root, "GameDrop_Control");
     ctrl.avatarSize = kBallSize;
     ctrl.maxTilt = kMaxTilt;
     ctrl.sideBound = kSideBound;

@@ -126,8 +126,7 @@ void Twins(rt::Node& g, GameDuet_OBGroup& group) {
 }  // namespace
 
 void BuildDuetScene(rt::Node& root) {
-    rt::Node& ctrlNode = root.AddChild("GameDuet_Control");
-    auto& ctrl = ctrlNode.Add<GameDuet_Control>();
+    auto& ctrl = gamekit::AddControl<GameDuet_Control>(root, "GameDuet_Control");
     ctrl.avatarSize = kAvatarSize;
 
     rt::Node& play = actionkit::WorldStage(root, ctrl);

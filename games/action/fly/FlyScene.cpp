@@ -40,8 +40,7 @@ const rt::Color kBoom = rt::Color::Hex(0xFF5C8A);
 }  // namespace
 
 void BuildFlyScene(rt::Node& root) {
-    rt::Node& ctrlNode = root.AddChild("GameFly_Control");
-    auto& ctrl = ctrlNode.Add<GameFly_Control>();
+    auto& ctrl = gamekit::AddControl<GameFly_Control>(root, "GameFly_Control");
     ctrl.avatarSize = kAvatarSize;
     ctrl._FXDie = actionkit::PuffFX("Boom", kBoom, 1.4f, 0.6f);
 

@@ -37,8 +37,7 @@ const rt::Color kSideColour[] = {look::kAccent, look::kAccentAlt};
 }  // namespace
 
 void BuildLaneScene(rt::Node& root) {
-    rt::Node& ctrlNode = root.AddChild("GameLane_Control");
-    auto& ctrl = ctrlNode.Add<GameLane_Control>();
+    auto& ctrl = gamekit::AddControl<GameLane_Control>(root, "GameLane_Control");
     ctrl.avatarSize = kAvatarSize;
 
     rt::Node& play = actionkit::WorldStage(root, ctrl);

@@ -39,8 +39,7 @@ const rt::Color kColours[] = {rt::Color::Hex(0x5A5470), rt::Color::Hex(0xFF8FB1)
 }  // namespace
 
 void BuildPlanetScene(rt::Node& root) {
-    rt::Node& ctrlNode = root.AddChild("GamePlanet_Control");
-    auto& ctrl = ctrlNode.Add<GamePlanet_Control>();
+    auto& ctrl = gamekit::AddControl<GamePlanet_Control>(root, "GamePlanet_Control");
     ctrl.avatarSize = kAvatarSize;
     ctrl._CLRForPlanets.assign(std::begin(kColours), std::end(kColours));
     ctrl._DieFX = actionkit::PuffFX("Die", rt::Color::Hex(0xFF5C8A), 1.3f, 0.6f);

@@ -53,8 +53,7 @@ rt::Rigidbody2D& SpinningBody(rt::Node& n) {
 }  // namespace
 
 void BuildRoundScene(rt::Node& root) {
-    rt::Node& ctrlNode = root.AddChild("GameRoundControl");
-    auto& ctrl = ctrlNode.Add<GameRoundControl>();
+    auto& ctrl = gamekit::AddControl<GameRoundControl>(root, "GameRoundControl");
 
     // --- the world: wheel and hand ---------------------------------------------------------
     rt::Node& play = actionkit::WorldStage(root, ctrl);

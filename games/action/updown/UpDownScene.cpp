@@ -63,8 +63,7 @@ rt::Node& Marker(rt::Node& parent, const std::string& name, float y) {
 }  // namespace
 
 void BuildUpDownScene(rt::Node& root) {
-    rt::Node& ctrlNode = root.AddChild("GameUpDown_Control");
-    auto& ctrl = ctrlNode.Add<GameUpDown_Control>();
+    auto& ctrl = gamekit::AddControl<GameUpDown_Control>(root, "GameUpDown_Control");
 
     rt::Node& play = actionkit::WorldStage(root, ctrl);
     const float coinY = ctrl.yForTheCoin;

@@ -37,8 +37,7 @@ const rt::Color kTileTints[] = {rt::Color::Hex(0xFF8FB1), rt::Color::Hex(0x8FE8D
 }  // namespace
 
 void BuildZicZagScene(rt::Node& root) {
-    rt::Node& ctrlNode = root.AddChild("GameZicZag_Control");
-    auto& ctrl = ctrlNode.Add<GameZicZag_Control>();
+    auto& ctrl = gamekit::AddControl<GameZicZag_Control>(root, "GameZicZag_Control");
     ctrl.avatarSize = kAvatarSize;
 
     rt::Node& play =

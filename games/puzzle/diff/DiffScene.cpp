@@ -63,8 +63,7 @@ void Photo(rt::Node& container, GameDiff_Control& ctrl, int index) {
 }  // namespace
 
 void BuildDiffScene(rt::Node& root) {
-    rt::Node& ctrlNode = root.AddChild("GameDiff_Control");
-    auto& ctrl = ctrlNode.Add<GameDiff_Control>();
+    auto& ctrl = gamekit::AddControl<GameDiff_Control>(root, "GameDiff_Control");
 
     auto [canvas, play] = BuildStageScreen(root, ctrl);
     rt::Node& level = UILabel(play, {.name = "_LevelCounter",

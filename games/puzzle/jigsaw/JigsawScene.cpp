@@ -73,8 +73,7 @@ void BuildPools(rt::Node& canvas, GameJigsawControl& ctrl) {
 }  // namespace
 
 void BuildJigsawScene(rt::Node& root) {
-    rt::Node& ctrlNode = root.AddChild("GameJigsawControl");
-    auto& ctrl = ctrlNode.Add<GameJigsawControl>();
+    auto& ctrl = gamekit::AddControl<GameJigsawControl>(root, "GameJigsawControl");
     ctrl._GRID_ColorsForTile = {kTileA, kTileB};
 
     auto [canvas, play] = BuildStageScreen(root, ctrl);

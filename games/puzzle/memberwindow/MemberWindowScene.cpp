@@ -64,13 +64,10 @@ void MemberButton(rt::Node& quiz, GameENL& ctrl, int i) {
 }  // namespace
 
 void BuildMemberWindowScene(rt::Node& root) {
-    rt::Node& ctrlNode = root.AddChild("GameENL");
-    auto& ctrl = ctrlNode.Add<GameENL>();
+    auto& ctrl = gamekit::AddControl<GameENL>(root, "GameENL");
 
-    PlayScreen screen = BuildPlayScreen(root, ctrl, "_TxtLevel");
-    rt::Node& canvas = *screen.canvas;
-    rt::Node& play = *screen.play;
-    ctrl._TxtLevel = screen.label;
+    auto [canvas, play, label] = BuildPlayScreen(root, ctrl, "_TxtLevel");
+    ctrl._TxtLevel = label;
 
     // The covered photo: a dark card with a question mark; the window and its frame over it.
     rt::Node& container = UIPanel(play, {.name = "_PContainerRect",

@@ -3,6 +3,7 @@
 // its four answers one above the other (long answers in any language fit a whole row). The
 // completion panel shows the photo with its information text and the link to its video.
 #include "games/puzzle/memories/MemoriesScene.h"
+#include "games/frame/GameSceneKit.h"
 
 #include "app/ui/AppWidgets.h"
 #include "core/QuizOptions.h"
@@ -56,13 +57,10 @@ void BuildClock(rt::Node& watch, GameMemo_Control& ctrl) {
 }  // namespace
 
 void BuildMemoriesScene(rt::Node& root) {
-    rt::Node& ctrlNode = root.AddChild("GameMemo_Control");
-    auto& ctrl = ctrlNode.Add<GameMemo_Control>();
+    auto& ctrl = gamekit::AddControl<GameMemo_Control>(root, "GameMemo_Control");
 
-    PlayScreen screen = BuildPlayScreen(root, ctrl, "_TxtLevel");
-    rt::Node& canvas = *screen.canvas;
-    rt::Node& play = *screen.play;
-    ctrl._TxtLevel = screen.label;
+    auto [canvas, play, label] = BuildPlayScreen(root, ctrl, "_TxtLevel");
+    ctrl._TxtLevel = label;
 
     rt::Node& watch = play.AddUIChild("_CTNWatch");
     watch.Stretch();

@@ -2,6 +2,7 @@
 // that sits mid-screen while blocks are picked and rises to make room for the four video names
 // below it; the instruction or stage label just under the overlay's header.
 #include "games/puzzle/mvscene/MVSceneScene.h"
+#include "games/frame/GameSceneKit.h"
 
 #include <string>
 
@@ -54,16 +55,13 @@ void Blocks(rt::Node& container, GameMVScene& ctrl) {
 }  // namespace
 
 void BuildMVSceneScene(rt::Node& root) {
-    rt::Node& ctrlNode = root.AddChild("GameMVScene");
-    auto& ctrl = ctrlNode.Add<GameMVScene>();
+    auto& ctrl = gamekit::AddControl<GameMVScene>(root, "GameMVScene");
 
-    PlayScreen screen = BuildPlayScreen(root, ctrl, "_TxtLevelInfo");
-    rt::Node& canvas = *screen.canvas;
-    rt::Node& play = *screen.play;
+    auto [canvas, play, label] = BuildPlayScreen(root, ctrl, "_TxtLevelInfo");
     // The label takes the instruction too: a whole row under the header.
-    screen.label->node().Place(kTop, {0, kInfoY}, {660, 44});
-    screen.label->fontSize = look::kBodySize;
-    ctrl._TxtLevelInfo = screen.label;
+    label->node().Place(kTop, {0, kInfoY}, {660, 44});
+    label->fontSize = look::kBodySize;
+    ctrl._TxtLevelInfo = label;
 
     rt::Node& container = UIPanel(play, {.name = "mvContainer",
                                          .anchor = kTop,

@@ -112,13 +112,10 @@ void Tag(rt::Node& tray, GameTag_Control& ctrl, int j) {
 }  // namespace
 
 void BuildNameTagScene(rt::Node& root) {
-    rt::Node& ctrlNode = root.AddChild("GameTag_Control");
-    auto& ctrl = ctrlNode.Add<GameTag_Control>();
+    auto& ctrl = gamekit::AddControl<GameTag_Control>(root, "GameTag_Control");
 
-    PlayScreen screen = BuildPlayScreen(root, ctrl, "_TxtLevel");
-    rt::Node& canvas = *screen.canvas;
-    rt::Node& play = *screen.play;
-    ctrl._TxtLevel = screen.label;
+    auto [canvas, play, label] = BuildPlayScreen(root, ctrl, "_TxtLevel");
+    ctrl._TxtLevel = label;
 
     const rt::Vec2 at{0, -kContainerTop - kContainerSize.y / 2};
     rt::Node& container = UIPanel(play, {.name = "_PContainerRect",

@@ -68,13 +68,10 @@ void BuildPools(rt::Node& canvas, LetterBoard& board) {
 }  // namespace
 
 void BuildSongWordScene(rt::Node& root) {
-    rt::Node& ctrlNode = root.AddChild("GameSongWord_Control");
-    auto& ctrl = ctrlNode.Add<GameSongWord_Control>();
+    auto& ctrl = gamekit::AddControl<GameSongWord_Control>(root, "GameSongWord_Control");
 
-    PlayScreen screen = BuildPlayScreen(root, ctrl, "_TxtStageCounter");
-    rt::Node& canvas = *screen.canvas;
-    rt::Node& play = *screen.play;
-    ctrl._TxtStageCounter = screen.label;
+    auto [canvas, play, label] = BuildPlayScreen(root, ctrl, "_TxtStageCounter");
+    ctrl._TxtStageCounter = label;
     UILabel(play, {.name = "TxtInstruction",
                    .term = "App/SongWordInstruction",
                    .anchor = kTop,
