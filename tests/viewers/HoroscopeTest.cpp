@@ -1,26 +1,12 @@
 // The horoscope page: filing feed items under signs, the translation per sign and visit, the
 // typed reading shown as plain text, and the failed feed.
 #include "app/FeatureScenes.h"
-#include "runtime/net/TaskSource.h"
-#include "runtime/net/Translator.h"
 #include "runtime/ui/Text.h"
+#include "tests/support/ManualTranslator.h"
 #include "tests/viewers/ViewerFixture.h"
 #include "viewers/horoscope/DAVU_Zodiac.h"
 
 namespace {
-
-// Answers when the test says so.
-class ManualTranslator : public rt::Translator {
-  public:
-    rt::Task<std::string> Translate(std::string text, std::string from, std::string to,
-                                    rt::NetOptions options) override {
-        requests.push_back(text + "|" + from + "|" + to);
-        sources.emplace_back(rt::RequestContext::Begin(options));
-        return sources.back().GetTask();
-    }
-    std::vector<std::string> requests;
-    std::vector<rt::TaskSource<std::string>> sources;
-};
 
 std::string Item(const std::string& title, const std::string& description) {
     return "<item><title>" + title + "</title><description>" + description +

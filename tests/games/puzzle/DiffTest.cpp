@@ -4,31 +4,17 @@
 // on either photo, wrong taps and lives, the paid reveal, failed downloads that leave the stage
 // unarmed, the information text and its translation, the link and completion.
 #include "games/puzzle/diff/GameDiff_Control.h"
-#include "runtime/net/TaskSource.h"
-#include "runtime/net/Translator.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/FadeGroup.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Text.h"
 #include "tests/games/puzzle/PuzzleFixture.h"
 #include "tests/runtime/storage/FullDiskVfs.h"
+#include "tests/support/ManualTranslator.h"
 
 namespace {
 
 using puzzletest::PuzzleTest;
-
-// Answers when the test says so.
-class ManualTranslator : public rt::Translator {
-  public:
-    rt::Task<std::string> Translate(std::string text, std::string from, std::string to,
-                                    rt::NetOptions options) override {
-        requests.push_back(text + "|" + from + "|" + to);
-        sources.emplace_back(rt::RequestContext::Begin(options));
-        return sources.back().GetTask();
-    }
-    std::vector<std::string> requests;
-    std::vector<rt::TaskSource<std::string>> sources;
-};
 
 class DiffTest : public PuzzleTest {
   protected:

@@ -4,17 +4,22 @@
 #include <memory>
 
 #include "runtime/core/Engine.h"
+#include "runtime/core/Node.h"
 
-// A headless engine at the reference resolution, stepped at 1/90 s, not rasterising.
+// A headless engine on an empty scene, stepped at 1/90 s: by default at the reference
+// resolution and not rasterising; a fixture that needs other settings overrides Config.
 class EngineTest : public ::testing::Test {
   protected:
-    void SetUp() override {
+    virtual rt::EngineConfig Config() const {
         rt::EngineConfig cfg;
         cfg.headless = true;
         cfg.rasterize = false;
         cfg.width = 720;
         cfg.height = 1280;
-        engine = std::make_unique<rt::Engine>(cfg);
+        return cfg;
+    }
+    void SetUp() override {
+        engine = std::make_unique<rt::Engine>(Config());
         engine->RegisterScene("Empty", [](rt::Node&) {});
         engine->LoadSceneNow("Empty");
     }

@@ -3,29 +3,17 @@
 
 #include <memory>
 
-#include "runtime/core/Engine.h"
-#include "runtime/core/Node.h"
 #include "runtime/input/Input.h"
 #include "runtime/ui/Canvas.h"
+#include "tests/runtime/core/EngineFixture.h"
 
 // A headless engine at the reference resolution (one pixel per canvas unit), stepped at
 // 1/90 s, not rasterising, with a canvas and pointer helpers in canvas units.
-class UiFixture : public ::testing::Test {
+class UiFixture : public EngineTest {
   protected:
     void SetUp() override {
-        rt::EngineConfig cfg;
-        cfg.headless = true;
-        cfg.rasterize = false;
-        cfg.width = 720;
-        cfg.height = 1280;
-        engine = std::make_unique<rt::Engine>(cfg);
-        engine->RegisterScene("Empty", [](rt::Node&) {});
-        engine->LoadSceneNow("Empty");
+        EngineTest::SetUp();
         canvas = &rt::MakeCanvas(engine->SceneRoot(), "Canvas");
-    }
-    void TearDown() override { engine.reset(); }
-    void Frames(int n, float dt = 1.0f / 90) {
-        for (int i = 0; i < n; ++i) engine->Step(dt);
     }
     void Push(rt::PointerPhase phase, rt::Vec2 canvasPos, int id = 0) {
         engine->GetInput().Push(id, phase, engine->CanvasToPixel(canvasPos));
@@ -67,6 +55,5 @@ class UiFixture : public ::testing::Test {
         n.WorldCorners(c);
         return c[3];
     }
-    std::unique_ptr<rt::Engine> engine;
     rt::Node* canvas = nullptr;
 };
