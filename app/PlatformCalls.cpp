@@ -1,5 +1,6 @@
 #include "app/PlatformCalls.h"
 
+#include "app/ui/AlertCover.h"
 #include "core/AppServices.h"
 #include "core/MyUtilities.h"
 #include "runtime/platform/AlertService.h"
@@ -66,7 +67,12 @@ rt::RewardedAd* Rewarded() {
 
 void ShowAlert(const std::string& title, const std::string& message,
                std::vector<std::string> buttons, std::function<void(int)> done) {
-    rt::Platform::Get().Alerts().Show(title, message, std::move(buttons), std::move(done));
+    alert_cover::Cover();
+    rt::Platform::Get().Alerts().Show(title, message, std::move(buttons),
+                                      [done = std::move(done)](int pressed) {
+                                          alert_cover::Uncover();
+                                          if (done) done(pressed);
+                                      });
 }
 
 }  // namespace platform_calls

@@ -13,7 +13,8 @@ const Vec2 kHeaderPos{-24, -64};  // right edge, from the top-right corner of th
 const Vec2 kHeaderSize{200, 70};
 const Vec2 kDialogSize{600, 720};
 const Vec2 kActionSize{480, 92};
-const std::string kCoinGlyph = "●";
+// The coin is one picture everywhere: header, dialogs, bonuses and prices.
+const std::string kCoinPicture = "PICTURES/Coin.png";
 
 // A gold "+n" at the right end of a button.
 void AmountBadge(rt::Node& button, int amount) {
@@ -47,13 +48,12 @@ CoinManager& BuildCoinManager(rt::Node& overlay) {
                                       .radius = kHeaderSize.y / 2});
     header.Layout().pivot = {1, 0.5f};
     header.Add<rt::Button>([&coin] { coin.ShowCoinDialog(); });
-    UILabel(header, {.name = "ImgCoin",
-                     .text = kCoinGlyph,
-                     .anchor = {0, 0.5f},
-                     .pos = {40, 0},
-                     .size = {50, 60},
-                     .fontSize = 44,
-                     .color = look::kGold});
+    UIPicture(header, {.name = "ImgCoin",
+                       .path = kCoinPicture,
+                       .anchor = {0, 0.5f},
+                       .pos = {40, 0},
+                       .size = {46, 46},
+                       .fallback = look::kGold});
     rt::Node& amount = UILabel(header, {.name = "_coinAmountHeader",
                                         .text = "0",
                                         .anchor = {0, 0.5f},
@@ -100,13 +100,12 @@ CoinManager& BuildCoinManager(rt::Node& overlay) {
                     .fontSize = look::kTitleSize})
         .Get<rt::Text>()
         ->bold = true;
-    UILabel(panel, {.name = "ImgCoinBig",
-                    .text = kCoinGlyph,
-                    .anchor = {0.5f, 1},
-                    .pos = {0, -150},
-                    .size = {100, 90},
-                    .fontSize = 84,
-                    .color = look::kGold});
+    UIPicture(panel, {.name = "ImgCoinBig",
+                      .path = kCoinPicture,
+                      .anchor = {0.5f, 1},
+                      .pos = {0, -150},
+                      .size = {92, 92},
+                      .fallback = look::kGold});
     rt::Node& dlgAmount = UILabel(panel, {.name = "_coinAmountDialog",
                                           .text = "0",
                                           .anchor = {0.5f, 1},

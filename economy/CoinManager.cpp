@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/PlatformCalls.h"
 #include "app/ads/AdsNetwork.h"
 #include "core/MyUtilities.h"
 #include "economy/UpperText.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Node.h"
-#include "runtime/platform/AlertService.h"
-#include "runtime/platform/Platform.h"
 #include "runtime/ui/Text.h"
 
 void CoinManager::Awake() {
@@ -178,15 +177,14 @@ void CoinManager::SpendSomeCoin(int wPrice, bool showConfirmation, rt::Node* the
         return;
     }
     uint64_t serial = purchaseSerial_;
-    rt::Platform::Get().Alerts().Show(MyUtilities::TranslatedString("Common/Confirm?"),
-                                      popUpdaMessage,
-                                      {UpperText(MyUtilities::TranslatedString("Common/Yes")),
-                                       UpperText(MyUtilities::TranslatedString("Common/No"))},
-                                      [this, serial](int button) {
-                                          // A late answer to a question about an earlier purchase
-                                          // is not this purchase's.
-                                          if (serial == purchaseSerial_) ConfirmSpend(button);
-                                      });
+    platform_calls::ShowAlert(MyUtilities::TranslatedString("Common/Confirm?"), popUpdaMessage,
+                              {UpperText(MyUtilities::TranslatedString("Common/Yes")),
+                               UpperText(MyUtilities::TranslatedString("Common/No"))},
+                              [this, serial](int button) {
+                                  // A late answer to a question about an earlier purchase is
+                                  // not this purchase's.
+                                  if (serial == purchaseSerial_) ConfirmSpend(button);
+                              });
 }
 
 void CoinManager::ConfirmSpend(int buttonIndex) {
@@ -232,7 +230,11 @@ bool CoinManager::CustomerStillThere(rt::Node* customer) const {
     return found;
 }
 void CoinManager::ShowBrokeAlert() {
-    rt::Platform::Get().Alerts().Show("Oops!", MyUtilities::TranslatedString("Dialog/Broke"),
-                                      {MyUtilities::TranslatedString("App/Ok")}, {});
-    ShowCoinDialog();
+    // The coin dialog, where coins can be collected, follows the alert rather than standing
+    // under it.
+    uint64_t scene = engine().SceneGeneration();
+    platform_calls::ShowAlert("Oops!", MyUtilities::TranslatedString("Dialog/Broke"),
+                              {MyUtilities::TranslatedString("App/Ok")}, [this, scene](int) {
+                                  if (engine().SceneGeneration() == scene) ShowCoinDialog();
+                              });
 }

@@ -8,6 +8,7 @@
 
 #include "app/AppNet.h"
 #include "app/OpenGame.h"
+#include "app/PlatformCalls.h"
 #include "app/home/HOME.h"
 #include "app/sound/GoodiesManager.h"
 #include "core/AppServices.h"
@@ -21,7 +22,6 @@
 #include "runtime/core/Node.h"
 #include "runtime/core/Random.h"
 #include "runtime/net/CloudStorage.h"
-#include "runtime/platform/AlertService.h"
 #include "runtime/platform/GalleryService.h"
 #include "runtime/platform/Platform.h"
 #include "runtime/routine/Routine.h"
@@ -312,15 +312,16 @@ void DailyMissions::WhenLoadPhotoDone() {
 void DailyMissions::ShowDownloadError() {
     if (_ATL && _ATL->_CTNLoading) _ATL->_CTNLoading->SetActive(false);
     uint64_t scene = engine().SceneGeneration();
-    rt::Platform::Get().Alerts().Show(
-        "Connection error", "Fail to load photo. Please check your connection then try again",
-        {"Try again", "Quit"}, [this, scene](int button) {
-            if (rt::Engine::Get().SceneGeneration() != scene) return;  // the tab is gone
-            if (button == 0)
-                ShowMissionInfo();
-            else
-                MyUtilities::BackToHome();
-        });
+    platform_calls::ShowAlert("Connection error",
+                              "Fail to load photo. Please check your connection then try again",
+                              {"Try again", "Quit"}, [this, scene](int button) {
+                                  if (rt::Engine::Get().SceneGeneration() != scene)
+                                      return;  // the tab is gone
+                                  if (button == 0)
+                                      ShowMissionInfo();
+                                  else
+                                      MyUtilities::BackToHome();
+                              });
 }
 
 void DailyMissions::ClickSaveThePhoto() {
@@ -335,10 +336,9 @@ void DailyMissions::ClickSaveThePhoto() {
     rt::Platform::Get().Gallery().SaveTexture(
         *_ATL->theTexture2D, name, [alternative](const std::string& error) {
             if (error.empty()) {
-                rt::Platform::Get().Alerts().Show(
-                    MyUtilities::TranslatedString("Common/Successful"),
-                    MyUtilities::TranslatedString("Common/SavePhotoSuccess"),
-                    {MyUtilities::TranslatedString("App/Ok")}, {});
+                platform_calls::ShowAlert(MyUtilities::TranslatedString("Common/Successful"),
+                                          MyUtilities::TranslatedString("Common/SavePhotoSuccess"),
+                                          {MyUtilities::TranslatedString("App/Ok")}, {});
                 return;
             }
             // The user can still get the photo from its web page.

@@ -14,6 +14,7 @@ const Vec2 kBarPos{0, 74};  // from the bottom centre of the screen
 const Vec2 kBarSize{580, 100};
 const float kHeartStep = 74;  // distance between hearts
 const float kFirstHeartX = -224;
+const float kMarkerSize = 72;
 const Vec2 kDialogSize{620, 800};
 const Vec2 kActionSize{480, 92};
 const std::string kHeartGlyph = "♥";
@@ -32,13 +33,19 @@ LifeManager& BuildLifeManager(rt::Node& overlay, CoinManager& coins) {
                                    .size = kBarSize,
                                    .color = look::kPanel,
                                    .radius = kBarSize.y / 2});
-    // The marker sits behind the slot of the heart being restored.
+    // The marker sits behind the slot of the heart being restored: a lighter disc with a ring
+    // in the hearts' colour, like the rounded tiles of the rest of the app.
     rt::Node& marker = UIPanel(bar, {.name = "_RectRestoreInHearts",
                                      .pos = {kFirstHeartX, 0},
-                                     .size = {66, 80},
-                                     .color = look::kGold.WithAlpha(0.4f),
-                                     .radius = 16});
+                                     .size = {kMarkerSize, kMarkerSize},
+                                     .color = look::kCardLight,
+                                     .radius = kMarkerSize / 2});
     marker.Get<rt::Image>()->raycastTarget = false;
+    rt::Node& ring = marker.AddUIChild("ImgRing");
+    ring.Stretch();
+    auto& ringImage = ring.Add<rt::Image>(kHeartOn);
+    ringImage.SetSprite(RingSprite(int(kMarkerSize), 4));
+    ringImage.raycastTarget = false;
     for (int k = 0; k < LifeManager::kMaxLives; ++k) {
         Vec2 at{kFirstHeartX + k * kHeartStep, 0};
         UILabel(bar, {.name = "ImgHeartSlot_" + std::to_string(k),
@@ -103,13 +110,22 @@ LifeManager& BuildLifeManager(rt::Node& overlay, CoinManager& coins) {
                      .size = kActionSize,
                      .color = look::kAccentAlt,
                      .onClick = [&life] { life.ClickWatchAdToRestore(); }});
-    UIButton(panel,
-             {.name = "ClickSpendCoins",
-              .label = "<color=#FFC845>●</color> " + std::to_string(LifeManager::kRestorePrice),
-              .anchor = {0.5f, 1},
-              .pos = {0, -635},
-              .size = kActionSize,
-              .onClick = [&life] { life.ClickSpendCoins(); }});
+    // The price as the coin picture and the amount, centred together on the button.
+    rt::Node& spend = UIButton(panel, {.name = "ClickSpendCoins",
+                                       .label = std::to_string(LifeManager::kRestorePrice),
+                                       .anchor = {0.5f, 1},
+                                       .pos = {0, -635},
+                                       .size = kActionSize,
+                                       .onClick = [&life] { life.ClickSpendCoins(); }});
+    if (rt::Node* label = spend.Find("Text")) {
+        label->SetAnchoredPosition({24, 0});
+        label->SetSizeDelta({100, label->SizeDelta().y});
+    }
+    UIPicture(spend, {.name = "ImgCoin",
+                      .path = "PICTURES/Coin.png",
+                      .pos = {-36, 0},
+                      .size = {52, 52},
+                      .fallback = look::kGold});
     UIButton(panel, {.name = "ClickGoHome",
                      .term = "App/Home",
                      .anchor = {0.5f, 1},

@@ -82,7 +82,11 @@ rt::Node& HOME::CreateGlobalObj(const Template& thePRF, const std::string& theNa
 
 void HOME::ShowTheFeatureMenu(int fid) {
     CallAllContainerToBeHided(_CTNMainMenu);
-    if (GlobaCanvas* ui = GlobaCanvas::Instance()) ui->AllMyContainerToHide();
+    if (GlobaCanvas* ui = GlobaCanvas::Instance()) {
+        ui->AllMyContainerToHide();
+        // The balance is in sight on every tab; its header opens the free collection.
+        ui->WeNeedCoinManager(true);
+    }
     for (rt::Node* tab : _CTNFeatures)
         if (tab) tab->SetActive(false);
     for (rt::Graphic* icon : _FIcons)

@@ -326,11 +326,12 @@ void BuildHomeScene(rt::Node& root) {
                      .pos = {90, -86},
                      .size = {120, 120},
                      .fallback = look::kAccent});
+    // The title stops short of the coin header at the top right.
     UILabel(menu, {.name = "TxtTitle",
                    .term = "App/Title",
                    .anchor = {0, 1},
-                   .pos = {340, -86},
-                   .size = {360, 80},
+                   .pos = {310, -86},
+                   .size = {300, 80},
                    .fontSize = look::kTitleSize,
                    .align = rt::TextAnchor::MiddleLeft});
 

@@ -8,6 +8,7 @@
 #include "app/overlay/CoinBridge.h"
 #include "app/overlay/LifeBridge.h"
 #include "app/promotion/PromotionBanner.h"
+#include "app/ui/AlertCover.h"
 #include "core/MyUtilities.h"
 #include "core/MyVari.h"
 #include "runtime/core/Engine.h"
@@ -75,6 +76,8 @@ void GlobaCanvas::UIElementToShow(const std::vector<UIOBjects>& _UE) {
 }
 
 void GlobaCanvas::AllMyContainerToHide() {
+    // A dialog put away under an open alert stays away once the screen is cleared.
+    alert_cover::Forget();
     for (rt::Node* n : {_Loading, _BackHomeBTN, _PauseGameBTN, _PauseGameDialog, _GameOverOBJ,
                         _CTNPromotion, _CTNScoreHeader, _PopUp_Ads, _PopUp_Share, _NoMoreLevel})
         Show(n, false);

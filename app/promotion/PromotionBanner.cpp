@@ -47,10 +47,29 @@ std::string Setting(const std::string& key) {
     return App().settings ? App().settings->Get(key) : std::string();
 }
 
+// The centred part of the picture with the aspect of the box, so that a picture of any shape
+// fills its frame instead of leaving bands beside it.
+rt::Sprite FillingSprite(const std::shared_ptr<rt::Texture>& photo, rt::Vec2 box) {
+    rt::Sprite s = rt::Sprite::Whole(photo);
+    if (box.x <= 0 || box.y <= 0 || s.pixels.w <= 0 || s.pixels.h <= 0) return s;
+    float want = box.x / box.y, have = s.pixels.w / s.pixels.h;
+    if (have > want) {
+        float w = s.pixels.h * want;
+        s.pixels.x += (s.pixels.w - w) / 2;
+        s.pixels.w = w;
+    } else {
+        float h = s.pixels.w / want;
+        s.pixels.y += (s.pixels.h - h) / 2;
+        s.pixels.h = h;
+    }
+    return s;
+}
+
 void ShowPicture(rt::Image* image, const std::shared_ptr<rt::Texture>& photo) {
     if (!image) return;
     if (photo) {
-        image->SetSprite(rt::Sprite::Whole(photo));
+        image->SetSprite(FillingSprite(photo, image->node().Size()));
+        image->preserveAspect = false;
         image->color = rt::Color::White();
     } else {
         // A picture not fetched yet: a neutral tile, never the previous banner's picture.

@@ -8,6 +8,7 @@
 #include <memory>
 #include <tuple>
 
+#include "app/ui/AlertCover.h"
 #include "app/ui/LocalizedText.h"
 #include "app/ui/Spinner.h"
 #include "core/AppServices.h"
@@ -237,6 +238,7 @@ rt::Node& UIModal(rt::Node& parent, const std::string& name) {
     rt::Node& n = parent.AddUIChild(name);
     n.Stretch();
     n.Add<rt::Image>(look::kDim);  // takes the rays: the scene below gets no taps
+    alert_cover::MarkModal(n);
     return n;
 }
 

@@ -179,13 +179,12 @@ rt::Node& PriceButton(rt::Node& parent, const std::string& name, const std::stri
                      .size = {60, size.y - 30},
                      .fontSize = look::kSmallSize + 4,
                      .color = look::kGold});
-    UILabel(price_, {.name = "TxtCoinGlyph",
-                     .text = "\u25CF",
-                     .anchor = {0, 0.5f},
-                     .pos = {18, 0},
-                     .size = {24, 24},
-                     .fontSize = 22,
-                     .color = look::kGold});
+    UIPicture(price_, {.name = "ImgCoin",
+                       .path = "PICTURES/Coin.png",
+                       .anchor = {0, 0.5f},
+                       .pos = {20, 0},
+                       .size = {30, 30},
+                       .fallback = look::kGold});
     return b;
 }
 

@@ -7,6 +7,8 @@
 #include "app/overlay/GlobaCanvasLayout.h"
 #include "app/promotion/PromotionBanner.h"
 #include "runtime/net/Feeds.h"
+#include "runtime/render/Texture.h"
+#include "runtime/ui/Image.h"
 #include "runtime/ui/Text.h"
 #include "tests/app/AppFixture.h"
 
@@ -82,6 +84,31 @@ TEST_F(PromotionTest, AnIncompleteListIsNotUsedAndLeavesTheBannerEmpty) {
     EXPECT_FALSE(banner->SetNewsList({}));
     for (int i = 0; i < 4; ++i) EXPECT_EQ(Next(), "empty");
     EXPECT_FALSE(banner->iHaveLink);
+}
+
+TEST_F(PromotionTest, PicturesOfAnyShapeFillTheirFrameFromTheirMiddle) {
+    // A 2:1 poster in the wide banner and a square thumbnail in the news frame: each shows
+    // its centred part with the frame's shape, with no band beside it.
+    struct Case {
+        int w, h;
+        bool poster;
+    };
+    for (Case c : {Case{640, 320, true}, Case{300, 300, false}}) {
+        SCOPED_TRACE(c.w);
+        auto photo = std::make_shared<rt::Texture>(nullptr, c.w, c.h);
+        rt::Image* image = c.poster ? banner->_PROMO_GamePoster : banner->_NewsThumb;
+        if (c.poster)
+            banner->ShowTheCross(photo, "https://store.example/x");
+        else
+            banner->ShowTheNews(photo, "Title", "https://news.example/x");
+        rt::Vec2 box = image->node().Size();
+        const rt::Rect& px = image->sprite.pixels;
+        EXPECT_NEAR(px.w / px.h, box.x / box.y, 0.01f);
+        EXPECT_TRUE(px.w == float(c.w) || px.h == float(c.h));  // as much as fits
+        EXPECT_NEAR(px.x * 2 + px.w, float(c.w), 0.01f);        // centred
+        EXPECT_NEAR(px.y * 2 + px.h, float(c.h), 0.01f);
+        EXPECT_FALSE(image->preserveAspect);
+    }
 }
 
 TEST(PromotionText, TitlesLoseThePublisherAndAreCutPastEightyCharacters) {

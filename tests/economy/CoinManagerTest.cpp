@@ -130,12 +130,15 @@ TEST_F(CoinTest, PurchasesChargeOnlyWhenPaidAndCallTheBuyerOnce) {
         }
         EXPECT_EQ(Stored(), c.balanceAfter);
         EXPECT_EQ(buyer->bought, c.bought);
-        EXPECT_EQ(coins->myDialog->ActiveSelf(), c.broke);
         if (c.broke) {
             ASSERT_EQ(alerts->shown.size(), 1u);
             EXPECT_EQ(alerts->shown[0].title, "Oops!");
             EXPECT_EQ(alerts->shown[0].message, T("Dialog/Broke"));
+            // The coin dialog comes when the alert is answered, not under it.
+            EXPECT_FALSE(coins->myDialog->ActiveSelf());
+            alerts->Answer(0);
         }
+        EXPECT_EQ(coins->myDialog->ActiveSelf(), c.broke);
     }
 }
 

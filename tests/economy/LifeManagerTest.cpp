@@ -132,8 +132,12 @@ TEST_F(LifeTest, PayingFiftyCoinsFromTheDialog) {
     ASSERT_NE(alerts->Open(), nullptr);
     EXPECT_EQ(alerts->Open()->title, "Oops!");
     EXPECT_EQ(lives->Lives(), 0);
-    EXPECT_TRUE(coins->myDialog->ActiveSelf());
+    // The alert stands alone: the dialog that asked is put away until it is answered.
+    EXPECT_FALSE(lives->_NoLiveLeftDialog->ActiveSelf());
+    EXPECT_FALSE(coins->myDialog->ActiveSelf());
     alerts->Answer(0);
+    EXPECT_TRUE(lives->_NoLiveLeftDialog->ActiveSelf());
+    EXPECT_TRUE(coins->myDialog->ActiveSelf());
     coins->CloseCoinDialog();
 
     prefs->SetInt(CoinManager::kCashKey, 50);
@@ -141,6 +145,12 @@ TEST_F(LifeTest, PayingFiftyCoinsFromTheDialog) {
     ASSERT_NE(alerts->Open(), nullptr);
     EXPECT_EQ(alerts->Open()->message, "Spend 50 COINs to refill all your hearts?");
     EXPECT_EQ(alerts->Open()->buttons, (std::vector<std::string>{"YES", "NO"}));
+    EXPECT_FALSE(lives->_NoLiveLeftDialog->ActiveSelf());
+    alerts->Answer(1);
+    EXPECT_TRUE(lives->_NoLiveLeftDialog->ActiveSelf());
+    EXPECT_EQ(lives->Lives(), 0);
+
+    lives->ClickSpendCoins();
     alerts->Answer(0);
     EXPECT_EQ(prefs->GetInt(CoinManager::kCashKey, -1), 0);
     EXPECT_EQ(lives->Lives(), 5);
