@@ -197,7 +197,8 @@ TEST_F(GalleryTest, ABrokenNewLibraryNeverReplacesTheGoodOne) {
 TEST_F(GalleryTest, TheViewerStaysWithinThePageAndDownloadsAPhotoOnce) {
     SetVersion(1);
     PublishLibrary(1, 20);  // page 1 holds ids 19..2, page 2 ids 1 and 0
-    for (int id : {19, 18, 1}) WritePhoto("photos/" + std::to_string(id) + ".jpg", 400, 300);
+    // Photo 0 is there too: a failed one would put the viewer away under its alert.
+    for (int id : {19, 18, 1, 0}) WritePhoto("photos/" + std::to_string(id) + ".jpg", 400, 300);
     ASSERT_TRUE(Open());
     DAVU_GLR_Control& g = Ctl();
     g.AnItemClicked(0);
