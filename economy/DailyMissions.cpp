@@ -11,6 +11,7 @@
 #include "app/PlatformCalls.h"
 #include "app/home/HOME.h"
 #include "app/sound/GoodiesManager.h"
+#include "app/ui/AppWidgets.h"
 #include "core/AppServices.h"
 #include "core/AutoLoadPhoto.h"
 #include "core/GameInfo.h"
@@ -200,6 +201,7 @@ void DailyMissions::ShowMissionInfo() {
             _DM_MName[n]->SetText(
                 known ? MyUtilities::TranslatedString("App/GameName_" + myMissionGameID[n]) : "");
     }
+    ShareFittedSize(_DM_MName, look::kHeadingSize);
     bool challengeDone = TodayWeekChallengeIsCompleted();
     if (_CL_WeekDayName) {
         _CL_WeekDayName->SetText(MyVari::NameOfWeekDayLocalized());

@@ -73,8 +73,8 @@ void BuildMissionList(rt::Node& info, DailyMissions& dm) {
         dm._DM_cplSigns[n] = &DoneSign(row, "_DM_cplSigns_" + k, {0, 0.5f}, {78, 0}, kIconSize);
         rt::Node& name = UILabel(row, {.name = "_DM_MName_" + k,
                                        .anchor = {0, 0.5f},
-                                       .pos = {330, 16},
-                                       .size = {280, 56},
+                                       .pos = {370, 16},
+                                       .size = {360, 56},
                                        .fontSize = look::kHeadingSize,
                                        .align = rt::TextAnchor::MiddleLeft});
         name.Get<rt::Text>()->bold = true;
@@ -82,15 +82,15 @@ void BuildMissionList(rt::Node& info, DailyMissions& dm) {
         dm._DM_MGoal[n] = &UILabel(row, {.name = "TxtMissionGoal",
                                          .text = "★★",
                                          .anchor = {0, 0.5f},
-                                         .pos = {330, -34},
-                                         .size = {280, 40},
+                                         .pos = {370, -34},
+                                         .size = {360, 40},
                                          .align = rt::TextAnchor::MiddleLeft,
                                          .color = look::kGold});
         dm._DM_MDone[n] = &UILabel(row, {.name = "TxtMissionDone",
                                          .term = "App/RewardUnlocked",
                                          .anchor = {0, 0.5f},
-                                         .pos = {330, -34},
-                                         .size = {280, 40},
+                                         .pos = {370, -34},
+                                         .size = {360, 40},
                                          .fontSize = look::kSmallSize,
                                          .align = rt::TextAnchor::MiddleLeft,
                                          .color = kDone});

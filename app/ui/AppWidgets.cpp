@@ -337,3 +337,14 @@ rt::Node& UITermButton(rt::Node& parent, const std::string& name, const std::str
                              .onClick = std::move(onClick),
                              .fontSize = fontSize});
 }
+
+void ShareFittedSize(std::span<rt::Text* const> labels, float size) {
+    float shared = size;
+    for (rt::Text* t : labels) {
+        if (!t) continue;
+        t->fontSize = size;
+        if (!t->GetText().empty()) shared = std::min(shared, t->ResolvedFontSize());
+    }
+    for (rt::Text* t : labels)
+        if (t) t->fontSize = shared;
+}

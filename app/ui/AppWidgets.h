@@ -3,6 +3,7 @@
 // blockers and pictures from the content root. Anchors and positions follow Node::Place: the
 // anchor is a point of the parent's rect (0..1), pos the offset of the node's centre from it.
 #include <functional>
+#include <span>
 #include <string>
 
 #include "app/ui/AppLook.h"
@@ -120,6 +121,10 @@ bool SetContentPicture(rt::Image& image, const std::string& relPath);
 // A turning ring: the loading indicator of every screen.
 rt::Node& UISpinner(rt::Node& parent, const std::string& name, rt::Vec2 anchor, rt::Vec2 pos,
                     float size, rt::Color color = look::kAccent);
+
+// Gives labels of one role (the names of a list) one size: the largest at which each fits its
+// box, from `size` down, so that a long translation does not leave one smaller than the rest.
+void ShareFittedSize(std::span<rt::Text* const> labels, float size);
 
 // Dresses the platform's panels (alerts) in the app's theme: rounded panel and buttons in
 // the app's colours instead of the runtime's plain white box.
