@@ -2,12 +2,15 @@
 // rect (best fit may shrink it, never below a readable floor) and no two labels' drawn texts
 // run into each other.
 #include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/GameInfo.h"
 #include "core/MyConstant.h"
 #include "runtime/render/TextRenderer.h"
+#include "runtime/ui/Mask.h"
 #include "runtime/ui/Text.h"
 #include "tests/app/AppFixture.h"
 
@@ -67,6 +70,27 @@ rt::Rect DrawnBox(const rt::Text& t, rt::Vec2 m) {
     return {x, y, w, h};
 }
 
+// The canvas rect of a node.
+rt::Rect WorldRect(const rt::Node& n) {
+    rt::Vec2 c[4];
+    n.WorldCorners(c);
+    const float x0 = std::min(c[0].x, c[2].x), x1 = std::max(c[0].x, c[2].x);
+    const float y0 = std::min(c[0].y, c[2].y), y1 = std::max(c[0].y, c[2].y);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// A text a mask (a scroll list's viewport) hides wholly or in part is clipped there, as it is
+// drawn: only the part inside every mask above it is checked against the screen's edge.
+bool ClippedByAMask(const rt::Text& t, const rt::Rect& box) {
+    for (const rt::Node* p = t.node().Parent(); p; p = p->Parent()) {
+        if (!p->Get<rt::Mask>()) continue;
+        const rt::Rect m = WorldRect(*p);
+        if (box.x < m.x || box.y < m.y || box.x + box.w > m.x + m.w || box.y + box.h > m.y + m.h)
+            return true;
+    }
+    return false;
+}
+
 // The scene and the overlay above it, which holds the dialogs and the game-over panel.
 std::vector<std::string> TextProblems(const std::vector<const rt::Node*>& roots, rt::Vec2 canvas,
                                       int* checked) {
@@ -92,6 +116,7 @@ std::vector<std::string> TextProblems(const std::vector<const rt::Node*>& roots,
         if (t->bestFit && t->ResolvedFontSize() < kReadableFloor)
             problems.push_back(where + " shrinks to " + std::to_string(t->ResolvedFontSize()));
         const rt::Rect box = DrawnBox(*t, m);
+        if (ClippedByAMask(*t, box)) continue;
         if (box.x < kEdge || box.y < kEdge || box.x + box.w > canvas.x - kEdge ||
             box.y + box.h > canvas.y - kEdge)
             problems.push_back(where + " touches the edge of the screen");
@@ -126,6 +151,17 @@ class TextFitTest : public AppTest {
     void Open(const std::string& scene) {
         engine->LoadSceneNow(scene);
         Frames(30);
+        // A scene that opens with songs decoded on the worker shows its texts once they are
+        // ready; the worker may still be busy with an earlier test's songs.
+        for (int i = 0; i < 300 && VisibleTexts() == 0; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            Frames(1);
+        }
+    }
+    int VisibleTexts() {
+        int checked = 0;
+        TextProblems({&Root(), &engine->PersistentRoot()}, engine->CanvasSize(), &checked);
+        return checked;
     }
     void ExpectFits(const std::string& what) {
         int checked = 0;
