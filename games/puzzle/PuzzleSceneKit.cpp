@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/ui/AppWidgets.h"
+#include "app/ui/MemberLineUp.h"
 #include "core/QuizOptions.h"
 #include "games/frame/GameSceneKit.h"
 #include "games/puzzle/PuzzleHelpPair.h"
@@ -49,8 +50,11 @@ PlayScreen BuildPlayScreen(rt::Node& root, PuzzleStageFrame& frame, const std::s
 }
 
 void BuildPregame(rt::Node& canvas, PuzzleStageFrame& frame, const std::string& nameTerm,
-                  const std::string& iconPath) {
-    rt::Node& panel = Dialog(canvas, "_Pregame", {600, 640}, &frame._Pregame);
+                  const std::string& iconPath, bool lineUp) {
+    // With the line-up the card grows by its row and the icon gives up some of its room.
+    const float lineUpH = lineUp ? 130 : 0, iconSize = lineUp ? 160 : 230;
+    rt::Node& panel =
+        Dialog(canvas, "_Pregame", {lineUp ? 660.0f : 600.0f, 640 + lineUpH}, &frame._Pregame);
     UILabel(panel, {.name = "TxtGameName",
                     .term = nameTerm,
                     .anchor = kTop,
@@ -60,15 +64,18 @@ void BuildPregame(rt::Node& canvas, PuzzleStageFrame& frame, const std::string& 
     UIPicture(panel, {.name = "ImgGameIcon",
                       .path = iconPath,
                       .anchor = kTop,
-                      .pos = {0, -250},
-                      .size = {230, 230}});
+                      .pos = {0, -135 - iconSize / 2},
+                      .size = {iconSize, iconSize}});
     rt::Node& level = UILabel(panel, {.name = "_TxtPregameLevel",
                                       .text = "",
                                       .anchor = kTop,
-                                      .pos = {0, -420},
+                                      .pos = {0, -190 - iconSize},
                                       .size = {500, 60},
                                       .fontSize = look::kHeadingSize,
                                       .color = look::kGold});
+    if (lineUp)
+        UIMemberLineUp(
+            panel, {.anchor = kTop, .pos = {0, -240 - iconSize - lineUpH / 2}, .size = {620, 116}});
     level.Get<rt::Text>()->bold = true;
     frame._TxtPregameLevel = level.Get<rt::Text>();
     UIButton(panel, {.name = "ClickStartGame",

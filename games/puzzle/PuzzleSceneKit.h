@@ -45,9 +45,10 @@ struct PlayScreen {
 // by frame._PlayUI) and the stage label `labelName` in the header between the overlay's controls.
 PlayScreen BuildPlayScreen(rt::Node& root, PuzzleStageFrame& frame, const std::string& labelName);
 
-// Title, picture, "LEVEL n" and the start control (CheckCurrentStage(true)).
+// Title, picture, "LEVEL n" and the start control (CheckCurrentStage(true)); with lineUp also
+// the members' faces and names, for the games that ask for a member.
 void BuildPregame(rt::Node& canvas, PuzzleStageFrame& frame, const std::string& nameTerm,
-                  const std::string& iconPath);
+                  const std::string& iconPath, bool lineUp = false);
 
 struct CompletionPanel {
     rt::Node* panel = nullptr;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/ui/AppWidgets.h"
+#include "app/ui/MemberLineUp.h"
 #include "core/TimerControl.h"
 #include "games/action/ActionSceneKit.h"
 #include "games/action/round/GameRoundCharacter.h"
@@ -41,6 +42,8 @@ constexpr float kMass = 1;
 // Canvas rows (from the top; the overlay's header takes the first 150 units).
 constexpr float kAskY = -185, kNameY = -250, kTimerY = -330, kTimerBarY = -372;
 constexpr float kTimerBarWidth = 420;
+// The line-up between the name (down to 292) and the top face of the wheel (from 414).
+constexpr float kLineUpY = -353;
 
 rt::Rigidbody2D& SpinningBody(rt::Node& n) {
     auto& body = n.Add<rt::Rigidbody2D>(rt::BodyType2D::Dynamic);
@@ -125,10 +128,14 @@ void BuildRoundScene(rt::Node& root) {
                                                 .barHeight = 16,
                                                 .fontSize = 46});
 
-    // Under the wheel, so that every member the card asks for stays in sight.
-    rt::Node& pre = actionkit::StartLayer(canvas, "_Pregame", gamekit::GameText("App/GameName_0_0"),
-                                          gamekit::GameText("Game/Instruction_Round"), "",
-                                          {0, -400}, {660, 220});
-    actionkit::StartButton(pre, [&ctrl] { ctrl.ClickStartGame(); });
+    // The start layer: the card under the wheel, so that every member it asks for stays in
+    // sight, and the line-up above the wheel, over the clock that has not started yet.
+    rt::Node& pre = canvas.AddUIChild("_Pregame");
+    pre.Stretch();
+    rt::Node& card = actionkit::StartLayer(
+        pre, "CTNStartCard", gamekit::GameText("App/GameName_0_0"),
+        gamekit::GameText("Game/Instruction_Round"), "", {0, -400}, {660, 220});
+    actionkit::StartButton(card, [&ctrl] { ctrl.ClickStartGame(); });
+    UIMemberLineUp(pre, {.anchor = {0.5f, 1}, .pos = {0, kLineUpY}, .size = {660, 112}});
     ctrl._Pregame = &pre;
 }

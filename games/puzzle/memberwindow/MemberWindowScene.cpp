@@ -132,7 +132,7 @@ void BuildMemberWindowScene(rt::Node& root) {
     help.SetActive(false);
     play.SetActive(false);
 
-    BuildPregame(canvas, ctrl, "App/GameName_2_1", "PICTURES/GameIcon_2_1.png");
+    BuildPregame(canvas, ctrl, "App/GameName_2_1", "PICTURES/GameIcon_2_1.png", true);
     CompletionPanel done = BuildCompletion(canvas, ctrl, {450, 475});
     ctrl._CPLPhoto = done.photo;
 }

@@ -195,7 +195,7 @@ void BuildNameTagScene(rt::Node& root) {
     help.SetActive(false);
     play.SetActive(false);
 
-    BuildPregame(canvas, ctrl, "App/GameName_2_5", "PICTURES/GameIcon_2_5.png");
+    BuildPregame(canvas, ctrl, "App/GameName_2_5", "PICTURES/GameIcon_2_5.png", true);
     CompletionPanel done = BuildCompletion(canvas, ctrl, {528, 341});
     ctrl._CPLPhoto = done.photo;
 }

@@ -1,3 +1,4 @@
+#include "core/MyConstant.h"
 #include "core/TimerControl.h"
 #include "games/action/round/GameRoundControl.h"
 #include "runtime/ui/Button.h"
@@ -37,6 +38,20 @@ TEST_F(RoundGameTest, TapsBeforeTheStartButtonAreIgnored) {
     EXPECT_FALSE(game->Ending());
     EXPECT_TRUE(game->_Pregame->ActiveSelf());
     EXPECT_EQ(ActiveHolders(), 3);
+}
+
+TEST_F(RoundGameTest, TheStartCardShowsTheLineUpAndItGoesWithTheStart) {
+    rt::Node* lineUp = game->_Pregame->Find("CTNLineUp");
+    ASSERT_NE(lineUp, nullptr);
+    for (int m = 0; m < MyConstant::kMemberCount; ++m) {
+        rt::Node* member = lineUp->Find("CTNLineUpMember" + std::to_string(m));
+        ASSERT_NE(member, nullptr);
+        EXPECT_NE(member->Find("ImgFace"), nullptr);
+        EXPECT_NE(member->Find("TxtName"), nullptr);
+    }
+    EXPECT_TRUE(lineUp->ActiveInHierarchy());
+    Start();
+    EXPECT_FALSE(lineUp->ActiveInHierarchy());
 }
 
 TEST_F(RoundGameTest, ARightTapScoresAndAWrongOneEndsTheGame) {

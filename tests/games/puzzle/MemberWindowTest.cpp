@@ -8,6 +8,7 @@
 #include "games/puzzle/memberwindow/GameENL.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/FadeGroup.h"
+#include "runtime/ui/Text.h"
 #include "tests/games/puzzle/PuzzleFixture.h"
 
 namespace {
@@ -43,6 +44,24 @@ class MemberWindowTest : public PuzzleTest {
     float Alpha(int i) { return Ctrl()._AnswerOptions[size_t(i)]->Get<rt::FadeGroup>()->alpha; }
     int AWrongOne() { return (Ctrl()._CorrectChoice + 1) % GameENL::kMembers; }
 };
+
+TEST_F(PuzzleTest, TheStartCardsOfTheGamesThatAskForAMemberShowTheLineUp) {
+    // Member window and name tag ask for members; spot the difference does not.
+    for (auto [id, shown] : {std::pair{1, true}, {5, true}, {0, false}}) {
+        SCOPED_TRACE(id);
+        OpenGame(id);
+        ASSERT_TRUE(Active("_Pregame"));
+        EXPECT_EQ(Active("CTNLineUp"), shown);
+        if (!shown) continue;
+        ASSERT_EQ(MyConstant::_Members.size(), 7u);
+        for (int m = 0; m < 7; ++m) {
+            rt::Node& member = Named("CTNLineUpMember" + std::to_string(m));
+            EXPECT_TRUE(member.ActiveInHierarchy());
+            EXPECT_EQ(member.Find("TxtName")->Get<rt::Text>()->GetText(),
+                      MyConstant::_Members[size_t(m)]);
+        }
+    }
+}
 
 TEST_F(MemberWindowTest, WrongPicksCostALifeTheRightOneOpensTheWindowAndCompletes) {
     ASSERT_TRUE(StartArmed(2));
