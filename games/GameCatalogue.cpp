@@ -21,6 +21,7 @@
 #include "games/art/songwheel/SongWheelScene.h"
 #include "games/frame/GameFrame.h"
 #include "games/multi/MultiSongScene.h"
+#include "games/multi/mvduel/MultiMVScene.h"
 #include "games/puzzle/diff/DiffScene.h"
 #include "games/puzzle/jigsaw/JigsawScene.h"
 #include "games/puzzle/memberwindow/MemberWindowScene.h"
@@ -76,7 +77,7 @@ std::vector<GameInfo> Rows() {
         {.type = kPuzzle, .id = 6, .build = BuildJigsawScene,       .levelCount = Stages(6), .contentFolder = "VYRGame/JigsawPuzzle"},
         // Two players on one device.
         {.type = kMulti, .id = 0, .build = BuildMultiSongScene},
-        {.type = kMulti, .id = 1},
+        {.type = kMulti, .id = 1, .build = BuildMultiMVScene},
         {.type = kMulti, .id = 2},
         // Weekly challenges: the day's one opens from the missions tab.
         {.type = kChallenge, .id = 0},

@@ -52,9 +52,12 @@ void MultiGame::ClickPreReady(int pid) {
     BeginPlay();
 }
 
-void MultiGame::DeclareWinner(int pid) {
+void MultiGame::DeclareWinner(int pid, bool applause) {
     winner_ = pid;
-    GameOverlay::PlaySoundApplause();
+    if (applause)
+        GameOverlay::PlaySoundApplause();
+    else
+        GameOverlay::PlaySoundError();
     GameOverlay::ShowTheInterstitial();
     if (_BTNPlayAgain) _BTNPlayAgain->SetActive(true);
 }

@@ -45,9 +45,9 @@ class MultiGame : public GameFrame {
     virtual void ResetGame() = 0;
     // Both players are ready: the game's first round.
     virtual void BeginPlay() = 0;
-    // Ends the game for the winner: applause, an interstitial, the play-again control. The game
-    // shows the banners itself.
-    void DeclareWinner(int pid);
+    // Ends the game for the winner: applause (or the error sound, for a game lost by a
+    // mistake), an interstitial, the play-again control. The game shows the banners itself.
+    void DeclareWinner(int pid, bool applause = true);
 
   private:
     void ShowReadiness(int pid);

@@ -98,4 +98,27 @@ void MiddleControls(rt::Node& parent, MultiGame& ctrl) {
     ctrl._BTNPlayAgain->SetActive(false);
 }
 
+rt::Node& ControllerNode(rt::Node& root, const std::string& name) {
+    rt::Node& canvas = gamekit::GameCanvas(root, "CTNGame");
+    UIBackground(canvas);
+    rt::Node& ctrlNode = canvas.AddUIChild(name);
+    ctrlNode.Stretch();
+    return ctrlNode;
+}
+
+rt::Node& PlayScreen(rt::Node& ctrlNode, MultiGame& ctrl) {
+    rt::Node& play = ctrlNode.AddUIChild("_PlayUI");
+    play.Stretch();
+    ctrl._PlayUI = &play;
+    return play;
+}
+
+void FinishScene(rt::Node& ctrlNode, MultiGame& ctrl, const std::string& titleTerm,
+                 const std::string& instructionTerm) {
+    ctrl._Pregame = &PregamePanel(ctrlNode, ctrl, gamekit::GameText(titleTerm),
+                                  gamekit::GameText(instructionTerm));
+    MiddleControls(ctrlNode, ctrl);
+    ctrl.AllContainerToHide();
+}
+
 }  // namespace multikit

@@ -5,12 +5,9 @@
 #include <array>
 #include <string>
 
+#include "games/multi/MultiGame.h"
 #include "runtime/core/Math.h"
-
-namespace rt {
-class Node;
-}
-class MultiGame;
+#include "runtime/core/Node.h"
 
 namespace multikit {
 
@@ -27,5 +24,27 @@ rt::Node& PregamePanel(rt::Node& parent, MultiGame& ctrl, const std::string& tit
                        const std::string& instruction);
 // The strip between the halves: the home control "BtnHome" and "_BTNPlayAgain".
 void MiddleControls(rt::Node& parent, MultiGame& ctrl);
+
+// The canvas "CTNGame" with the app's backdrop and the stretched node of the controller.
+rt::Node& ControllerNode(rt::Node& root, const std::string& name);
+// The stretched play screen "_PlayUI" of ctrl, for both halves.
+rt::Node& PlayScreen(rt::Node& ctrlNode, MultiGame& ctrl);
+// The pre-game panel with the game's title and instruction terms and the middle controls
+// over the halves; everything but the pre-game panel hidden.
+void FinishScene(rt::Node& ctrlNode, MultiGame& ctrl, const std::string& titleTerm,
+                 const std::string& instructionTerm);
+
+// A two-player scene: the controller `Control` on its node `ctrlName`, its halves
+// `_PLAYERs[pid]` made by buildHalf(playScreen, pid), the pre-game panel and the controls.
+template <class Control, class BuildHalf>
+Control& MultiScene(rt::Node& root, const std::string& ctrlName, const std::string& titleTerm,
+                    const std::string& instructionTerm, BuildHalf buildHalf) {
+    rt::Node& ctrlNode = ControllerNode(root, ctrlName);
+    auto& ctrl = ctrlNode.Add<Control>();
+    rt::Node& play = PlayScreen(ctrlNode, ctrl);
+    for (int p = 0; p < MultiGame::kPlayers; ++p) ctrl._PLAYERs[size_t(p)] = &buildHalf(play, p);
+    FinishScene(ctrlNode, ctrl, titleTerm, instructionTerm);
+    return ctrl;
+}
 
 }  // namespace multikit

@@ -181,19 +181,6 @@ MultiSong_Player& BuildPlayer(rt::Node& play, int pid) {
 }  // namespace
 
 void BuildMultiSongScene(rt::Node& root) {
-    rt::Node& canvas = gamekit::GameCanvas(root, "CTNGame");
-    UIBackground(canvas);
-    rt::Node& ctrlNode = canvas.AddUIChild("MultiSong_Control");
-    ctrlNode.Stretch();
-    auto& ctrl = ctrlNode.Add<MultiSong_Control>();
-
-    rt::Node& play = ctrlNode.AddUIChild("_PlayUI");
-    play.Stretch();
-    ctrl._PlayUI = &play;
-    for (int p = 0; p < MultiGame::kPlayers; ++p) ctrl._PLAYERs[size_t(p)] = &BuildPlayer(play, p);
-
-    ctrl._Pregame = &multikit::PregamePanel(ctrlNode, ctrl, gamekit::GameText("App/GameName_3_0"),
-                                            gamekit::GameText("Game/Instruction_MultiSong"));
-    multikit::MiddleControls(ctrlNode, ctrl);
-    ctrl.AllContainerToHide();
+    multikit::MultiScene<MultiSong_Control>(root, "MultiSong_Control", "App/GameName_3_0",
+                                            "Game/Instruction_MultiSong", BuildPlayer);
 }

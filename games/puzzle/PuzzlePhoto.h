@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "runtime/render/Texture.h"
+#include "runtime/routine/Routine.h"
 
 struct PuzzlePhoto {
     bool done = false;
@@ -16,3 +17,9 @@ struct PuzzlePhoto {
     std::shared_ptr<rt::Texture> texture;
     std::vector<std::uint8_t> bytes;  // as downloaded (a JPEG), for saving to the gallery
 };
+
+// Asks for the download address of fileName in the content folder, GETs it and decodes it into
+// out. Only a plain file name reaches the storage; a connection error and an answer that is no
+// picture are failures that trying again may mend.
+rt::Routine FetchContentPhoto(std::string folder, std::string fileName,
+                              std::shared_ptr<PuzzlePhoto> out);

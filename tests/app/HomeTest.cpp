@@ -93,19 +93,20 @@ TEST_F(HomeTest, StoredValuesOutOfRangeShowWithinTheirRange) {
     EXPECT_FALSE(Active("_PopUp_Ads") || Active("_PopUp_Share"));
 }
 
-TEST_F(HomeTest, AGameCardOpensItsSceneAndThePlaceholderLeadsHome) {
+TEST_F(HomeTest, AGameCardOpensItsSceneAndItsHomeControlLeadsBack) {
     OpenHome();
-    // A game still to come: its card opens the placeholder.
     Item("_GI_Multi1").PickMe();
     Frames(2);
     EXPECT_EQ(engine->ActiveSceneName(), "GAME_3_1");
     EXPECT_EQ(MyVari::_PlayingGameType, 3);
     EXPECT_EQ(MyVari::_PlayingGameID, 1);
-    EXPECT_TRUE(Active("_BackHomeBTN"));
-    engine->FindActiveNode("_BackHomeBTN")->Get<rt::Button>()->Click();
+    // A two-player game keeps the overlay's buttons hidden and has its own way home.
+    EXPECT_FALSE(Active("_BackHomeBTN"));
+    rt::Node* home = engine->FindActiveNode("BtnHome");
+    ASSERT_NE(home, nullptr);
+    home->Get<rt::Button>()->Click();
     Frames(4);
     EXPECT_EQ(engine->ActiveSceneName(), "Home");
-    EXPECT_FALSE(Active("_BackHomeBTN"));
 }
 
 TEST_F(HomeTest, ChoosingTheStoredLanguageDoesNothing) {

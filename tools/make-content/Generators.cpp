@@ -23,6 +23,7 @@ const std::vector<AssetKind>& AllAssetKinds() {
         {"webtoon", AddWebtoonJobs},
         {"memories", AddMemoriesJobs},
         {"mvscene", AddMvSceneJobs},
+        {"multi", AddMultiArtJobs},
     };
     return kinds;
 }

@@ -42,5 +42,6 @@ extern const int kVotingPhotoLists;
 extern const int kVotingPhotoListVersion;
 void AddMemoriesJobs(const ContentTables& tables, JobList& jobs);
 void AddMvSceneJobs(const ContentTables& tables, JobList& jobs);
+void AddMultiArtJobs(const ContentTables& tables, JobList& jobs);
 
 }  // namespace makecontent
