@@ -1,5 +1,6 @@
 #include "games/action/ActionGame.h"
 
+#include "games/action/ActionCamera.h"
 #include "games/frame/GameMessages.h"
 #include "games/frame/GameOverlay.h"
 #include "runtime/core/Engine.h"
@@ -64,6 +65,16 @@ bool ActionGame::OnButton(rt::Vec2 canvas) const {
 
 bool ActionGame::PointerHeld() const {
     return engine().GetInput().GetPointer();
+}
+
+float ActionGame::CameraHeight() const {
+    return _CAM_Tran ? _CAM_Tran->Position().y : 0;
+}
+
+void ActionGame::SetCamera(rt::Vec2 p) {
+    if (!_CAM_Tran) return;
+    _CAM_Tran->SetPosition(p);
+    if (auto* cam = _CAM_Tran->Get<ActionCamera>()) cam->Apply();
 }
 
 void ActionGame::ShakeCamera() {

@@ -41,6 +41,8 @@ class ActionGame : public GameFrame {
 
     // True from the failure until the game-over panel is up.
     bool Ending() const { return ending_; }
+    // The height of the main camera's node (0 for a game without one).
+    float CameraHeight() const;
 
   protected:
     explicit ActionGame(ActionFrameDef def)
@@ -65,6 +67,8 @@ class ActionGame : public GameFrame {
     // Whether a pointer at this canvas point is over an interactable button.
     bool OnButton(rt::Vec2 canvas) const;
     bool PointerHeld() const;
+    // Moves the main camera's node and the camera with it, at once.
+    void SetCamera(rt::Vec2 p);
     // The failure shake of the main camera.
     void ShakeCamera();
     // The failure sequence: stop, shake, wait, hide, hand over the score.

@@ -132,16 +132,6 @@ void GameDrop_Control::OneMoreCloudLanded() {
     FXPool::Get().Spawn(_SmokeFX, _CHA_OBJ->Position() + rt::Vec2{0, -avatarSize * 0.45f});
 }
 
-float GameDrop_Control::CameraHeight() const {
-    return _CAM_Tran ? _CAM_Tran->Position().y : 0;
-}
-
-void GameDrop_Control::SetCamera(rt::Vec2 p) {
-    if (!_CAM_Tran) return;
-    _CAM_Tran->SetPosition(p);
-    if (auto* cam = _CAM_Tran->Get<ActionCamera>()) cam->Apply();
-}
-
 void GameDrop_Control::StopPlay() {
     GameOverlay::PlaySoundError();
     if (_CHA_Bodie) {

@@ -58,7 +58,6 @@ class GameDrop_Control : public ActionGame {
     // Whether a pointer at this pixel column tilts the pads clockwise (the right half, the
     // middle column included).
     bool OnRightHalf(float pixelX) const;
-    float CameraHeight() const;
     void Update() override;
     void LateUpdate() override;
 
@@ -69,7 +68,6 @@ class GameDrop_Control : public ActionGame {
 
   private:
     void ApplyTilt();
-    void SetCamera(rt::Vec2 p);
 
   protected:
     void NeedSceneData(SceneDataCheck& check) const override {

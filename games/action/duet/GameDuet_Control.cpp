@@ -122,16 +122,6 @@ void GameDuet_Control::LateUpdate() {
     if (_CHA_Avatars[0] && !_CHA_Avatars[0]->IsVisible()) YouFailed();
 }
 
-float GameDuet_Control::CameraHeight() const {
-    return _CAM_Tran ? _CAM_Tran->Position().y : 0;
-}
-
-void GameDuet_Control::SetCamera(rt::Vec2 p) {
-    if (!_CAM_Tran) return;
-    _CAM_Tran->SetPosition(p);
-    if (auto* cam = _CAM_Tran->Get<ActionCamera>()) cam->Apply();
-}
-
 void GameDuet_Control::StopPlay() {
     GameOverlay::PlaySoundError();
     for (rt::Rigidbody2D* b : _CHA_Bodies)

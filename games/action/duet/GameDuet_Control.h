@@ -49,7 +49,6 @@ class GameDuet_Control : public ActionGame {
     void ArrangeThisObstaclesGroup(GameDuet_OBGroup& group);
     void TapToStart();
     void TapInPlay();
-    float CameraHeight() const;
     void Update() override;
     void LateUpdate() override;
 
@@ -57,9 +56,6 @@ class GameDuet_Control : public ActionGame {
     void InitThings() override;
     void StopPlay() override;
     int FinalScore() const override;
-
-  private:
-    void SetCamera(rt::Vec2 p);
 
   protected:
     void NeedSceneData(SceneDataCheck& check) const override {

@@ -141,10 +141,6 @@ void GameFly_Control::StopPlay() {
     for (GameFly_Enemy* e : _PoolObs) e->StopShooting();
 }
 
-float GameFly_Control::CameraHeight() const {
-    return _CAM_Tran ? _CAM_Tran->Position().y : 0;
-}
-
 float GameFly_Control::PlayerHeight() const {
     return _CHA_OBJ ? _CHA_OBJ->Position().y : 0;
 }
@@ -152,10 +148,4 @@ float GameFly_Control::PlayerHeight() const {
 int GameFly_Control::FinalScore() const {
     // Falling out below the start is no score, not a negative one.
     return std::max(0, int(std::floor(PlayerHeight())));
-}
-
-void GameFly_Control::SetCamera(rt::Vec2 p) {
-    if (!_CAM_Tran) return;
-    _CAM_Tran->SetPosition(p);
-    if (auto* cam = _CAM_Tran->Get<ActionCamera>()) cam->Apply();
 }

@@ -53,7 +53,6 @@ class GameFly_Control : public ActionGame {
     using ActionGame::YouFailed;
     // Hit by a missile (false) or fallen out of the screen (true).
     void YouFailed(bool scrWall);
-    float CameraHeight() const;
     float PlayerHeight() const;
     void Update() override;
     void LateUpdate() override;
@@ -62,7 +61,4 @@ class GameFly_Control : public ActionGame {
     void InitThings() override;
     void StopPlay() override;
     int FinalScore() const override;
-
-  private:
-    void SetCamera(rt::Vec2 p);
 };

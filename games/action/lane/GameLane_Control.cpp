@@ -204,12 +204,6 @@ void GameLane_Control::AnObjectNeedRespawn(rt::Node& theOBJ) {
     }
 }
 
-void GameLane_Control::SetCamera(rt::Vec2 p) {
-    if (!_CAM_Tran) return;
-    _CAM_Tran->SetPosition(p);
-    if (auto* cam = _CAM_Tran->Get<ActionCamera>()) cam->Apply();
-}
-
 void GameLane_Control::StopPlay() {
     GameOverlay::PlaySoundError();
     for (MyTRIGGER2D* t : _CHA_Trigger)

@@ -77,6 +77,5 @@ class GameLane_Control : public ActionGame {
 
   private:
     rt::Routine RunStartGame();
-    void SetCamera(rt::Vec2 p);
     bool starting_ = false;
 };

@@ -165,10 +165,6 @@ void GamePlanet_Control::StopPlay() {
     KillSceneTweens(RoundTweens::Kill);
 }
 
-float GamePlanet_Control::CameraHeight() const {
-    return _CAM_Tran ? _CAM_Tran->Position().y : 0;
-}
-
 float GamePlanet_Control::PlayerHeight() const {
     return _CHA_OBJ ? _CHA_OBJ->Position().y : 0;
 }
@@ -176,10 +172,4 @@ float GamePlanet_Control::PlayerHeight() const {
 int GamePlanet_Control::FinalScore() const {
     // Leaving the screen below the start is no score, not a negative one.
     return std::max(0, int(std::floor(PlayerHeight())));
-}
-
-void GamePlanet_Control::SetCamera(rt::Vec2 p) {
-    if (!_CAM_Tran) return;
-    _CAM_Tran->SetPosition(p);
-    if (auto* cam = _CAM_Tran->Get<ActionCamera>()) cam->Apply();
 }

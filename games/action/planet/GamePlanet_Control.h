@@ -48,7 +48,6 @@ class GamePlanet_Control : public ActionGame {
     void APlanetLanded(GamePlanet_Planet& planet);
     using ActionGame::YouFailed;
     void YouFailed(bool bySkull);
-    float CameraHeight() const;
     float PlayerHeight() const;
     void Update() override;
     void LateUpdate() override;
@@ -61,5 +60,4 @@ class GamePlanet_Control : public ActionGame {
 
   private:
     rt::Routine RunAnimationLand();
-    void SetCamera(rt::Vec2 p);
 };

@@ -128,12 +128,6 @@ void GameZicZag_Control::LateUpdate() {
     if (_ImPlaying && _CHA_OBJ) SetCamera({0, _CHA_OBJ->Position().y + cameraAbove});
 }
 
-void GameZicZag_Control::SetCamera(rt::Vec2 p) {
-    if (!_CAM_Tran) return;
-    _CAM_Tran->SetPosition(p);
-    if (auto* cam = _CAM_Tran->Get<ActionCamera>()) cam->Apply();
-}
-
 void GameZicZag_Control::StopPlay() {
     GameOverlay::PlaySoundWrong2();
     GameOverlay::PlaySoundError();

@@ -67,7 +67,6 @@ class GameZicZag_Control : public ActionGame {
 
   private:
     rt::Routine RunReuseBlock(rt::Node* block);
-    void SetCamera(rt::Vec2 p);
 
   protected:
     void NeedSceneData(SceneDataCheck& check) const override {
