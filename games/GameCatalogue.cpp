@@ -7,6 +7,7 @@
 #include "games/action/duet/DuetScene.h"
 #include "games/action/fly/FlyScene.h"
 #include "games/action/heart/HeartScene.h"
+#include "games/action/jumpy/JumpyScene.h"
 #include "games/action/lane/LaneScene.h"
 #include "games/action/planet/PlanetScene.h"
 #include "games/action/round/RoundScene.h"
@@ -55,7 +56,7 @@ std::vector<GameInfo> Rows() {
         {.type = kAction, .id = 5, .build = BuildZicZagScene, .stars = {10, 40, 100}, .missionEligible = true},
         {.type = kAction, .id = 6, .build = BuildPlanetScene, .stars = {5, 30, 80},   .missionEligible = true},
         {.type = kAction, .id = 7, .build = BuildLaneScene,   .stars = {5, 25, 50},   .missionEligible = true},
-        {.type = kAction, .id = 8,                            .stars = {10, 30, 80},  .missionEligible = true},
+        {.type = kAction, .id = 8, .build = BuildJumpyScene,  .stars = {10, 30, 80},  .missionEligible = true},
         {.type = kAction, .id = 9, .build = BuildFlyScene,    .stars = {5, 30, 70},   .missionEligible = true},
         // Art: two of them pause.
         {.type = kArt, .id = 0, .build = BuildMusicQuizScene,      .stars = {5, 100, 300},    .pausable = true, .missionEligible = true},

@@ -208,6 +208,70 @@ void PlanetSkull(Canvas& c) {
         c.Line(m + s * x, m + s * 0.22f, m + s * x, m + s * 0.34f, s * 0.025f, dark);
 }
 
+// --- Jumpy: a city at night under searchlights; stage-truss tiles and speaker blocks (light,
+// to be tinted by the group's colour). ---------------------------------------------------------
+void JumpyBackdrop(Canvas& c, Rng& rng) {
+    const float w = float(c.Width()), h = float(c.Height());
+    NightSky(c, rng, Colour::Hex(0xFFC845), Colour::Hex(0x7FD8FF));
+    // Searchlights sweeping up from the city.
+    const Colour beams[] = {Colour::Hex(0xFFC845), Colour::Hex(0x7FD8FF), Colour::Hex(0xFF5C8A)};
+    for (int k = 0; k < 4; ++k)
+        c.Beam(w * (0.2f + 0.2f * float(k)), h * 1.02f, h * 0.9f, rng.Realf(6, 9),
+               180 + rng.Realf(-22, 22), beams[k % 3].WithAlpha(0.07f));
+    // The skyline: towers with lit windows, darker towards the front.
+    for (int row = 0; row < 2; ++row) {
+        const Colour tower = row == 0 ? Colour::Hex(0x231B52) : Colour::Hex(0x140F33);
+        float x = -10;
+        while (x < w + 10) {
+            const float tw = rng.Realf(36, 70), th = rng.Realf(90, 230) - float(row) * 50;
+            const float top = h - th;
+            c.RoundedRect(x, top, tw, th + 4, 3, tower);
+            for (float wy = top + 10; wy < h - 12; wy += 16)
+                for (float wx = x + 7; wx < x + tw - 9; wx += 12)
+                    if (rng.Realf(0, 1) < 0.35f)
+                        c.RoundedRect(
+                            wx, wy, 5, 7, 1,
+                            Colour::Hex(0xFFE7A8, rng.Realf(0.25f, 0.7f - 0.2f * float(row))));
+            x += tw + rng.Realf(2, 10);
+        }
+    }
+    c.Glow(w * 0.5f, h * 1.02f, w * 0.6f, Colour::Hex(0xFF5C8A, 0.15f));
+    // Notes floating up between the towers.
+    for (int i = 0; i < 9; ++i)
+        Note(c, rng.Realf(40, w - 40), rng.Realf(h * 0.1f, h * 0.7f), rng.Realf(14, 22),
+             beams[i % 3].WithAlpha(rng.Realf(0.18f, 0.32f)));
+}
+
+void JumpyTruss(Canvas& c) {
+    const float s = float(c.Width());
+    const Colour metal{1, 1, 1, 1}, shade = Colour::Hex(0xB9B0E6);
+    c.RoundedRect(1, 1, s - 2, s - 2, 6, Colour::Hex(0x1C1838, 0.55f));
+    // Top and bottom chords with the cross braces of a truss.
+    c.RoundedRect(2, 4, s - 4, s * 0.16f, 4, metal);
+    c.RoundedRect(2, s * 0.8f, s - 4, s * 0.16f, 4, shade);
+    c.Line(s * 0.12f, s * 0.2f, s * 0.88f, s * 0.8f, s * 0.08f, metal);
+    c.Line(s * 0.12f, s * 0.8f, s * 0.88f, s * 0.2f, s * 0.08f, shade);
+    // A stage lamp in the middle.
+    c.Glow(s / 2, s / 2, s * 0.34f, Colour{1, 1, 1, 0.45f});
+    c.Circle(s / 2, s / 2, s * 0.13f, Colour::Hex(0xFFF6D8));
+}
+
+void JumpyBlock(Canvas& c) {
+    const float s = float(c.Width()), m = s / 2;
+    c.RoundedRectGradient(4, 4, s - 8, s - 8, 14, Colour{1, 1, 1, 1}, Colour::Hex(0xC9C2F0));
+    c.RoundedRect(10, 10, s - 20, 8, 4, Colour{1, 1, 1, 0.7f});  // highlight
+    // Two speaker cones.
+    for (float y : {s * 0.34f, s * 0.7f}) {
+        const float r = s * (y < m ? 0.13f : 0.2f);
+        c.Circle(m, y, r + 4, Colour::Hex(0x2A2452, 0.9f));
+        c.Circle(m, y, r, Colour::Hex(0x4B4370));
+        c.Ring(m, y, r, 2.5f, Colour{1, 1, 1, 0.6f});
+        c.Circle(m, y, r * 0.35f, Colour::Hex(0x1C1838));
+    }
+    for (float x : {12.0f, s - 12})
+        for (float y : {12.0f, s - 12}) c.Circle(x, y, 3, Colour::Hex(0x8C7FD6));
+}
+
 struct Picture {
     const char* path;
     int width, height;
@@ -232,6 +296,9 @@ std::vector<Picture> Pictures() {
         {"ACTION/Planet/Skull.png", 96, 96, 0.2, [](Canvas& c, Rng&) { PlanetSkull(c); }},
         {"ACTION/Lane/Road.png", 512, 204, 0.5, [](Canvas& c, Rng&) { LaneRoad(c); }},
         {"ACTION/Lane/Obstacle.png", 144, 100, 0.3, [](Canvas& c, Rng&) { LaneObstacle(c); }},
+        {"ACTION/Jumpy/Backdrop.png", kBackdropW, kBackdropH, 2.0, JumpyBackdrop},
+        {"ACTION/Jumpy/Truss.png", 64, 64, 0.1, [](Canvas& c, Rng&) { JumpyTruss(c); }},
+        {"ACTION/Jumpy/Block.png", 128, 128, 0.3, [](Canvas& c, Rng&) { JumpyBlock(c); }},
     };
 }
 
