@@ -163,10 +163,8 @@ void BuildJumpyScene(rt::Node& root) {
     ctrl.avatarSize = kAvatarSize;
     ctrl._FXDie = actionkit::PuffFX("Die", look::kAccent, 1.3f, 0.6f);
 
-    rt::Node& play = actionkit::WorldStage(root, ctrl);
-    actionkit::WorldSprite(*ctrl._CAM_Tran, "City",
-                           gamekit::ContentSprite("ACTION/Jumpy/Backdrop.png"), {6.3f, 11.2f},
-                           rt::Color::White(), -900);
+    rt::Node& play =
+        actionkit::WorldStage(root, ctrl, {.name = "City", .path = "ACTION/Jumpy/Backdrop.png"});
     ctrl._OContainer = &play.AddChild("_OContainer");
     Looks looks{gamekit::ContentSprite("ACTION/Jumpy/Truss.png"),
                 gamekit::ContentSprite("ACTION/Jumpy/Block.png")};
