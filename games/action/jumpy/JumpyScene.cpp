@@ -158,8 +158,7 @@ void SpinningBlock(rt::Node& g, const Looks& looks) {
 }  // namespace
 
 void BuildJumpyScene(rt::Node& root) {
-    rt::Node& ctrlNode = root.AddChild("GameJumpy_Control");
-    auto& ctrl = ctrlNode.Add<GameJumpy_Control>();
+    auto& ctrl = gamekit::AddControl<GameJumpy_Control>(root, "GameJumpy_Control");
     ctrl.avatarSize = kAvatarSize;
     ctrl._FXDie = actionkit::PuffFX("Die", look::kAccent, 1.3f, 0.6f);
 
