@@ -210,6 +210,30 @@ bool ScriptDriver::Execute(const std::string& line, std::string* reason) {
         Frames(1);
         return true;
     }
+    if (cmd == "press-one-of") {
+        // Labels apart by " | ": exactly one of them must be on a button now. A script answers
+        // a question shown in a random order this way, with the right answers of all of them.
+        std::string rest = Rest(in), shown;
+        Button* pick = nullptr;
+        size_t labels = 0;
+        for (size_t from = 0; from <= rest.size();) {
+            size_t bar = rest.find(" | ", from);
+            std::string label = rest.substr(from, bar == std::string::npos ? bar : bar - from);
+            from = bar == std::string::npos ? rest.size() + 1 : bar + 3;
+            if (label.empty()) continue;
+            ++labels;
+            Button* b = FindButton(engine_, label);
+            if (!b || b == pick) continue;
+            if (pick) return fail("both '" + shown + "' and '" + label + "' are shown");
+            pick = b;
+            shown = label;
+        }
+        if (labels == 0) return fail("script error: press-one-of LABEL | LABEL ...");
+        if (!pick) return fail("none of '" + rest + "' is on an interactable button");
+        pick->Click();
+        Frames(1);
+        return true;
+    }
     if (cmd == "load-scene") {
         std::string name = Rest(in);
         if (!engine_.HasScene(name)) return fail("no scene named '" + name + "'");

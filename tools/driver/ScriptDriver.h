@@ -3,6 +3,7 @@
 // one line per step ("ok   <command>" or "FAIL <command>: <reason>") and stopping at the
 // first failed expectation. Commands:
 //   wait SECONDS | frames N | tap X Y | drag X1 Y1 X2 Y2 [SECONDS] | press LABEL
+//   press-one-of LABEL | LABEL ...
 //   load-scene NAME | set-pref int|float|string KEY VALUE | expect-scene NAME
 //   expect-text TEXT | expect-active NAME | expect-hidden NAME | expect-pref KEY VALUE
 //   screenshot FILE | dump-prefs | dump-tree

@@ -93,6 +93,41 @@ TEST_F(DriverTest, FailedExpectationsStopWithNonZero) {
     }
 }
 
+TEST_F(DriverTest, PressOneOfPressesTheOnlyLabelShown) {
+    std::ostringstream out;
+    ScriptDriver d(*engine, prefs.get(), 1.0f / 90, out);
+    ASSERT_EQ(d.RunText("load-scene Menu\n"), 0);
+    EXPECT_EQ(d.RunText("press-one-of Stop | Start | Pause\nexpect-text Started\n"), 0)
+        << out.str();
+    // Its text and its name are the same button.
+    EXPECT_EQ(d.RunText("press-one-of Start | ClickStartGame\n"), 0) << out.str();
+
+    struct Case {
+        const char* script;
+        int rc;
+        const char* reason;
+    } cases[] = {
+        {"press-one-of Stop | Pause\n", 1, "none of 'Stop | Pause'"},
+        {"press-one-of\n", 2, "script error"},
+    };
+    for (auto& c : cases) {
+        std::ostringstream o;
+        ScriptDriver e(*engine, prefs.get(), 1.0f / 90, o);
+        EXPECT_EQ(e.RunText(c.script), c.rc) << c.script;
+        EXPECT_NE(o.str().find(c.reason), std::string::npos) << o.str();
+    }
+
+    // Two different buttons shown: the script is ambiguous and stops.
+    Node& second = engine->FindNode("Canvas")->AddUIChild("ClickStop");
+    second.Place({0.5f, 0.5f}, {0, -200}, {300, 100});
+    second.Add<Image>();
+    second.Add<Button>([] {});
+    std::ostringstream o;
+    ScriptDriver e(*engine, prefs.get(), 1.0f / 90, o);
+    EXPECT_EQ(e.RunText("press-one-of Start | ClickStop\n"), 1);
+    EXPECT_NE(o.str().find("both 'Start' and 'ClickStop' are shown"), std::string::npos) << o.str();
+}
+
 TEST_F(DriverTest, DisabledButtonsCannotBePressed) {
     std::ostringstream out;
     ScriptDriver d(*engine, prefs.get(), 1.0f / 90, out);
