@@ -1,6 +1,7 @@
 #include "challenges/ChallengeTable.h"
 
 // One include per challenge's builder.
+#include "challenges/oddone/OddOneScene.h"
 #include "challenges/wrongfact/WrongFactScene.h"
 
 const std::vector<ChallengeRow>& ChallengeTable() {
@@ -12,7 +13,7 @@ const std::vector<ChallengeRow>& ChallengeTable() {
         {.n = 3, .name = "Hide-and-seek"},
         {.n = 4, .name = "Drop-ball"},
         {.n = 5, .name = "Wrong-fact", .build = &BuildWrongFactScene},
-        {.n = 6, .name = "Odd-one-out"},
+        {.n = 6, .name = "Odd-one-out", .build = &BuildOddOneScene},
     };
     return rows;
 }

@@ -24,6 +24,7 @@ const std::vector<AssetKind>& AllAssetKinds() {
         {"memories", AddMemoriesJobs},
         {"mvscene", AddMvSceneJobs},
         {"multi", AddMultiArtJobs},
+        {"oddone", AddOddOneJobs},
     };
     return kinds;
 }

@@ -43,5 +43,7 @@ extern const int kVotingPhotoListVersion;
 void AddMemoriesJobs(const ContentTables& tables, JobList& jobs);
 void AddMvSceneJobs(const ContentTables& tables, JobList& jobs);
 void AddMultiArtJobs(const ContentTables& tables, JobList& jobs);
+// The odd-one-out challenge's picture pairs.
+void AddOddOneJobs(const ContentTables& tables, JobList& jobs);
 
 }  // namespace makecontent
