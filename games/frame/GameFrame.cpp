@@ -28,6 +28,12 @@ void GameFrame::Start() {
 }
 
 rt::Routine GameFrame::RunEntry() {
+    if (!missingSceneData_.empty()) {
+        // A builder that left out what the game needs: the game never starts (its code may
+        // rely on every listed node), and the player keeps the way home.
+        GameOverlay::Show(kShowBackHome);
+        co_return;
+    }
     AllContainerToHide();
     GameOverlay::StopSong();
     if (frameDef_.loadingFrame) {

@@ -64,7 +64,8 @@ class GameFrame : public rt::Component {
     // The row of the scene's game; null in a scene built outside the catalogue.
     const GameInfo* Game() const { return game_; }
     bool Pausable() const { return game_ && game_->pausable; }
-    // The scene data the builder did not hand over (logged as an error when the scene woke).
+    // The scene data the builder did not hand over (logged as an error when the scene woke);
+    // with any missing the game is not set up, so its code may rely on every listed field.
     const std::vector<std::string>& MissingSceneData() const { return missingSceneData_; }
 
   protected:

@@ -69,8 +69,10 @@ TEST_F(AppTest, AMissingSceneDataFieldIsReportedByNameWhenTheSceneWakes) {
         root.AddChild("Control").Add<FrameNeedingAStartLayer>();
     });
     engine->LoadSceneNow("Forgetful");
-    EXPECT_EQ(Find<FrameNeedingAStartLayer>().MissingSceneData(),
-              std::vector<std::string>{"_Pregame"});
+    auto& frame = Find<FrameNeedingAStartLayer>();
+    EXPECT_EQ(frame.MissingSceneData(), std::vector<std::string>{"_Pregame"});
+    Frames(3);
+    EXPECT_FALSE(frame.Initialised());  // its set-up would meet the missing node
 }
 
 }  // namespace

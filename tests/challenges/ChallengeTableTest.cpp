@@ -1,4 +1,6 @@
 #include <set>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -6,6 +8,7 @@
 #include "challenges/ChallengeTable.h"
 #include "core/GameInfo.h"
 #include "economy/DailyMissions.h"
+#include "games/frame/GameFrame.h"
 #include "tests/challenges/ChallengeFixture.h"
 
 using ChallengeTableTest = ChallengeFixture;
@@ -32,4 +35,17 @@ TEST_F(ChallengeTableTest, AWonChallengeMarksTodayDoneForTheMissionsTab) {
     EXPECT_TRUE(DailyMissions::TodayWeekChallengeIsCompleted());
     FixClock(MyDateTime::FromLocal(2026, 12, 26, 10, 0, 0, 0));
     EXPECT_FALSE(DailyMissions::TodayWeekChallengeIsCompleted());
+}
+
+TEST_F(ChallengeTableTest, EveryBuiltChallengeGetsTheSceneDataItsControllerNeeds) {
+    for (const ChallengeRow& row : ChallengeTable()) {
+        if (!row.build) continue;
+        SCOPED_TRACE(row.name);
+        ASSERT_NO_FATAL_FAILURE(Open(GameType::Challenge, row.n, 2));
+        std::vector<GameFrame*> frames;
+        Root().GetInChildren(frames);
+        ASSERT_EQ(frames.size(), 1u);
+        EXPECT_EQ(frames[0]->Game(), game_catalogue::Find(GameType::Challenge, row.n));
+        EXPECT_EQ(frames[0]->MissingSceneData(), std::vector<std::string>{});
+    }
 }

@@ -118,19 +118,19 @@ void GameMusicChallenge_Control::AChallengePick(int uPick) {
 }
 
 void GameMusicChallenge_Control::FinishedListenning() {
-    if (_OptionsManager) _OptionsManager->canClick = true;
+    _OptionsManager->canClick = true;
     Show(_RoundPlay, false);
     Show(_AnswerContainer, true);
     _BonusPoint = BonusFor(_FullTimeBonus);
     _EndTimeBonus = rt::Time().time + _FullTimeBonus;
-    if (_FillBonus) _FillBonus->SetFillAmount(1);
+    _FillBonus->SetFillAmount(1);
     ShowBonus();
     countingDownBonus = true;
     answering_ = true;
 }
 
 void GameMusicChallenge_Control::ShowBonus() {
-    if (txtBonusPoint) txtBonusPoint->SetText(std::to_string(_BonusPoint));
+    txtBonusPoint->SetText(std::to_string(_BonusPoint));
 }
 
 void GameMusicChallenge_Control::Update() {
@@ -143,7 +143,7 @@ void GameMusicChallenge_Control::Update() {
     }
     _BonusPoint = BonusFor(r);
     ShowBonus();
-    if (_FillBonus) _FillBonus->SetFillAmount(r / _FullTimeBonus);
+    _FillBonus->SetFillAmount(r / _FullTimeBonus);
 }
 
 void GameMusicChallenge_Control::UserAnswer(bool crr) {
@@ -151,7 +151,7 @@ void GameMusicChallenge_Control::UserAnswer(bool crr) {
     answering_ = false;
     countingDownBonus = false;
     if (_ListenManager) _ListenManager->PlaySongNormaly();
-    if (_OptionsManager) _OptionsManager->canClick = false;
+    _OptionsManager->canClick = false;
     StartPlayRoutine(RunAnswer(crr));
 }
 

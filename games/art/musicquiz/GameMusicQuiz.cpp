@@ -43,20 +43,20 @@ void GameMusicQuiz::Awake() {
 
 void GameMusicQuiz::AllContainerToHide() {
     ArtGame::AllContainerToHide();
-    if (_PerformanceCTN) _PerformanceCTN->SetActive(false);
+    _PerformanceCTN->SetActive(false);
 }
 
 void GameMusicQuiz::InitThings() {
     LoadSongLibrary();
     mPlayers = &CreatePlayer(true);
-    if (_SongMeter) _SongMeter->players = {mPlayers};
+    _SongMeter->players = {mPlayers};
     if (_OptionsManager) {
         _OptionsManager->soundOnAnswer = false;
         _OptionsManager->showTheCorrectAnswer = true;
         _OptionsManager->_EVAnswerCorrect.AddListener([this] { UserAnswer(true); });
         _OptionsManager->_EVAnswerWrong.AddListener([this] { UserAnswer(false); });
     }
-    if (theTimer) theTimer->theControl = &node();
+    theTimer->theControl = &node();
     for (size_t i = 0; i < size_t(kPoolRows); ++i) RowAt(i);
 }
 
@@ -89,7 +89,7 @@ void GameMusicQuiz::MakeANewGame() {
     _ImPlaying = false;
     timeUpPending_ = false;
     ClearPause();
-    if (theTimer) theTimer->MyDisplayReset(totalTime);
+    theTimer->MyDisplayReset(totalTime);
     ReshuffleSongOrder();
     ReturnRowsToPool();
     _LOG_SongName.clear();
@@ -98,10 +98,10 @@ void GameMusicQuiz::MakeANewGame() {
     _LOG_ScoreGet.clear();
     ShowRunningScore();
 
-    if (_PlayUI) _PlayUI->SetActive(true);
+    _PlayUI->SetActive(true);
     GameOverlay::Show(kShowPause);
     OpenQuestion();
-    if (theTimer) theTimer->StartCountDown(totalTime);
+    theTimer->StartCountDown(totalTime);
 }
 
 void GameMusicQuiz::OpenQuestion() {
@@ -128,11 +128,11 @@ void GameMusicQuiz::OpenQuestion() {
     _QStartTime = rt::Time().time;
     int next = qCount;
     PrefetchSong(SongAtPosition(next));
-    if (_TXTQuestion) _TXTQuestion->SetText(std::to_string(_LOG_SongName.size()));
+    _TXTQuestion->SetText(std::to_string(_LOG_SongName.size()));
 }
 
 void GameMusicQuiz::ShowRunningScore() {
-    if (_TXTScore) _TXTScore->SetText(std::to_string(_SCORE));
+    _TXTScore->SetText(std::to_string(_SCORE));
 }
 
 void GameMusicQuiz::UserAnswer(bool crr) {
@@ -181,7 +181,7 @@ void GameMusicQuiz::MakeGameOver() {
 void GameMusicQuiz::StartGameOver() {
     _ImPlaying = false;
     phase_ = Phase::Results;
-    if (_OptionsManager) _OptionsManager->canClick = false;
+    _OptionsManager->canClick = false;
     StartPlayRoutine(RunShowGameOver());
 }
 
@@ -190,11 +190,11 @@ rt::Routine GameMusicQuiz::RunShowGameOver() {
     ClearPause();
     AllContainerToHide();
     GameOverlay::HideAll();
-    if (theTimer) theTimer->onPause();
+    theTimer->onPause();
     co_await rt::WaitSeconds(kResultsDelay);
 
-    if (_BTNShowGameOver) _BTNShowGameOver->SetActive(false);
-    if (_PerformanceCTN) _PerformanceCTN->SetActive(true);
+    _BTNShowGameOver->SetActive(false);
+    _PerformanceCTN->SetActive(true);
     rt::ScrollView* scroll =
         _CTNResultScrollContent ? _CTNResultScrollContent->GetInParent<rt::ScrollView>() : nullptr;
     if (scroll) scroll->ScrollToTop();
@@ -210,13 +210,13 @@ rt::Routine GameMusicQuiz::RunShowGameOver() {
         if (auto* layout = _CTNResultScrollContent->Get<rt::VerticalLayout>()) layout->Rebuild();
         if (scroll) scroll->SetNormalizedPosition({0, 0});
     }
-    if (_BTNShowGameOver) _BTNShowGameOver->SetActive(true);
+    _BTNShowGameOver->SetActive(true);
 }
 
 void GameMusicQuiz::ClickShowGameOver() {
     if (phase_ != Phase::Results) return;
     phase_ = Phase::Over;
-    if (_PerformanceCTN) _PerformanceCTN->SetActive(false);
+    _PerformanceCTN->SetActive(false);
     GameOverlay::CallToShowGameOver(_SCORE);
 }
 

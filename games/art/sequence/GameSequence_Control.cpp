@@ -176,7 +176,7 @@ rt::Routine GameSequence_Control::RunBuildRound() {
         b->node().SetActive(false);
         if (b->mPLAYER) b->mPLAYER->SetClip(nullptr);
     }
-    if (_TxtRoundCounter) _TxtRoundCounter->SetText("~ ROUND " + std::to_string(_ROUND + 1) + " ~");
+    _TxtRoundCounter->SetText("~ ROUND " + std::to_string(_ROUND + 1) + " ~");
     _PlayingBlocks.clear();
     _AvaiOptions.clear();
     _NamesOfSongForThisRound.clear();
@@ -234,12 +234,12 @@ rt::Routine GameSequence_Control::RunBuildRound() {
     ShowPlaying(false);
     for (rt::Node* n : {_CTNMusicControl, _CTNOptions})
         if (n) n->SetActive(true);
-    if (_Cursor) _Cursor->node().SetActive(true);
+    _Cursor->node().SetActive(true);
     for (rt::Node* n : {_CTNScoreCheck, _BTNSubmit, _BTNNextRound})
         if (n) n->SetActive(false);
     GameOverlay::Show(kShowBackHome | kShowScore);
     GameOverlay::ShowScoreHeaderValue(_SCORE);
-    if (_PlayUI) _PlayUI->SetActive(true);
+    _PlayUI->SetActive(true);
     roundRight_ = roundGain_ = 0;
     phase_ = Phase::Naming;
     CheckAllBlockNamed();
@@ -247,7 +247,7 @@ rt::Routine GameSequence_Control::RunBuildRound() {
 
 void GameSequence_Control::SetCursor(float x) {
     cursorX_ = std::clamp(x, 0.0f, BoardWidth());
-    if (_Cursor) _Cursor->ToNewAnchorPostion(cursorX_);
+    _Cursor->ToNewAnchorPostion(cursorX_);
 }
 
 void GameSequence_Control::ShowPlaying(bool on) {
@@ -343,7 +343,7 @@ void GameSequence_Control::ClearABlock(const std::string& tName) {
 bool GameSequence_Control::CheckAllBlockNamed() const {
     bool all = !_PlayingBlocks.empty();
     for (GameSequence_Block* b : _PlayingBlocks) all = all && b->imNamed;
-    if (_BTNSubmit) _BTNSubmit->SetActive(all && phase_ == Phase::Naming);
+    _BTNSubmit->SetActive(all && phase_ == Phase::Naming);
     return all;
 }
 
@@ -353,13 +353,13 @@ void GameSequence_Control::ClickSubmit() {
     AllBlockToPause();
     for (rt::Node* n : {_CTNMusicControl, _CTNOptions, _BTNSubmit})
         if (n) n->SetActive(false);
-    if (_Cursor) _Cursor->node().SetActive(false);
-    if (_CTNScoreCheck) _CTNScoreCheck->SetActive(true);
+    _Cursor->node().SetActive(false);
+    _CTNScoreCheck->SetActive(true);
     for (GameSequence_Block* b : _PlayingBlocks) {
         b->editable = false;
         b->ChangeTouching(false);
     }
-    if (_CTNHeart) _CTNHeart->SetActive(true);
+    _CTNHeart->SetActive(true);
     ShowHearts();
     if (_TxtResultScore) _TxtResultScore->SetText("");
     if (_TxtResultBonus) _TxtResultBonus->SetText("");
@@ -417,7 +417,7 @@ rt::Routine GameSequence_Control::RunJudging() {
     if (_ROUND < kRounds - 1) {
         _ROUND += 1;
         phase_ = Phase::RoundDone;
-        if (_BTNNextRound) _BTNNextRound->SetActive(true);
+        _BTNNextRound->SetActive(true);
     } else {
         MakeGameOver();
     }

@@ -29,7 +29,7 @@ void GameSongWheel_Control::InitThings() {
     for (size_t i = 0; i < _SpinItems.size(); ++i)
         _SpinItems[i]->SetMeUp(int(i), _ClockHand, [this](int id) { ImOnThisID(id); });
     mPlayers = &CreatePlayer(true);
-    if (_SongMeter) _SongMeter->players = {mPlayers};
+    _SongMeter->players = {mPlayers};
     if (_OptionsManager) {
         _OptionsManager->soundOnAnswer = true;
         _OptionsManager->showTheCorrectAnswer = true;
@@ -64,7 +64,7 @@ void GameSongWheel_Control::EnterStep() {
     Show(_CTNSpin, false);
     Show(_CTNListening, false);
     Show(_CTNQuiz, false);
-    if (_TXTScore) _TXTScore->SetText(std::to_string(_SCORE));
+    _TXTScore->SetText(std::to_string(_SCORE));
     switch (_StepOfPlay) {
         case 0: {
             _CHOSEN_SONG = SongAtPosition(_ROUND);
@@ -74,7 +74,7 @@ void GameSongWheel_Control::EnterStep() {
             PrefetchSong(SongAtPosition(next));
             Show(_CTNSpin, true);
             Show(_BTNStartSpin, true);
-            if (_CircleWheel) _CircleWheel->SetLocalRotation(0);
+            _CircleWheel->SetLocalRotation(0);
             if (_CircleItems) _CircleItems->SetLocalRotation(0);
             for (GameSongWheel_SpinItem* item : _SpinItems) item->ScaleMyRect(1);
             SetItemsChecking(false);
