@@ -31,7 +31,7 @@ void GameCocktail_Control::InitThings() {
         player = &CreatePlayer(false);
         player->SetVolume(kPlayerVolume);
     }
-    if (_SongMeter) _SongMeter->players = {mPlayers.begin(), mPlayers.end()};
+    _SongMeter->players = {mPlayers.begin(), mPlayers.end()};
     alreadyPick.assign(_OptionSongNames.size(), false);
     titles_.assign(_OptionSongNames.size(), "");
 }
@@ -213,7 +213,7 @@ void GameCocktail_Control::ShowRoundResult() {
         txtRoundCompletion->SetText(WithNumber("Game/Cocktail_RoundCompleted", _StageCount));
     if (txtPerformance)
         txtPerformance->SetText(WithNumber("Game/Cocktail_SongsFound", roundCorrect));
-    if (txtBonusPoint) txtBonusPoint->SetText(WithNumber("Game/Cocktail_RoundScore", points));
+    txtBonusPoint->SetText(WithNumber("Game/Cocktail_RoundScore", points));
     _SCORE += points;
     GameOverlay::ShowScoreHeaderValue(_SCORE);
     if (points > 0) GameOverlay::PlaySoundCompletion();

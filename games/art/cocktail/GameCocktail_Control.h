@@ -87,6 +87,8 @@ class GameCocktail_Control : public ArtGame {
         check.Need("_BTNPlay", _BTNPlay);
         check.Need("_BTNSubmit", _BTNSubmit);
         check.Need("_BTNChecking", _BTNChecking);
+        check.Need("_SongMeter", _SongMeter);
+        check.Need("txtBonusPoint", txtBonusPoint);
     }
 
   private:

@@ -66,12 +66,12 @@ void GameFlipMusic_Control::MakeANewGame() {
     }
     BlockPickedReset();
 
-    if (_PlayUI) _PlayUI->SetActive(true);
+    _PlayUI->SetActive(true);
     canClick = true;
     _ClearCount = 0;
     ShowPairs();
     _TElapsed = 0;
-    if (_TxtTime) _TxtTime->SetText("0:00");
+    _TxtTime->SetText("0:00");
     _TStart = rt::Time().time;
     countingTime = true;
 }
@@ -79,7 +79,7 @@ void GameFlipMusic_Control::MakeANewGame() {
 void GameFlipMusic_Control::LateUpdate() {
     if (!countingTime) return;
     _TElapsed = rt::Time().time - _TStart;
-    if (_TxtTime) _TxtTime->SetText(ClockText(_TElapsed));
+    _TxtTime->SetText(ClockText(_TElapsed));
 }
 
 void GameFlipMusic_Control::AnItemPicked(int theIID) {
@@ -125,7 +125,7 @@ rt::Routine GameFlipMusic_Control::RunPick(int i) {
             // The time of the last match is the one scored.
             _TElapsed = rt::Time().time - _TStart;
             countingTime = false;
-            if (_TxtTime) _TxtTime->SetText(ClockText(_TElapsed));
+            _TxtTime->SetText(ClockText(_TElapsed));
             BlockPickedReset();
             MakeGameOver();
             co_return;

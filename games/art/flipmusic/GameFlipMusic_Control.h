@@ -66,4 +66,10 @@ class GameFlipMusic_Control : public ArtGame {
   private:
     rt::Routine RunPick(int i);
     void ShowPairs();
+
+  protected:
+    void NeedSceneData(SceneDataCheck& check) const override {
+        ArtGame::NeedSceneData(check);
+        check.Need("_TxtTime", _TxtTime);
+    }
 };

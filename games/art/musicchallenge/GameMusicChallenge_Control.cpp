@@ -53,7 +53,7 @@ void GameMusicChallenge_Control::AllContainerToHide() {
 void GameMusicChallenge_Control::MakeANewGame() {
     if (!Initialised()) return;
     StopPlay();
-    if (_ListenManager) _ListenManager->StopAll();
+    _ListenManager->StopAll();
     AllContainerToHide();
     qCount = 0;
     _SCORE = 0;
@@ -150,7 +150,7 @@ void GameMusicChallenge_Control::UserAnswer(bool crr) {
     if (!answering_) return;
     answering_ = false;
     countingDownBonus = false;
-    if (_ListenManager) _ListenManager->PlaySongNormaly();
+    _ListenManager->PlaySongNormaly();
     _OptionsManager->canClick = false;
     StartPlayRoutine(RunAnswer(crr));
 }

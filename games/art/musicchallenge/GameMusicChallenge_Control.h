@@ -84,5 +84,6 @@ class GameMusicChallenge_Control : public ArtGame {
         check.Need("_FillBonus", _FillBonus);
         check.Need("txtBonusPoint", txtBonusPoint);
         check.Need("_SongMeter", _SongMeter);
+        check.Need("_ListenManager", _ListenManager);
     }
 };

@@ -39,19 +39,19 @@ void GameReveseSong::Awake() {
 void GameReveseSong::InitThings() {
     LoadSongLibrary();
     mPlayers = &CreatePlayer(true);
-    if (_SongMeter) _SongMeter->players = {mPlayers};
+    _SongMeter->players = {mPlayers};
     if (_OptionsManager) {
         _OptionsManager->soundOnAnswer = false;
         _OptionsManager->showTheCorrectAnswer = true;
         _OptionsManager->_EVAnswerCorrect.AddListener([this] { UserAnswer(true); });
         _OptionsManager->_EVAnswerWrong.AddListener([this] { UserAnswer(false); });
     }
-    if (_TIMER) _TIMER->theControl = &node();
+    _TIMER->theControl = &node();
 }
 
 void GameReveseSong::AllContainerToHide() {
     ArtGame::AllContainerToHide();
-    if (_CTNScore) _CTNScore->SetActive(false);
+    _CTNScore->SetActive(false);
 }
 
 void GameReveseSong::MakeANewGame() {
@@ -66,8 +66,8 @@ void GameReveseSong::MakeANewGame() {
     revealing_ = false;
     over_ = false;
     ReshuffleSongOrder();
-    if (_TXTScore) _TXTScore->SetText("0");
-    if (_PlayUI) _PlayUI->SetActive(true);
+    _TXTScore->SetText("0");
+    _PlayUI->SetActive(true);
     GameOverlay::Show(kShowPause);
     OpenQuestion();
 }
@@ -79,8 +79,8 @@ void GameReveseSong::ShowDirection(bool forwards) {
 }
 
 void GameReveseSong::OpenQuestion() {
-    if (_CTNScore) _CTNScore->SetActive(false);
-    if (_CTNTimer) _CTNTimer->SetActive(true);
+    _CTNScore->SetActive(false);
+    _CTNTimer->SetActive(true);
     revealing_ = false;
 
     const int song = SongAtPosition(qCount);
@@ -99,9 +99,9 @@ void GameReveseSong::OpenQuestion() {
     _ImPlaying = true;
     qCount += 1;
     tRoundLimit = TimeLimitFor(qCount);
-    if (_TIMER) _TIMER->StartCountDown(tRoundLimit);
+    _TIMER->StartCountDown(tRoundLimit);
     tStartOfQuestion = rt::Time().time;
-    if (_TXTQuestion) _TXTQuestion->SetText(std::to_string(qCount));
+    _TXTQuestion->SetText(std::to_string(qCount));
     int next = qCount;
     PrefetchSong(SongAtPosition(next));
 }
@@ -115,7 +115,7 @@ void GameReveseSong::UserAnswer(bool crr) {
 rt::Routine GameReveseSong::RunAnswer(bool crr) {
     const int n = qCount;
     const float t = MyUtilities::AFloatToCeil(float(rt::Time().time - tStartOfQuestion), 1);
-    if (_TIMER) _TIMER->onPause();
+    _TIMER->onPause();
     mPlayers->Stop();
     ForgetPausedSong();
     revealing_ = true;
@@ -144,9 +144,9 @@ rt::Routine GameReveseSong::RunAnswer(bool crr) {
         if (_TxtRoundBonus)
             _TxtRoundBonus->SetText(gamekit::GameText("Common/Bonus") + ": " +
                                     std::to_string(bonus));
-        if (_CTNScore) _CTNScore->SetActive(true);
-        if (_CTNTimer) _CTNTimer->SetActive(false);
-        if (_TXTScore) _TXTScore->SetText(std::to_string(_SCORE));
+        _CTNScore->SetActive(true);
+        _CTNTimer->SetActive(false);
+        _TXTScore->SetText(std::to_string(_SCORE));
         GameOverlay::ShowScoreHeaderValue(_SCORE);
         co_await wait(kReveal);
         OpenQuestion();
@@ -159,7 +159,7 @@ rt::Routine GameReveseSong::RunAnswer(bool crr) {
 void GameReveseSong::onTimeUp() {
     if (!_ImPlaying) return;
     _ImPlaying = false;
-    if (_OptionsManager) _OptionsManager->canClick = false;
+    _OptionsManager->canClick = false;
     MakeGameOver();
 }
 

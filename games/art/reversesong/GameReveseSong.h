@@ -74,4 +74,16 @@ class GameReveseSong : public ArtGame {
 
     bool revealing_ = false;
     bool over_ = true;
+
+  protected:
+    void NeedSceneData(SceneDataCheck& check) const override {
+        ArtGame::NeedSceneData(check);
+        check.Need("_CTNScore", _CTNScore);
+        check.Need("_CTNTimer", _CTNTimer);
+        check.Need("_OptionsManager", _OptionsManager);
+        check.Need("_SongMeter", _SongMeter);
+        check.Need("_TIMER", _TIMER);
+        check.Need("_TXTQuestion", _TXTQuestion);
+        check.Need("_TXTScore", _TXTScore);
+    }
 };

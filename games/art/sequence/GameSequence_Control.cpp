@@ -252,7 +252,7 @@ void GameSequence_Control::SetCursor(float x) {
 
 void GameSequence_Control::ShowPlaying(bool on) {
     _IsPlayingMusic = on;
-    if (_TxtPlayGlyph) _TxtPlayGlyph->SetText(on ? "\u25A0" : "\u25B6");
+    _TxtPlayGlyph->SetText(on ? "\u25A0" : "\u25B6");
 }
 
 void GameSequence_Control::LetsPlayMusic() {
@@ -361,8 +361,8 @@ void GameSequence_Control::ClickSubmit() {
     }
     _CTNHeart->SetActive(true);
     ShowHearts();
-    if (_TxtResultScore) _TxtResultScore->SetText("");
-    if (_TxtResultBonus) _TxtResultBonus->SetText("");
+    _TxtResultScore->SetText("");
+    _TxtResultBonus->SetText("");
     StartPlayRoutine(RunJudging());
 }
 

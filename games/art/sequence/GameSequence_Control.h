@@ -132,6 +132,9 @@ class GameSequence_Control : public ArtGame {
         check.Need("_BTNSubmit", _BTNSubmit);
         check.Need("_BTNNextRound", _BTNNextRound);
         check.Need("_TxtRoundCounter", _TxtRoundCounter);
+        check.Need("_TxtPlayGlyph", _TxtPlayGlyph);
+        check.Need("_TxtResultBonus", _TxtResultBonus);
+        check.Need("_TxtResultScore", _TxtResultScore);
     }
 
   private:

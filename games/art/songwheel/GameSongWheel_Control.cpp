@@ -75,7 +75,7 @@ void GameSongWheel_Control::EnterStep() {
             Show(_CTNSpin, true);
             Show(_BTNStartSpin, true);
             _CircleWheel->SetLocalRotation(0);
-            if (_CircleItems) _CircleItems->SetLocalRotation(0);
+            _CircleItems->SetLocalRotation(0);
             for (GameSongWheel_SpinItem* item : _SpinItems) item->ScaleMyRect(1);
             SetItemsChecking(false);
             spinning_ = false;
@@ -89,9 +89,9 @@ void GameSongWheel_Control::EnterStep() {
                 if (at != std::string::npos) text.replace(at, 4, std::to_string(_SpinnedDuration));
                 _ListeningInstruct->SetText(text);
             }
-            if (_ListeningTimeProgress) _ListeningTimeProgress->SetFillAmount(1);
+            _ListeningTimeProgress->SetFillAmount(1);
             canClickPlayMusic = true;
-            if (_BTNListen) _BTNListen->interactable = true;
+            _BTNListen->interactable = true;
             break;
         }
         default: {
@@ -152,7 +152,7 @@ rt::Routine GameSongWheel_Control::RunSpin() {
 void GameSongWheel_Control::ClickListenMusic() {
     if (_StepOfPlay != 1 || !canClickPlayMusic) return;
     canClickPlayMusic = false;
-    if (_BTNListen) _BTNListen->interactable = false;
+    _BTNListen->interactable = false;
     StartPlayRoutine(RunListen());
 }
 

@@ -96,5 +96,8 @@ class GameSongWheel_Control : public ArtGame {
         check.Need("_OptionsManager", _OptionsManager);
         check.Need("_SongMeter", _SongMeter);
         check.Need("_TXTScore", _TXTScore);
+        check.Need("_BTNListen", _BTNListen);
+        check.Need("_CircleItems", _CircleItems);
+        check.Need("_ListeningTimeProgress", _ListeningTimeProgress);
     }
 };

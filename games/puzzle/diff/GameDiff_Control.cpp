@@ -77,8 +77,8 @@ void GameDiff_Control::CheckTheFoundIndicators() {
 void GameDiff_Control::LoadANewLevel() {
     NextStageSerial();
     AllContainerToHide();
-    if (_PlayUI) _PlayUI->SetActive(true);
-    if (_LevelCounter) _LevelCounter->SetText(PuzzleTerms::StageLabel(_STAGE));
+    _PlayUI->SetActive(true);
+    _LevelCounter->SetText(PuzzleTerms::StageLabel(_STAGE));
     GameOverlay::Show(kShowBackHome);
     GameOverlay::WeNeedLifeManager(true);
     GameOverlay::WeNeedCoinManager(true);
@@ -88,7 +88,7 @@ void GameDiff_Control::LoadANewLevel() {
     armed_ = false;
     ChangeAllSpotsStatus(false, 0);
     SetPhotosTappable(false);
-    if (txtInfoAboutThePhoto) txtInfoAboutThePhoto->SetText("");
+    txtInfoAboutThePhoto->SetText("");
     LevelEntry<DiffStage> entry = levels_.Stage(_STAGE);
     if (!entry.Ok()) {
         ShowStageError(entry.error);
@@ -151,7 +151,7 @@ void GameDiff_Control::ArrangeSpots() {
     SetPhotosTappable(true);
     ChangeAllSpotsStatus(true, 0);
     armed_ = true;
-    if (txtInfoAboutThePhoto) txtInfoAboutThePhoto->SetText(stage_.info);
+    txtInfoAboutThePhoto->SetText(stage_.info);
     AskForTranslation();
 }
 
@@ -219,18 +219,18 @@ rt::Routine GameDiff_Control::CallComplete() {
     SetPhotosTappable(false);
     if (!SaveCompletedStageWithBonus()) co_return;
     co_await rt::WaitSeconds(0.5f);
-    if (_PlayUI) _PlayUI->SetActive(false);
+    _PlayUI->SetActive(false);
     GameOverlay::ShowTheInterstitial();
     co_await rt::WaitEndOfFrame();
     if (_CPLPhoto && pictures_[0]) {
         _CPLPhoto->SetSprite(MyUtilities::SpriteFromATexture2D(pictures_[0]));
         _CPLPhoto->color = rt::Color::White();
     }
-    if (txtBonusCoin) txtBonusCoin->SetText("+" + std::to_string(kCompletionBonus));
+    txtBonusCoin->SetText("+" + std::to_string(kCompletionBonus));
     GameOverlay::PlaySoundApplause();
     GameOverlay::Show(kShowBackHome);
     GameOverlay::WeNeedCoinManager(true);
-    if (_CTNCompletion) _CTNCompletion->SetActive(true);
+    _CTNCompletion->SetActive(true);
 }
 
 void GameDiff_Control::ClickYoutube() {

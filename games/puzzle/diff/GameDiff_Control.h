@@ -88,4 +88,11 @@ class GameDiff_Control : public PuzzleStageFrame {
     rt::RoutineId photo_;
     std::unique_ptr<rt::Translator> ownTranslator_;
     rt::Translator* translator_ = nullptr;
+
+  protected:
+    void NeedSceneData(SceneDataCheck& check) const override {
+        PuzzleStageFrame::NeedSceneData(check);
+        check.Need("_LevelCounter", _LevelCounter);
+        check.Need("txtInfoAboutThePhoto", txtInfoAboutThePhoto);
+    }
 };

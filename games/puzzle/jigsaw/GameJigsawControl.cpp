@@ -57,7 +57,7 @@ void GameJigsawControl::InitThings() {
         }
     HideAllPoolItems();
     if (_GRID_Frame) sizeOfGrid = _GRID_Frame->Size();
-    if (_TestButton) _TestButton->SetActive(MyUtilities::RunningOnWindowsEditor());
+    _TestButton->SetActive(MyUtilities::RunningOnWindowsEditor());
 }
 
 void GameJigsawControl::HideAllPoolItems() {
@@ -75,11 +75,11 @@ void GameJigsawControl::LoadANewLevel() {
     NextStageSerial();
     playing_ = false;
     AllContainerToHide();
-    if (_BTNHelp) _BTNHelp->SetActive(false);
+    _BTNHelp->SetActive(false);
     HideAllPoolItems();
     GameOverlay::Show(kShowBackHome);
     GameOverlay::WeNeedCoinManager(true);
-    if (_TxtLevel) _TxtLevel->SetText(PuzzleTerms::StageLabel(_STAGE));
+    _TxtLevel->SetText(PuzzleTerms::StageLabel(_STAGE));
     StartPhotoDownload();
 }
 
@@ -93,11 +93,11 @@ void GameJigsawControl::RestartPhotoDownload() {
 }
 
 rt::Routine GameJigsawControl::LoadThePhoto() {
-    if (_PlayUI) _PlayUI->SetActive(true);
-    if (_GRID_WatchCTN) _GRID_WatchCTN->SetActive(false);
-    if (_PIE_CTN) _PIE_CTN->SetActive(false);
-    if (_PIE_Instruction) _PIE_Instruction->SetActive(false);
-    if (_GRID_Loading) _GRID_Loading->SetActive(true);
+    _PlayUI->SetActive(true);
+    _GRID_WatchCTN->SetActive(false);
+    _PIE_CTN->SetActive(false);
+    _PIE_Instruction->SetActive(false);
+    _GRID_Loading->SetActive(true);
     HideAllPoolItems();
     auto photo = std::make_shared<PuzzlePhoto>();
     co_await FetchPhoto(PhotoFile(_STAGE), photo);
@@ -124,7 +124,7 @@ void GameJigsawControl::ABlockForTable(rt::Node& poolOBJ, rt::Node& nParent, int
 }
 
 rt::Routine GameJigsawControl::ProcessLoadedTexture() {
-    if (_GRID_TimeProgress) _GRID_TimeProgress->SetFillAmount(1);
+    _GRID_TimeProgress->SetFillAmount(1);
     if (_GRID_Photo) {
         _GRID_Photo->SetSprite(MyUtilities::SpriteFromATexture2D(_LoadedPhoto));
         _GRID_Photo->color = rt::Color::White();
@@ -133,7 +133,7 @@ rt::Routine GameJigsawControl::ProcessLoadedTexture() {
         _CPLPhoto->SetSprite(MyUtilities::SpriteFromATexture2D(_LoadedPhoto));
         _CPLPhoto->color = rt::Color::White();
     }
-    if (_GRID_Loading) _GRID_Loading->SetActive(false);
+    _GRID_Loading->SetActive(false);
 
     Grid grid = GridForStage(_STAGE);
     bAmountHorizontal = grid.columns;
@@ -177,26 +177,26 @@ rt::Routine GameJigsawControl::ProcessLoadedTexture() {
     co_await rt::WaitEndOfFrame();
     playing_ = true;
     if (_STAGE == 0) {
-        if (_PIE_Instruction) _PIE_Instruction->SetActive(true);
+        _PIE_Instruction->SetActive(true);
         co_await RunWatchPhoto();
     }
-    if (_PIE_CTN) _PIE_CTN->SetActive(true);
-    if (_BTNHelp) _BTNHelp->SetActive(true);
+    _PIE_CTN->SetActive(true);
+    _BTNHelp->SetActive(true);
 }
 
 rt::Routine GameJigsawControl::RunWatchPhoto() {
     watching_ = true;
-    if (_PIE_CTN) _PIE_CTN->SetActive(false);
-    if (_BTNHelp) _BTNHelp->SetActive(false);
-    if (_GRID_WatchCTN) _GRID_WatchCTN->SetActive(true);
+    _PIE_CTN->SetActive(false);
+    _BTNHelp->SetActive(false);
+    _GRID_WatchCTN->SetActive(true);
     if (_GRID_TimeProgress) {
         _GRID_TimeProgress->SetFillAmount(1);
         rt::tw::FillTo(*_GRID_TimeProgress, 0, watchingDuration);
     }
     co_await rt::WaitSeconds(watchingDuration);
-    if (_GRID_WatchCTN) _GRID_WatchCTN->SetActive(false);
-    if (_PIE_CTN) _PIE_CTN->SetActive(true);
-    if (_BTNHelp) _BTNHelp->SetActive(true);
+    _GRID_WatchCTN->SetActive(false);
+    _PIE_CTN->SetActive(true);
+    _BTNHelp->SetActive(true);
     watching_ = false;
 }
 
@@ -224,16 +224,16 @@ void GameJigsawControl::MorePieceSticked() {
 rt::Routine GameJigsawControl::RunShowGameOver() {
     if (!SaveCompletedStageWithBonus()) co_return;
     GameOverlay::PlaySoundApplause();
-    if (_PIE_Instruction) _PIE_Instruction->SetActive(false);
-    if (_BTNHelp) _BTNHelp->SetActive(false);
+    _PIE_Instruction->SetActive(false);
+    _BTNHelp->SetActive(false);
     for (GameJigsawPiece* piece : _UsingPieces) piece->imDragable = false;
-    if (txtBonusCoin) txtBonusCoin->SetText("+" + std::to_string(kCompletionBonus));
+    txtBonusCoin->SetText("+" + std::to_string(kCompletionBonus));
     co_await rt::WaitSeconds(0.5f);
     GameOverlay::ShowTheInterstitial();
     co_await rt::WaitEndOfFrame();
     GameOverlay::Show(kShowBackHome);
     GameOverlay::WeNeedCoinManager(true);
-    if (_CTNCompletion) _CTNCompletion->SetActive(true);
+    _CTNCompletion->SetActive(true);
 }
 
 void GameJigsawControl::ClickSavePhoto() {

@@ -96,4 +96,17 @@ class GameJigsawControl : public PuzzleStageFrame {
     rt::RoutineId photo_;
     bool playing_ = false;
     bool watching_ = false;
+
+  protected:
+    void NeedSceneData(SceneDataCheck& check) const override {
+        PuzzleStageFrame::NeedSceneData(check);
+        check.Need("_BTNHelp", _BTNHelp);
+        check.Need("_GRID_Loading", _GRID_Loading);
+        check.Need("_GRID_TimeProgress", _GRID_TimeProgress);
+        check.Need("_GRID_WatchCTN", _GRID_WatchCTN);
+        check.Need("_PIE_CTN", _PIE_CTN);
+        check.Need("_PIE_Instruction", _PIE_Instruction);
+        check.Need("_TestButton", _TestButton);
+        check.Need("_TxtLevel", _TxtLevel);
+    }
 };

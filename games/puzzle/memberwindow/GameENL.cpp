@@ -29,8 +29,8 @@ void GameENL::Awake() {
 
 void GameENL::InitThings() {
     help.SetUp();
-    if (_VALPriceRemove) _VALPriceRemove->SetText(std::to_string(_PriceRemove));
-    if (_VALPriceWiden) _VALPriceWiden->SetText(std::to_string(_PriceWidenFrame));
+    _VALPriceRemove->SetText(std::to_string(_PriceRemove));
+    _VALPriceWiden->SetText(std::to_string(_PriceWidenFrame));
     _Mems = MyConstant::_Members;
     if (auto text = ReadLevelText(EnlLevelList::kFile)) {
         levels_ = EnlLevelList::Read(*text, _Mems);
@@ -57,9 +57,9 @@ void GameENL::LateUpdate() {
 void GameENL::LoadANewLevel() {
     NextStageSerial();
     canAnswer = false;
-    if (_Pregame) _Pregame->SetActive(false);
-    if (_PlayUI) _PlayUI->SetActive(true);
-    if (_TxtLevel) _TxtLevel->SetText(PuzzleTerms::StageLabel(_STAGE));
+    _Pregame->SetActive(false);
+    _PlayUI->SetActive(true);
+    _TxtLevel->SetText(PuzzleTerms::StageLabel(_STAGE));
     ShowStageHeaders();
     for (rt::Node* n : {_CTNCompletion, _CTNHelp, _CTNQuiz})
         if (n) n->SetActive(false);
@@ -68,7 +68,7 @@ void GameENL::LoadANewLevel() {
         rt::tw::KillOf(*_WindowRect);
         _WindowRect->SetActive(false);
     }
-    if (_WindowFrame) _WindowFrame->SetActive(false);
+    _WindowFrame->SetActive(false);
     // A line naming no member of the group has no right answer: a content error, never a
     // stage that keeps the answer of the one before.
     if (!TakeStage(levels_.Stage(_STAGE), stage_)) return;
@@ -79,7 +79,7 @@ void GameENL::LoadANewLevel() {
 }
 
 void GameENL::StartPhotoDownload() {
-    if (_Photos) _Photos->node().SetActive(false);
+    _Photos->node().SetActive(false);
     picture_.reset();
     RunPhotoSequence(LoadThePhoto());
 }
@@ -89,7 +89,7 @@ void GameENL::RestartPhotoDownload() {
 }
 
 rt::Routine GameENL::LoadThePhoto() {
-    if (_LoadingBack) _LoadingBack->SetActive(true);
+    _LoadingBack->SetActive(true);
     auto photo = std::make_shared<PuzzlePhoto>();
     co_await FetchPhoto(stage_.PhotoFile(), photo);
     if (photo->ok) {
@@ -100,7 +100,7 @@ rt::Routine GameENL::LoadThePhoto() {
         co_return;
     } else {
         // The window and the members stay answerable over the missing photo.
-        if (_LoadingBack) _LoadingBack->SetActive(false);
+        _LoadingBack->SetActive(false);
         AletDownloadError();
     }
     ShowTheWindow();
@@ -117,9 +117,9 @@ void GameENL::ShowTheWindow() {
         _WindowRect->SetActive(true);
         windowTarget_ = _WindowRect->Size();
     }
-    if (_WindowFrame) _WindowFrame->SetActive(true);
-    if (_CTNHelp) _CTNHelp->SetActive(true);
-    if (_CTNQuiz) _CTNQuiz->SetActive(true);
+    _WindowFrame->SetActive(true);
+    _CTNHelp->SetActive(true);
+    _CTNQuiz->SetActive(true);
     canAnswer = true;
 }
 

@@ -89,4 +89,17 @@ class GameENL : public PuzzleStageFrame {
     EnlStage stage_;
     std::shared_ptr<rt::Texture> picture_;
     rt::Vec2 windowTarget_;
+
+  protected:
+    void NeedSceneData(SceneDataCheck& check) const override {
+        PuzzleStageFrame::NeedSceneData(check);
+        check.Need("_CTNHelp", _CTNHelp);
+        check.Need("_CTNQuiz", _CTNQuiz);
+        check.Need("_LoadingBack", _LoadingBack);
+        check.Need("_Photos", _Photos);
+        check.Need("_TxtLevel", _TxtLevel);
+        check.Need("_VALPriceRemove", _VALPriceRemove);
+        check.Need("_VALPriceWiden", _VALPriceWiden);
+        check.Need("_WindowFrame", _WindowFrame);
+    }
 };

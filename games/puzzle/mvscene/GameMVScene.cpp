@@ -49,7 +49,7 @@ void GameMVScene::LoadANewLevel() {
     NextStageSerial();
     AllContainerToHide();
     answering_ = false;
-    if (_TxtLevelInfo) _TxtLevelInfo->SetText(LevelText(_STAGE));
+    _TxtLevelInfo->SetText(LevelText(_STAGE));
     ShowStageHeaders();
     if (!TakeStage(levels_.Stage(_STAGE), stage_)) return;
     StartPhotoDownload();
@@ -65,10 +65,10 @@ void GameMVScene::RestartPhotoDownload() {
 }
 
 rt::Routine GameMVScene::LoadThePhoto() {
-    if (_PlayUI) _PlayUI->SetActive(true);
-    if (_CTNQuiz) _CTNQuiz->SetActive(false);
-    if (_LoadingPhotoBack) _LoadingPhotoBack->SetActive(true);
-    if (_Photo) _Photo->node().SetActive(false);
+    _PlayUI->SetActive(true);
+    _CTNQuiz->SetActive(false);
+    _LoadingPhotoBack->SetActive(true);
+    _Photo->node().SetActive(false);
     ChangeBlockClickAble(false);
     auto photo = std::make_shared<PuzzlePhoto>();
     co_await FetchPhoto(stage_.PhotoFile(), photo);
@@ -108,7 +108,7 @@ void GameMVScene::PickABlock(rt::Node& tBL) {
 }
 
 rt::Routine GameMVScene::RunShowTheQuiz() {
-    if (_TxtLevelInfo) _TxtLevelInfo->SetText(LevelText(_STAGE));
+    _TxtLevelInfo->SetText(LevelText(_STAGE));
     if (mvContainer) rt::tw::MoveAnchored(*mvContainer, _yPOSI[1], kMoveSeconds);
     co_await rt::WaitSeconds(kMoveSeconds);
     if (_AnswerOptions) {
@@ -116,7 +116,7 @@ rt::Routine GameMVScene::RunShowTheQuiz() {
                                                             _AnswerOptions->AmountOfOptions());
         _AnswerOptions->SetUpAnswers(options, true);
     }
-    if (_CTNQuiz) _CTNQuiz->SetActive(true);
+    _CTNQuiz->SetActive(true);
     answering_ = true;
 }
 

@@ -72,4 +72,13 @@ class GameMVScene : public PuzzleStageFrame {
     MvStage stage_;
     std::shared_ptr<rt::Texture> picture_;
     bool answering_ = false;
+
+  protected:
+    void NeedSceneData(SceneDataCheck& check) const override {
+        PuzzleStageFrame::NeedSceneData(check);
+        check.Need("_CTNQuiz", _CTNQuiz);
+        check.Need("_LoadingPhotoBack", _LoadingPhotoBack);
+        check.Need("_Photo", _Photo);
+        check.Need("_TxtLevelInfo", _TxtLevelInfo);
+    }
 };
