@@ -29,7 +29,8 @@ mode="${1:-run}"
 [ $# -gt 0 ] && shift
 BUILD_DIR="${VYR_BUILD_DIR:-build}"
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${VYR_BUILD_TYPE:-RelWithDebInfo}" \
-  -DVYR_WERROR="${VYR_WERROR:-OFF}" -DVYR_SANITIZE="${VYR_SANITIZE:-OFF}" -DVYR_BENCH="${VYR_BENCH:-ON}"
+  -DVYR_WERROR="${VYR_WERROR:-OFF}" -DVYR_SANITIZE="${VYR_SANITIZE:-OFF}" -DVYR_BENCH="${VYR_BENCH:-ON}" \
+  -DVYR_CONTENT_FROM="${VYR_CONTENT_FROM:-}"
 # VYR_JOBS caps the parallel compiles and tests (several builds sharing one machine).
 JOBS="${VYR_JOBS:-$(nproc)}"
 cmake --build "$BUILD_DIR" -j "$JOBS"
