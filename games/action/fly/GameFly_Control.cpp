@@ -83,7 +83,7 @@ void GameFly_Control::AnEnemyToBeArranged(GameFly_Enemy& theOne) {
 
 void GameFly_Control::ClickStartGame() {
     if (_ImPlaying || Ending() || !_Pregame || !_Pregame->ActiveSelf()) return;
-    if (_CHA_Bodie) _CHA_Bodie->SetBodyType(rt::BodyType2D::Dynamic);
+    _CHA_Bodie->SetBodyType(rt::BodyType2D::Dynamic);
     _Pregame->SetActive(false);
     PushTheCharacter();
     if (_CHA_OBJ) rt::tw::ScaleTo(*_CHA_OBJ, kPlayScale, kShrinkSeconds);

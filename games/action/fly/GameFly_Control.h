@@ -61,4 +61,10 @@ class GameFly_Control : public ActionGame {
     void InitThings() override;
     void StopPlay() override;
     int FinalScore() const override;
+
+  protected:
+    void NeedSceneData(SceneDataCheck& check) const override {
+        ActionGame::NeedSceneData(check);
+        check.Need("_CHA_Bodie", _CHA_Bodie);
+    }
 };

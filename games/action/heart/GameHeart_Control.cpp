@@ -36,7 +36,7 @@ GameHeart_Control::GameHeart_Control()
 
 void GameHeart_Control::InitThings() {
     rdArray = RandomizeGlobal::CreatAnSimpleIntArray(MyConstant::kMemberCount, false);
-    if (theTimer) theTimer->theControl = &node();
+    theTimer->theControl = &node();
     for (size_t k = 0; k < _BTNHeartPicker.size(); ++k)
         _BTNHeartPicker[k]->AddListener([this, k] { UserPickAHeart(int(k)); });
 }
@@ -146,9 +146,9 @@ rt::Routine GameHeart_Control::RunNextQuestion() {
     if (Ending()) co_return;
     CreatAQuestion();
     if (theSCORE == 1) {
-        if (theTimer) theTimer->StartCountDown(totalTime);
+        theTimer->StartCountDown(totalTime);
         _ImPlaying = true;
-        if (_Instruction) _Instruction->SetActive(false);
+        _Instruction->SetActive(false);
     }
 }
 
@@ -169,7 +169,7 @@ void GameHeart_Control::onTimeUp() {
     if (Ending()) return;
     canTap = false;
     KillSceneTweens(RoundTweens::Complete);
-    if (_RotatingScript) _RotatingScript->ChangeMyStatus(false);
+    _RotatingScript->ChangeMyStatus(false);
     // The failure: its sound and the shake, kept visible for the end delay.
     GameOverlay::PlaySoundError();
     MakeGameOver();

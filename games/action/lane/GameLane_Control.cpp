@@ -88,7 +88,7 @@ void GameLane_Control::MakeANewGame() {
         if (_CHA_Trigger[i]) _CHA_Trigger[i]->_ENABLE = true;
     }
     _SP_Curent = _SP_Ori;
-    if (_SpawnTrigger) _SpawnTrigger->_ENABLE = true;
+    _SpawnTrigger->_ENABLE = true;
     SetCamera({0, 0});
 
     yValForNextRoadblock = -3.8f;

@@ -78,4 +78,10 @@ class GameLane_Control : public ActionGame {
   private:
     rt::Routine RunStartGame();
     bool starting_ = false;
+
+  protected:
+    void NeedSceneData(SceneDataCheck& check) const override {
+        ActionGame::NeedSceneData(check);
+        check.Need("_SpawnTrigger", _SpawnTrigger);
+    }
 };

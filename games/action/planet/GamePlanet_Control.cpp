@@ -137,7 +137,7 @@ void GamePlanet_Control::APlanetLanded(GamePlanet_Planet& planet) {
     _JumpAble = false;
     _Flying = false;
     landedOn = &planet;
-    if (_CHA_OBJ) _CHA_OBJ->SetParent(planet.node(), true);
+    _CHA_OBJ->SetParent(planet.node(), true);
     StartPlayRoutine(RunAnimationLand());
 }
 

@@ -60,4 +60,10 @@ class GamePlanet_Control : public ActionGame {
 
   private:
     rt::Routine RunAnimationLand();
+
+  protected:
+    void NeedSceneData(SceneDataCheck& check) const override {
+        ActionGame::NeedSceneData(check);
+        check.Need("_CHA_OBJ", _CHA_OBJ);
+    }
 };

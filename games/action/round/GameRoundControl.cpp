@@ -33,7 +33,7 @@ GameRoundControl::GameRoundControl()
 void GameRoundControl::InitThings() {
     rt::Physics::SetGravity({0, 0});
     rdArray = RandomizeGlobal::CreatAnSimpleIntArray(MyConstant::kMemberCount, false);
-    if (theTimer) theTimer->theControl = &node();
+    theTimer->theControl = &node();
     for (GameRoundCharacter* c : _Characters)
         if (c) c->_CONTROL = this;
 }
@@ -49,8 +49,8 @@ void GameRoundControl::MakeANewGame() {
     if (_MemGroup) {
         _MemGroup->SetLocalScale(1);
     }
-    if (_BodyMems) _BodyMems->node().SetLocalRotation(0);
-    if (_ClockCircle) _ClockCircle->SetLocalRotation(180);
+    _BodyMems->node().SetLocalRotation(0);
+    _ClockCircle->SetLocalRotation(180);
     TurnItemToCheck(false);
     _CurrentPointingID = 100;
     RemixCharacter();
@@ -109,13 +109,13 @@ void GameRoundControl::RotateThem() {
     float hand = rng.Range(f - _FORCE_Vari, f + _FORCE_Vari);
     // Wheel and hand always turn against each other.
     if (!clWise) wheel = -wheel;
-    if (_BodyMems) _BodyMems->AddTorque(wheel);
-    if (_BodyClock) _BodyClock->AddTorque(wheel > 0 ? -hand : hand);
+    _BodyMems->AddTorque(wheel);
+    _BodyClock->AddTorque(wheel > 0 ? -hand : hand);
 }
 
 void GameRoundControl::StopCircles() {
-    if (_BodyMems) _BodyMems->SetAngularVelocity(0);
-    if (_BodyClock) _BodyClock->SetAngularVelocity(0);
+    _BodyMems->SetAngularVelocity(0);
+    _BodyClock->SetAngularVelocity(0);
 }
 
 void GameRoundControl::Update() {
@@ -179,6 +179,6 @@ void GameRoundControl::onTimeUp() {
 
 void GameRoundControl::StopPlay() {
     canTap = false;
-    if (theTimer) theTimer->counting = false;
+    theTimer->counting = false;
     KillSceneTweens(RoundTweens::Complete);
 }

@@ -47,9 +47,9 @@ void GameZicZag_Control::MakeANewGame() {
     int member = rt::Random::Global().Range(0, int(_MemsAvatars.size()));
     if (_CHA_Avatar)
         actionkit::SetWorldSprite(*_CHA_Avatar, Avatar(member), {avatarSize, avatarSize});
-    if (_CHA_Bodie) _CHA_Bodie->SetVelocity({0, 0});
-    if (_CHA_OBJ) _CHA_OBJ->SetPosition(_StationPosition);
-    if (_CHA_Trail) _CHA_Trail->Clear();
+    _CHA_Bodie->SetVelocity({0, 0});
+    _CHA_OBJ->SetPosition(_StationPosition);
+    _CHA_Trail->Clear();
     if (_CHA_Trigger) {
         _CHA_Trigger->_ENABLE = false;
         _CHA_Trigger->_MyCurrentPathBlock = nullptr;
@@ -82,7 +82,7 @@ void GameZicZag_Control::ArrangeAPatchBlock(rt::Node& _GO, bool _PreparingGame) 
 void GameZicZag_Control::ClickStartGame() {
     if (_ImPlaying || Ending() || !_Pregame || !_Pregame->ActiveSelf()) return;
     _Pregame->SetActive(false);
-    if (_CHA_Trigger) _CHA_Trigger->_ENABLE = true;
+    _CHA_Trigger->_ENABLE = true;
     if (_CHA_Bodie)
         _CHA_Bodie->AddForce(
             {_ToTheRightDirection ? _FORCE_Current : -_FORCE_Current, _FORCE_Current});
@@ -108,7 +108,7 @@ rt::Routine GameZicZag_Control::RunReuseBlock(rt::Node* block) {
     theSCORE = _SCORE;
     if (_SCORE % 4 == 0 && _FORCE_Current < _FORCE_Max) {
         _FORCE_Current += _FORCE_Add;
-        if (_CHA_Bodie) _CHA_Bodie->AddForce({0, kSpeedUpPush});
+        _CHA_Bodie->AddForce({0, kSpeedUpPush});
     }
     co_await rt::WaitSeconds(kReuseWait);
     if (_ImPlaying) rt::tw::ScaleTo(*block, 0.0f, kShrinkSeconds);
@@ -131,7 +131,7 @@ void GameZicZag_Control::LateUpdate() {
 void GameZicZag_Control::StopPlay() {
     GameOverlay::PlaySoundWrong2();
     GameOverlay::PlaySoundError();
-    if (_CHA_Bodie) _CHA_Bodie->SetVelocity({0, 0});
+    _CHA_Bodie->SetVelocity({0, 0});
     // The shrinking blocks freeze where they are.
     KillSceneTweens(RoundTweens::Kill);
 }
