@@ -100,6 +100,18 @@ void PuzzleStageFrame::CheckCurrentStage(bool andLoadNextLevel) {
     GameOverlay::CallShowDialogNoMoreLevel(_ProgressSaveKey);
 }
 
+void PuzzleStageFrame::OpenTestStage(int stage) {
+    if (!MyUtilities::RunningOnWindowsEditor() || stage < 0) return;
+    if (stage < StageCount()) {
+        _STAGE = stage;
+        LoadANewLevel();
+        return;
+    }
+    AllContainerToHide();
+    GameOverlay::Show(kShowBackHome);
+    GameOverlay::CallShowDialogNoMoreLevel(_ProgressSaveKey);
+}
+
 void PuzzleStageFrame::AletDownloadError() {
     platform_calls::ShowAlert(
         MyUtilities::TranslatedString("Common/ConnectionErrorTitle"),

@@ -53,6 +53,9 @@ class PuzzleStageFrame : public GameFrame {
     void ErrorWhenDownload(int buttonIndex);
     // Whether a stage that cannot be played was reported (the player is sent home).
     bool StageErrorShown() const { return stageErrorShown_; }
+    // Authoring aid of development builds: opens the stage without touching the progress, or
+    // the no-more-level dialog for a stage beyond the list. Nothing in other builds.
+    void OpenTestStage(int stage);
 
   protected:
     // The photos' folder is the catalogue row's content folder.

@@ -1,5 +1,10 @@
 #include "games/puzzle/nametag/GameTag_Control.h"
 
+#include <SDL_keycode.h>
+
+#include <charconv>
+#include <cmath>
+
 #include "core/MyConstant.h"
 #include "core/MyUtilities.h"
 #include "games/frame/GameOverlay.h"
@@ -7,8 +12,12 @@
 #include "games/puzzle/PuzzleTerms.h"
 #include "games/puzzle/nametag/GameTag_Cover.h"
 #include "games/puzzle/nametag/GameTag_Item.h"
+#include "runtime/core/Engine.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Node.h"
+#include "runtime/input/Input.h"
+#include "runtime/platform/ClipboardService.h"
+#include "runtime/platform/Platform.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Text.h"
 #include "runtime/ui/UITriggerArea.h"
@@ -26,6 +35,7 @@ void GameTag_Control::Awake() {
 
 void GameTag_Control::InitThings() {
     help.SetUp();
+    if (_BTNNoteEditoring) _BTNNoteEditoring->SetActive(MyUtilities::RunningOnWindowsEditor());
     if (_VALPriceRemove) _VALPriceRemove->SetText(std::to_string(_PriceRemove));
     if (_VALPriceReveal) _VALPriceReveal->SetText(std::to_string(_PriceReveal));
     for (int j = 0; j < kTags; ++j) {
@@ -278,4 +288,40 @@ void GameTag_Control::TagItToCorrect(int cID) {
         }
     if (playPhase == 1) ChangePlayPhase(0);
     OnMoreTagged();
+}
+
+namespace {
+// The shortest text that reads back as the number, to a hundredth of a unit.
+std::string NumberText(float v) {
+    char buffer[32];
+    const float rounded = std::round(v * 100) / 100;
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, rounded == 0 ? 0.0f : rounded);
+    return ec == std::errc() ? std::string(buffer, end) : "0";
+}
+}  // namespace
+
+std::string GameTag_Control::NoteEditoring() {
+    if (!MyUtilities::RunningOnWindowsEditor()) return {};
+    const float width = _PContainerRect ? _PContainerRect->Size().x : _EditedWidth;
+    const float toAuthoring = width > 0 ? _EditedWidth / width : 1;
+    std::string note = stage_.photoFile + TagLevelList::_SplitPuzzle;
+    bool first = true;
+    for (int i = 0; i < int(_CoverGroup.size()); ++i) {
+        if (!CoverShown(i)) continue;
+        const GameTag_Cover& cover = *_CoverGroup[size_t(i)];
+        const rt::Vec2 at = cover.node().AnchoredPosition() * toAuthoring;
+        const rt::Vec2 size = cover.node().Size() * toAuthoring;
+        if (!first) note += TagLevelList::_SplitCover;
+        first = false;
+        note += std::to_string(cover.myMemberCode) + TagLevelList::_SplitInfo + NumberText(at.x) +
+                TagLevelList::_SplitNumber + NumberText(at.y) + TagLevelList::_SplitRectFactor +
+                NumberText(size.x) + TagLevelList::_SplitNumber + NumberText(size.y);
+    }
+    rt::Platform::Get().Clipboard().SetText(note);
+    return note;
+}
+
+void GameTag_Control::Update() {
+    if (!Initialised() || !MyUtilities::RunningOnWindowsEditor()) return;
+    if (engine().GetInput().KeyDown(SDLK_RCTRL)) OpenTestStage(_TestLevel);
 }

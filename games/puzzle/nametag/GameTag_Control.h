@@ -45,6 +45,7 @@ class GameTag_Control : public PuzzleStageFrame {
     rt::Image* _CPLPhoto = nullptr;
     rt::Text* _VALPriceRemove = nullptr;
     rt::Text* _VALPriceReveal = nullptr;
+    rt::Node* _BTNNoteEditoring = nullptr;  // authoring aid, shown in development builds
     PuzzleHelpPair help;
 
     // --- state ---------------------------------------------------------------------------
@@ -55,6 +56,7 @@ class GameTag_Control : public PuzzleStageFrame {
     std::array<rt::Vec2, kTags> _TagOriPositions{};
     static inline const std::string _NameOfCover = "COVER";
     int playPhase = -1;  // -1 loading, 0 tagging, 1 submit, 2 failed, 3 complete
+    int _TestLevel = 0;  // authoring aid: the stage the test key (right Control) opens
 
     void Awake() override;
 
@@ -77,6 +79,11 @@ class GameTag_Control : public PuzzleStageFrame {
     // Whether a shown cover hides member mID.
     bool ACorrectMember(int mID) const;
     void TagItToCorrect(int cID);
+    // Authoring aid of development builds: the level line of the photo and the covers as they
+    // are placed now, in authoring units, copied to the clipboard (and returned).
+    std::string NoteEditoring();
+    // The test key of development builds.
+    void Update() override;
 
     // The first tag in the tray that names nobody under a cover, or -1.
     int FirstDecoy() const;

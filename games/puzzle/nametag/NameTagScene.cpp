@@ -193,6 +193,17 @@ void BuildNameTagScene(rt::Node& root) {
     if (rt::Node* p = ctrl.help._BTNHelpRight->Find("TxtPrice"))
         ctrl._VALPriceReveal = p->Get<rt::Text>();
     help.SetActive(false);
+    // Authoring aid, shown only in development builds: copies the covers' level line. Above
+    // the overlay's lives bar.
+    ctrl._BTNNoteEditoring = &UIButton(play, {.name = "NoteEditoring",
+                                              .label = "NOTE",
+                                              .anchor = {0, 0},
+                                              .pos = {80, 170},
+                                              .size = {120, 64},
+                                              .color = look::kCardLight,
+                                              .onClick = [&ctrl] { ctrl.NoteEditoring(); },
+                                              .fontSize = 24});
+    ctrl._BTNNoteEditoring->SetActive(false);
     play.SetActive(false);
 
     BuildPregame(canvas, ctrl, "App/GameName_2_5", "PICTURES/GameIcon_2_5.png", true);

@@ -1,12 +1,18 @@
 #include "games/puzzle/songword/GameSongWord_Control.h"
 
+#include <SDL_keycode.h>
+
+#include <charconv>
+
 #include "core/LetterBoard.h"
 #include "core/MyConstant.h"
 #include "core/MyUtilities.h"
 #include "games/frame/GameOverlay.h"
 #include "games/puzzle/PuzzleTerms.h"
 #include "runtime/audio/AudioPlayer.h"
+#include "runtime/core/Engine.h"
 #include "runtime/core/Node.h"
+#include "runtime/input/Input.h"
 #include "runtime/ui/Text.h"
 
 // No photos, so no folder.
@@ -28,6 +34,7 @@ void GameSongWord_Control::InitThings() {
         mPlayer->playOnAwake = false;
     }
     help.SetUp();
+    if (_CTNTestMap) _CTNTestMap->SetActive(MyUtilities::RunningOnWindowsEditor());
     if (_VALPriceRemove) _VALPriceRemove->SetText(std::to_string(_PriceRemove));
     if (_VALPriceSong) _VALPriceSong->SetText(std::to_string(_PricePlaySong));
     if (_Board) {
@@ -122,4 +129,23 @@ rt::Routine GameSongWord_Control::RunCompletion() {
     if (_PlayUI) _PlayUI->SetActive(false);
     co_await rt::WaitEndOfFrame();
     ShowCompletionPanel();
+}
+
+void GameSongWord_Control::OnLoadTestMap() {
+    if (!eipNumber) return;
+    const std::string typed = eipNumber->GetText();
+    int stage = -1;
+    auto [end, ec] = std::from_chars(typed.data(), typed.data() + typed.size(), stage);
+    if (ec != std::errc() || end != typed.data() + typed.size()) return;
+    OpenTestStage(stage);
+}
+
+void GameSongWord_Control::Update() {
+    if (!Initialised() || !eipNumber || !MyUtilities::RunningOnWindowsEditor()) return;
+    const rt::Input& in = engine().GetInput();
+    std::string typed = eipNumber->GetText();
+    for (int digit = 0; digit <= 9; ++digit)
+        if (in.KeyDown(SDLK_0 + digit) && typed.size() < 3) typed += char('0' + digit);
+    if (in.KeyDown(SDLK_BACKSPACE) && !typed.empty()) typed.pop_back();
+    if (typed != eipNumber->GetText()) eipNumber->SetText(typed);
 }

@@ -38,6 +38,10 @@ class GameSongWord_Control : public PuzzleStageFrame {
     rt::Text* _VALPriceRemove = nullptr;
     rt::AudioPlayer* mPlayer = nullptr;
     PuzzleHelpPair help;
+    // Authoring aid, shown in development builds: a stage number typed with the digit keys
+    // (backspace takes one back) and the button that opens that stage.
+    rt::Node* _CTNTestMap = nullptr;
+    rt::Text* eipNumber = nullptr;
 
     // --- state ---------------------------------------------------------------------------
     bool boughtRemove = false;
@@ -55,6 +59,9 @@ class GameSongWord_Control : public PuzzleStageFrame {
     void BoughtSongSuccesfully();
     void ClickHelpRemove();
     void BoughtRemoveSuccesfully();
+    // Opens the stage typed in eipNumber (development builds).
+    void OnLoadTestMap();
+    void Update() override;
 
     // The board takes letters (between the stage start and its completion).
     bool IsPlaying() const { return playing_; }

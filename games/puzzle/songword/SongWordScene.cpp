@@ -112,6 +112,30 @@ void BuildSongWordScene(rt::Node& root) {
         ctrl._VALPriceSong = p->Get<rt::Text>();
     if (rt::Node* p = ctrl.help._BTNHelpRight->Find("TxtPrice"))
         ctrl._VALPriceRemove = p->Get<rt::Text>();
+    // Authoring aid, shown only in development builds: type a stage number, open it. Above
+    // the overlay's lives bar.
+    rt::Node& test = UIPanel(play, {.name = "_CTNTestMap",
+                                    .anchor = {0, 0},
+                                    .pos = {150, 170},
+                                    .size = {260, 72},
+                                    .color = look::kCard});
+    ctrl._CTNTestMap = &test;
+    ctrl.eipNumber = UILabel(test, {.name = "eipNumber",
+                                    .text = "",
+                                    .anchor = {0, 0.5f},
+                                    .pos = {60, 0},
+                                    .size = {100, 60},
+                                    .fontSize = 28})
+                         .Get<rt::Text>();
+    UIButton(test, {.name = "OnLoadTestMap",
+                    .label = "TEST",
+                    .anchor = {1, 0.5f},
+                    .pos = {-66, 0},
+                    .size = {120, 60},
+                    .color = look::kCardLight,
+                    .onClick = [&ctrl] { ctrl.OnLoadTestMap(); },
+                    .fontSize = 24});
+    test.SetActive(false);
     play.SetActive(false);
 
     BuildPregame(canvas, ctrl, "App/GameName_2_2", "PICTURES/GameIcon_2_2.png");

@@ -1,9 +1,14 @@
 // Name tag: covers placed from the list, tags dragged onto covers and back, submitting a full
 // set right or wrong, the retry, and the two helps with what they refuse for free. Stage 0 hides
 // member 2 under cover 0 and member 5 under cover 1.
+#include <SDL_keycode.h>
+
 #include "games/puzzle/nametag/GameTag_Control.h"
 #include "games/puzzle/nametag/GameTag_Cover.h"
 #include "games/puzzle/nametag/GameTag_Item.h"
+#include "runtime/input/Input.h"
+#include "runtime/platform/ClipboardService.h"
+#include "runtime/platform/Platform.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Text.h"
 #include "tests/games/puzzle/PuzzleFixture.h"
@@ -125,6 +130,49 @@ TEST_F(NameTagTest, HelpRemovesDecoysAndRevealsTagsAndRefusesWhatWouldChangeNoth
     EXPECT_EQ(Coins(), 120);
     Press("ClickSubmit");
     EXPECT_EQ(prefs->GetInt("Puzzle_Progress_5", 0), 1);
+}
+
+TEST_F(NameTagTest, TheAuthoringAidsWorkOnlyInDevelopmentBuilds) {
+    WritePhoto("VYRGame/NameTag/TAG001.jpg", 930, 600);
+    ASSERT_TRUE(StartArmed(0));
+    EXPECT_FALSE(Active("NoteEditoring"));
+    EXPECT_EQ(Ctrl().NoteEditoring(), "");
+    Ctrl()._TestLevel = 1;
+    engine->GetInput().PushKey(SDLK_RCTRL);
+    Frames(1);
+    EXPECT_EQ(Ctrl()._STAGE, 0);
+
+    App().dev = true;
+    ASSERT_TRUE(StartArmed(0));
+    EXPECT_TRUE(Active("NoteEditoring"));
+    // The note is the stage's own line again, read back from the covers on screen.
+    Press("NoteEditoring");
+    const std::string note = rt::Platform::Get().Clipboard().GetText();
+    EXPECT_EQ(note, Ctrl().NoteEditoring());
+    const LevelEntry<TagStage> read = TagLevelList::ParseLine(note);
+    ASSERT_TRUE(read.Ok()) << note;
+    const TagStage line = *Ctrl().Levels().Stage(0).stage;
+    EXPECT_EQ(read.stage->photoFile, line.photoFile);
+    ASSERT_EQ(read.stage->covers.size(), line.covers.size());
+    for (size_t i = 0; i < line.covers.size(); ++i) {
+        const TagCover &a = read.stage->covers[i], &b = line.covers[i];
+        EXPECT_EQ(a.member, b.member);
+        EXPECT_NEAR(a.x, b.x, 0.01f);
+        EXPECT_NEAR(a.y, b.y, 0.01f);
+        EXPECT_NEAR(a.width, b.width, 0.01f);
+        EXPECT_NEAR(a.height, b.height, 0.01f);
+    }
+
+    // The test key opens the test stage and leaves the progress alone.
+    Ctrl()._TestLevel = 1;
+    engine->GetInput().PushKey(SDLK_RCTRL);
+    ASSERT_TRUE(RunUntil([&] { return Ctrl()._STAGE == 1 && Ctrl().playPhase == 0; }));
+    EXPECT_EQ(prefs->GetInt("Puzzle_Progress_5", 0), 0);
+    // A test stage beyond the list: the no-more-level dialog.
+    Ctrl()._TestLevel = 39;
+    engine->GetInput().PushKey(SDLK_RCTRL);
+    Frames(2);
+    EXPECT_TRUE(Active("_NoMoreLevel"));
 }
 
 }  // namespace

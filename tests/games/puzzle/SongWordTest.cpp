@@ -1,11 +1,15 @@
 // Song word and its letter board: tile counts and line breaks, decoys that never hold a letter
 // of the title, letters placed and taken back, a wrong spelling that costs a life, the two
 // helps, and the song played at the completion.
+#include <SDL_keycode.h>
+
 #include <filesystem>
 
 #include "core/LetterBoard.h"
 #include "games/puzzle/songword/GameSongWord_Control.h"
 #include "runtime/audio/AudioPlayer.h"
+#include "runtime/input/Input.h"
+#include "runtime/ui/Text.h"
 #include "tests/games/puzzle/PuzzleFixture.h"
 
 namespace {
@@ -140,6 +144,35 @@ TEST_F(SongWordTest, TheSongPlaysThreeSecondsAtTheEndUnlessItWasBought) {
     Seconds(0.6f);
     ASSERT_TRUE(RunUntil([&] { return Active("_CTNCompletion"); }, 1));
     EXPECT_EQ(Coins(), 65);
+}
+
+TEST_F(SongWordTest, TheTestStageIsTypedAndOpenedOnlyInDevelopmentBuilds) {
+    auto type = [&](std::initializer_list<int> keys) {
+        for (int key : keys) {
+            engine->GetInput().PushKey(key);
+            Frames(1);
+        }
+    };
+    ASSERT_TRUE(Start(0));
+    EXPECT_FALSE(Active("_CTNTestMap"));
+    type({SDLK_3});
+    Ctrl().OnLoadTestMap();
+    EXPECT_EQ(Ctrl()._STAGE, 0);
+
+    App().dev = true;
+    ASSERT_TRUE(Start(0));
+    ASSERT_TRUE(Active("_CTNTestMap"));
+    type({SDLK_BACKSPACE, SDLK_1, SDLK_2, SDLK_BACKSPACE});  // nothing to take back at first
+    EXPECT_EQ(Ctrl().eipNumber->GetText(), "1");
+    Press("OnLoadTestMap");
+    EXPECT_EQ(Ctrl()._STAGE, 1);
+    EXPECT_TRUE(Ctrl().IsPlaying());
+    EXPECT_EQ(prefs->GetInt("Puzzle_Progress_2", 0), 0);  // the progress is left alone
+
+    type({SDLK_BACKSPACE, SDLK_8, SDLK_0});  // stage 80 is beyond the 80 of the table
+    Press("OnLoadTestMap");
+    Frames(1);
+    EXPECT_TRUE(Active("_NoMoreLevel"));
 }
 
 }  // namespace
