@@ -268,11 +268,13 @@ void DailyMissions::GetTheReward(int mID) {
     if (myRewardLinks[mID].size() <= 1) {
         if (p >= totalReward || p < 0) p = 0;
         myRewardLinks[mID] = RewardFileName(p);
-        MyUtilities::UpdateSaveString(kRewardPrefix + std::to_string(mID), myRewardLinks[mID]);
         myALternativeURL[mID] = p < int(_WebLinkRewardNotes.size()) ? _WebLinkRewardNotes[p] : "";
-        MyUtilities::UpdateSaveString(kAlternativePrefix + std::to_string(mID),
-                                      myALternativeURL[mID]);
-        MyUtilities::UpdateSaveInt(kProgressKey, p + 1);
+        // The slot's photo and the step to the next photo are one write: a kill between them
+        // would hand out the same photo again for the next slot.
+        MyUtilities::UpdateSaveBatch(
+            {{kRewardPrefix + std::to_string(mID), myRewardLinks[mID]},
+             {kAlternativePrefix + std::to_string(mID), myALternativeURL[mID]},
+             {kProgressKey, p + 1}});
     }
     currentAlternativeLink = myALternativeURL[mID];
 
