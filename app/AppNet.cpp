@@ -1,5 +1,6 @@
 #include "app/AppNet.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -82,10 +83,20 @@ rt::ClipFetcher ClipFetcherOf(rt::CloudStorage& storage, rt::HttpClient& http) {
     };
 }
 
+// The client's time limits from the settings (the defaults when unset or not a number).
+rt::HttpClient::Settings ClientSettings() {
+    rt::HttpClient::Settings s;
+    if (const rt::Settings* settings = App().settings) {
+        s.totalTimeoutMs = 1000L * std::max(1, settings->GetInt("net.timeout", 120));
+        s.stallSeconds = std::max(1, settings->GetInt("net.stall", 15));
+    }
+    return s;
+}
+
 }  // namespace
 
 AppNet::AppNet(rt::Engine& engine, const std::string& contentRoot)
-    : http_(std::make_unique<rt::HttpClient>()),
+    : http_(std::make_unique<rt::HttpClient>(ClientSettings())),
       storage_(std::make_unique<rt::CloudStorage>(*http_, contentRoot)) {
     rt::Engine* e = &engine;
     rt::net::SetGenerationSource([e] { return e->SceneGeneration(); });

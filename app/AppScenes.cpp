@@ -9,8 +9,10 @@
 #include "app/init/InitScene.h"
 #include "app/placeholder/PlaceholderScenes.h"
 #include "app/ui/AppWidgets.h"
+#include "core/AppServices.h"
 #include "core/GameInfo.h"
 #include "runtime/core/Engine.h"
+#include "runtime/storage/PrefStore.h"
 #include "runtime/storage/Settings.h"
 
 namespace {
@@ -32,6 +34,9 @@ void RegisterAppSettings(rt::Settings& settings) {
     settings.SetDefault("site.prefix", "https://lumo.vyr-fan.example");
     settings.SetDefault("store.android", "https://play.example/store/apps/vyr-fan");
     settings.SetDefault("store.ios", "https://apps.example/app/vyr-fan");
+    // Seconds a download may take in all, and may go without moving a byte.
+    settings.SetDefault("net.timeout", "120");
+    settings.SetDefault("net.stall", "15");
 }
 
 void RegisterShellScenes(rt::Engine& engine, int langOverride) {
@@ -41,6 +46,10 @@ void RegisterShellScenes(rt::Engine& engine, int langOverride) {
     engine.RegisterScene("Home", BuildHomeScene);
     engine.RegisterScene(feature_scenes::kMembers, BuildMembersScene);
     engine.RegisterScene(feature_scenes::kSongs, BuildSongsScene);
+    // Going to the background may be the app's last moment: whatever is pending is saved.
+    engine.AddBackgroundHook([] {
+        if (App().prefs && !App().prefs->IsReadOnly()) App().prefs->Save();
+    });
 }
 
 void RegisterPlaceholderScenes(rt::Engine& engine) {

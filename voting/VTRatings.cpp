@@ -82,6 +82,7 @@ rt::Routine UploadRatings(rt::TreeDatabase& db, std::string path, std::vector<in
         const rt::ConditionalSetResult& r = write->Result();
         if (r.applied) {
             out->written = std::move(ratings);
+            out->basedOn = current;
             out->succeeded = true;
             out->finished = true;
             co_return;

@@ -43,6 +43,7 @@ struct UploadOutcome {
     bool succeeded = false;
     int attempts = 0;            // conditional writes tried
     std::map<int, int> written;  // the ratings of the write that applied
+    nlohmann::json basedOn;      // the node as stored when that write was computed
     std::string error;
 };
 

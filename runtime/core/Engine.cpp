@@ -438,6 +438,10 @@ int Engine::Run() {
                 case SDL_QUIT:
                     quit_ = true;
                     break;
+                case SDL_APP_WILLENTERBACKGROUND:
+                case SDL_APP_TERMINATING:
+                    EnterBackground();
+                    break;
                 case SDL_MOUSEBUTTONDOWN:
                     if (ev.button.button == SDL_BUTTON_LEFT)
                         input_->Push(0, PointerPhase::Down,
@@ -470,6 +474,9 @@ int Engine::Run() {
                     if (ev.window.event == SDL_WINDOWEVENT_EXPOSED ||
                         ev.window.event == SDL_WINDOWEVENT_RESTORED)
                         renderer_->Invalidate();
+                    if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                        ev.window.event == SDL_WINDOWEVENT_HIDDEN)
+                        EnterBackground();
                     if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                         int w = 0, h = 0;
                         SDL_GetRendererOutputSize(SDL_GetRenderer(renderer_->Window()), &w, &h);

@@ -117,6 +117,15 @@ class Engine {
     }
     // Called once per frame after the systems' EndFrame (network completions etc.).
     void AddFrameHook(std::function<void()> hook) { frameHooks_.push_back(std::move(hook)); }
+    // Called when the app goes to the background (on a phone the system may end it there
+    // without another word; on the desktop the window is minimised or hidden) and when the
+    // system says it is ending the app: the place to make what is pending durable.
+    void AddBackgroundHook(std::function<void()> hook) {
+        backgroundHooks_.push_back(std::move(hook));
+    }
+    void EnterBackground() {
+        for (size_t i = 0; i < backgroundHooks_.size(); ++i) backgroundHooks_[i]();
+    }
 
     // --- screen ------------------------------------------------------------------------
     Vec2 ScreenSize() const { return {float(width_), float(height_)}; }
@@ -170,6 +179,7 @@ class Engine {
     std::vector<std::unique_ptr<System>> systems_;
     // A deque: a hook may add hooks while it runs, and must not be moved from under itself.
     std::deque<std::function<void()>> frameHooks_;
+    std::deque<std::function<void()>> backgroundHooks_;
     std::vector<Node*> destroyQueue_;
     std::vector<Component*> awakeQueue_;
     std::vector<Component*> updateList_;

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/AppScenes.h"
 #include "core/MyUtilities.h"
 #include "core/MyVari.h"
 #include "economy/CoinManager.h"
@@ -132,8 +134,10 @@ class EconomyKill : public AppTestFixture {
     // The child: its own connection to the store (none is open in the parent across fork),
     // the managers as the overlay and the home menu carry them, then operations until killed.
     [[noreturn]] void RunEconomy(int fd, int firstOp) {
+        // Thousands of children would each log the reward photo they cannot fetch.
+        if (!std::freopen("/dev/null", "w", stderr)) _exit(5);
         std::string message;
-        auto store = rt::PrefStore::Open(dir / "prefs.sqlite", &message);
+        auto store = rt::PrefStore::Open(StorePath(), &message);
         if (!store) _exit(5);
         App().prefs = store.get();
         rt::Node& overlay = rt::MakeCanvas(engine->PersistentRoot(), "Overlay");
@@ -172,14 +176,19 @@ class EconomyKill : public AppTestFixture {
         }
     }
 
+    // A process's death loses nothing the kernel already holds, so the store may live in
+    // memory: the saves skip the disk's sync and a thousand rounds take seconds, not minutes.
+    std::string StorePath() const { return storeDir / "prefs.sqlite"; }
+
     rt::Settings settings;
+    TempDir storeDir{std::filesystem::is_directory("/dev/shm") ? "/dev/shm/vyr-kill" : "vyr-kill"};
 };
 
 TEST_F(EconomyKill, EveryCompletedSaveSurvivesAKillAndTheStoreAlwaysOpens) {
     {
         // Today's missions exist, as after the home menu's first visit today.
         std::string message;
-        auto store = rt::PrefStore::Open(dir / "prefs.sqlite", &message);
+        auto store = rt::PrefStore::Open(StorePath(), &message);
         ASSERT_TRUE(store) << message;
         ASSERT_TRUE(store->SetString(DailyMissions::kCreatedKey, MyUtilities::GetStringDate(0)));
         ASSERT_TRUE(store->Save());
@@ -190,8 +199,12 @@ TEST_F(EconomyKill, EveryCompletedSaveSurvivesAKillAndTheStoreAlwaysOpens) {
     for (int round = 0; round < kKills; ++round) {
         int fds[2];
         ASSERT_EQ(pipe(fds), 0);
-        const bool early = rng() % 4 == 0;  // some kills land while the store opens
-        const auto delay = std::chrono::microseconds(rng() % 5000);
+        // A quarter of the kills land while the child starts and opens the store; the others
+        // once it has told 0 to 3 completed saves, a moment later (inside the next save, or
+        // the one after), so every round cuts work short however busy the machine is.
+        const bool early = rng() % 4 == 0;
+        const int linesFirst = 1 + int(rng() % 4);  // "ready", then that many saves
+        const auto delay = std::chrono::microseconds(rng() % (early ? 5000 : 2500));
         pid_t pid = fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
@@ -201,13 +214,10 @@ TEST_F(EconomyKill, EveryCompletedSaveSurvivesAKillAndTheStoreAlwaysOpens) {
         close(fds[1]);
         std::string journal;
         char buf[4096];
-        if (!early) {
-            // Waits for the child's first line (it is set up), then lets it work a moment.
-            while (journal.find('\n') == std::string::npos) {
-                ssize_t n = read(fds[0], buf, sizeof buf);
-                if (n <= 0) break;
-                journal.append(buf, size_t(n));
-            }
+        while (!early && std::count(journal.begin(), journal.end(), '\n') < linesFirst) {
+            ssize_t n = read(fds[0], buf, sizeof buf);
+            if (n <= 0) break;
+            journal.append(buf, size_t(n));
         }
         std::this_thread::sleep_for(delay);
         kill(pid, SIGKILL);
@@ -241,7 +251,7 @@ TEST_F(EconomyKill, EveryCompletedSaveSurvivesAKillAndTheStoreAlwaysOpens) {
         // The store opens as it is (nothing moved aside) and holds the last reported state,
         // or one of the states the operation in flight saves on its way.
         std::string message;
-        auto store = rt::PrefStore::Open(dir / "prefs.sqlite", &message);
+        auto store = rt::PrefStore::Open(StorePath(), &message);
         ASSERT_TRUE(store) << message << " after kill " << round;
         ASSERT_TRUE(message.empty()) << message << " after kill " << round;
         const State stored = State::Stored(*store);
@@ -260,13 +270,40 @@ TEST_F(EconomyKill, EveryCompletedSaveSurvivesAKillAndTheStoreAlwaysOpens) {
         ASSERT_TRUE(known) << "after kill " << round << " the store holds " << stored.Text()
                            << "; last told " << expected.Text() << ", operation " << op;
     }
-    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+    for (const auto& entry : std::filesystem::directory_iterator(storeDir.Path()))
         EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos)
             << entry.path();
     // Enough work was cut short to mean something: saves of every kind completed.
     EXPECT_GT(completed, kKills / 2);
     std::printf("%d kills, %d completed saves, %d kills before the store was open\n", kKills,
                 completed, killedWhileOpening);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EconomyKill, GoingToTheBackgroundMakesWhatIsPendingDurable) {
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        std::string message;
+        auto store = rt::PrefStore::Open(StorePath(), &message);
+        if (!store) _exit(5);
+        App().prefs = store.get();
+        RegisterShellScenes(*engine, -1);
+        store->SetInt("PendingValue", 42);  // written, not yet saved
+        engine->EnterBackground();
+        raise(SIGKILL);  // the system ends the app in the background
+        _exit(6);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    std::string message;
+    auto store = rt::PrefStore::Open(StorePath(), &message);
+    ASSERT_TRUE(store) << message;
+    EXPECT_EQ(store->GetInt("PendingValue", 0), 42);
 }
 
 }  // namespace

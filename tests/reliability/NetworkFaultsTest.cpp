@@ -1,0 +1,166 @@
+// Every download under every network fault: the content bucket is a loopback server that
+// answers with one fault at a time, the app's time limits are short, and each feature must end
+// in its retry dialog or its failure indicator, never hang or show broken content, and recover
+// once the server answers properly again.
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "app/AppNet.h"
+#include "app/FeatureScenes.h"
+#include "core/AutoLoadPhoto.h"
+#include "runtime/net/SqliteTreeDatabase.h"
+#include "runtime/ui/Canvas.h"
+#include "runtime/ui/Image.h"
+#include "tests/reliability/FaultServer.h"
+#include "tests/viewers/ViewerFixture.h"
+#include "viewers/gallery/DAVU_GLR_Control.h"
+#include "viewers/horoscope/DAVU_Zodiac.h"
+
+namespace {
+
+using reliabtest::Fault;
+using reliabtest::FaultName;
+using reliabtest::kAllFaults;
+
+class NetworkFaults : public viewertest::ViewerTest {
+  protected:
+    void SetUp() override {
+        ViewerTest::SetUp();
+        // A stalled transfer gives up after a second, any transfer after three.
+        settings.Override("net.stall", "1");
+        settings.Override("net.timeout", "3");
+        server = std::make_unique<reliabtest::FaultServer>(content);
+        // The app with the server as its bucket (on a drawing engine when photos must become
+        // textures).
+        net.reset();
+        engine.reset();
+        MakeEngine(draws);
+        AttachToEngine();
+        RegisterAppScenes(*engine, -1);
+        RegisterEmptyScene();
+        App().contentRoot = server->Url();
+        net = std::make_unique<AppNet>(*engine, server->Url());
+        auto db = std::make_unique<rt::SqliteTreeDatabase>(dir / "tree.sqlite");
+        database = db.get();
+        net->UseDatabase(std::move(db));
+    }
+    void TearDown() override {
+        net.reset();
+        server.reset();
+        ViewerTest::TearDown();
+    }
+    // Frames until pred holds, by the wall clock: the faults take real seconds.
+    template <class Pred>
+    bool WaitUntil(Pred pred, double seconds = 20) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!pred()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+    bool RetryDialogOpen() {
+        const auto* open = alerts->Open();
+        return open && open->title == T("Common/ConnectionErrorTitle") &&
+               open->buttons == std::vector<std::string>{T("Common/TryAgain"), T("Common/Quit")};
+    }
+
+    std::unique_ptr<reliabtest::FaultServer> server;
+    rt::SqliteTreeDatabase* database = nullptr;
+    bool draws = false;
+};
+
+class NetworkFaultsOfPhotos : public NetworkFaults {
+  protected:
+    NetworkFaultsOfPhotos() { draws = true; }
+};
+
+TEST_F(NetworkFaults, TheHoroscopeFeedAsksToRetryAndRecovers) {
+    WriteBytes("FEEDS/horoscope.xml",
+               "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel><title>Daily</title><item>"
+               "<title>Aries</title><description>A calm day.</description></item></channel>"
+               "</rss>");
+    for (Fault fault : kAllFaults) {
+        SCOPED_TRACE(FaultName(fault));
+        server->Set(fault);
+        OpenScene(feature_scenes::kHoroscope);
+        ASSERT_TRUE(WaitUntil([&] { return alerts->Open() != nullptr; }));
+        EXPECT_TRUE(RetryDialogOpen());
+        EXPECT_FALSE(Find<DAVU_Zodiac>().FeedReady());
+
+        server->Set(Fault::None);
+        alerts->Answer(0);
+        ASSERT_TRUE(WaitUntil([&] { return Find<DAVU_Zodiac>().FeedReady(); }));
+        EXPECT_TRUE(Active("_CTNPick"));
+        EXPECT_EQ(alerts->Open(), nullptr);
+    }
+}
+
+TEST_F(NetworkFaults, TheGalleryLibraryAsksToRetryAndRecovers) {
+    auto t = database->UpdateChildren("VYR21", {{"GalleryVersion", 3}});
+    ASSERT_TRUE(RunUntil([&] { return t.IsCompleted(); }));
+    WritePhoto("thumbs/t.jpg", 60, 90);
+    std::string library;
+    for (int i = 0; i < 20; ++i)
+        library += server->Url() + "/photos/" + std::to_string(i) + ".jpg_SPLIT_[url=x][img]" +
+                   server->Url() + "/thumbs/t.jpg[/img][/url]\n";
+    WriteBytes("VYRGame/GalleryFile/GalleryLIB_3.txt", library);
+    for (Fault fault : kAllFaults) {
+        SCOPED_TRACE(FaultName(fault));
+        std::filesystem::remove(dir / "data/GalleryLIB.txt");
+        prefs->DeleteAll();
+        prefs->SetInt("AllFeaturesUnlocked", 1);
+        server->Set(fault);
+        OpenScene(feature_scenes::kGallery);
+        ASSERT_TRUE(WaitUntil([&] { return alerts->Open() != nullptr; }));
+        EXPECT_TRUE(RetryDialogOpen());
+        EXPECT_FALSE(Active("_CTNGallery"));
+        // A failed download leaves no library behind that a later visit would trust.
+        EXPECT_FALSE(std::filesystem::exists(dir / "data/GalleryLIB.txt"));
+
+        server->Set(Fault::None);
+        alerts->Answer(0);
+        ASSERT_TRUE(WaitUntil([&] { return Active("_CTNGallery") || alerts->Open(); }));
+        EXPECT_TRUE(Active("_CTNGallery"));
+        EXPECT_EQ(alerts->Open(), nullptr);
+        EXPECT_EQ(Find<DAVU_GLR_Control>().totalPhotoOnline, 20);
+    }
+}
+
+TEST_F(NetworkFaultsOfPhotos, APhotoShowsItsFailureAndATapLoadsIt) {
+    WritePhoto("photos/p.jpg", 120, 80);
+    engine->LoadSceneNow("Empty");
+    Frames(1);
+    rt::Node& canvas = rt::MakeCanvas(engine->SceneRoot(), "Canvas");
+    rt::Node& mask = canvas.AddUIChild("Mask");
+    mask.Place({0.5f, 0.5f}, {0, 0}, {400, 200});
+    auto& widget = mask.Add<AutoLoadPhoto>();
+    widget.thePhoto = &mask.AddUIChild("Photo").Add<rt::Image>();
+    widget._CTNLoading = &mask.AddUIChild("Loading");
+    widget._CTNFail = &mask.AddUIChild("Fail");
+    Frames(1);
+    auto loaded = [&] { return !widget.IsLoading(); };
+    for (Fault fault : kAllFaults) {
+        SCOPED_TRACE(FaultName(fault));
+        server->Set(fault);
+        widget.CallToLoadPhoto(server->Url() + "/photos/p.jpg", false);
+        ASSERT_TRUE(WaitUntil(loaded));
+        EXPECT_TRUE(widget._CTNFail->ActiveSelf());
+        EXPECT_FALSE(widget._CTNLoading->ActiveSelf());
+        EXPECT_TRUE(widget._ReloadWhenTap);
+
+        server->Set(Fault::None);
+        widget.TapOnReload();
+        ASSERT_TRUE(WaitUntil(loaded));
+        EXPECT_FALSE(widget._CTNFail->ActiveSelf());
+        EXPECT_NE(widget.theTexture2D, nullptr);
+        widget.theTexture2D = nullptr;
+    }
+}
+
+}  // namespace
