@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -42,11 +44,21 @@ class SqliteTreeDatabase::Store {
             return;
         }
         sqlite3_busy_timeout(db_, 5000);
-        std::string e = RunFixed("PRAGMA journal_mode=WAL");
-        if (e.empty()) {
-            e = RunFixed(
-                "CREATE TABLE IF NOT EXISTS tree (path TEXT PRIMARY KEY NOT NULL, value TEXT NOT "
-                "NULL) WITHOUT ROWID");
+        // Another process opening the same new file at the same moment can make the switch to
+        // WAL or the table's creation answer "busy" at once, without waiting (a read that must
+        // turn into a write on an old snapshot): the set-up is tried again for a while rather
+        // than leaving this connection broken for its whole life.
+        std::string e;
+        for (int attempt = 0; attempt < 250; ++attempt) {
+            e = RunFixed("PRAGMA journal_mode=WAL");
+            if (e.empty()) {
+                e = RunFixed(
+                    "CREATE TABLE IF NOT EXISTS tree (path TEXT PRIMARY KEY NOT NULL, value TEXT "
+                    "NOT NULL) WITHOUT ROWID");
+            }
+            const int code = sqlite3_errcode(db_) & 0xff;
+            if (e.empty() || (code != SQLITE_BUSY && code != SQLITE_LOCKED)) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         if (e.empty()) e = PrepareAll();
         if (!e.empty()) error_ = "Could not open the database " + filePath + ": " + e;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "FakeTreeServer.h"
+#include "NetTestSupport.h"
 #include "runtime/core/Component.h"
 #include "runtime/net/HttpClient.h"
 #include "runtime/net/RestTreeDatabase.h"
@@ -115,7 +116,10 @@ class ConcurrentVoters : public AppTestFixture {
                     journal << line.dump() << "\n" << std::flush;
                     break;
                 }
-                if (++again > 100) _exit(5);
+                if (++again > 100) {
+                    std::fprintf(stderr, "voter %d gives up: %s\n", voter, out->error.c_str());
+                    _exit(5);
+                }
             }
         }
         journal.close();
@@ -210,6 +214,41 @@ class ConcurrentVoters : public AppTestFixture {
 
     json chart;
 };
+
+TEST(SharedSqliteFile, ProcessesOpeningANewFileAtOnceAllGetAWorkingDatabase) {
+    for (int trial = 0; trial < 10; ++trial) {
+        TempDir dir;
+        int gate[2];
+        ASSERT_EQ(pipe(gate), 0);
+        std::vector<pid_t> pids;
+        for (int v = 0; v < kVoters; ++v) {
+            pid_t pid = fork();
+            ASSERT_GE(pid, 0);
+            if (pid == 0) {
+                close(gate[1]);
+                char c;
+                if (read(gate[0], &c, 1) < 0) _exit(3);  // all start when the gate closes
+                rt::SqliteTreeDatabase db(dir / "tree.sqlite");
+                auto done = db.UpdateChildren(kChart, {{std::to_string(v), 1500}});
+                if (!nettest::WaitFor(done)) _exit(4);
+                if (!done.IsSucceeded()) {
+                    std::fprintf(stderr, "process %d: %s\n", v, done.Error().c_str());
+                    _exit(5);
+                }
+                _exit(0);
+            }
+            pids.push_back(pid);
+        }
+        close(gate[0]);
+        close(gate[1]);
+        for (pid_t pid : pids) {
+            int status = 0;
+            ASSERT_EQ(waitpid(pid, &status, 0), pid);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+                << "trial " << trial << ": status " << status;
+        }
+    }
+}
 
 TEST_F(ConcurrentVoters, RestDatabaseChartEqualsASequentialReplay) {
     ASSERT_NO_FATAL_FAILURE(RunVoters(Backend::Rest));
