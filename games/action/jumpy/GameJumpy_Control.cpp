@@ -81,7 +81,7 @@ void GameJumpy_Control::Update() {
     if (!_ImPlaying) {
         if (!_Pregame || !_Pregame->ActiveSelf()) return;
         _ImPlaying = true;
-        if (_CHA_Bodie) _CHA_Bodie->SetBodyType(rt::BodyType2D::Dynamic);
+        _CHA_Bodie->SetBodyType(rt::BodyType2D::Dynamic);
         _Pregame->SetActive(false);
     }
     PushTheCharacter(OnRightHalf(engine().GetInput().PointerPixel().x));
