@@ -1,6 +1,7 @@
 #include "challenges/ChallengeTable.h"
 
 // One include per challenge's builder.
+#include "challenges/dropball/DropBallScene.h"
 #include "challenges/oddone/OddOneScene.h"
 #include "challenges/wrongfact/WrongFactScene.h"
 
@@ -11,7 +12,7 @@ const std::vector<ChallengeRow>& ChallengeTable() {
         {.n = 1, .name = "Translation"},
         {.n = 2, .name = "Picture to song"},
         {.n = 3, .name = "Hide-and-seek"},
-        {.n = 4, .name = "Drop-ball"},
+        {.n = 4, .name = "Drop-ball", .build = &BuildDropBallScene},
         {.n = 5, .name = "Wrong-fact", .build = &BuildWrongFactScene},
         {.n = 6, .name = "Odd-one-out", .build = &BuildOddOneScene},
     };

@@ -25,6 +25,7 @@ const std::vector<AssetKind>& AllAssetKinds() {
         {"mvscene", AddMvSceneJobs},
         {"multi", AddMultiArtJobs},
         {"oddone", AddOddOneJobs},
+        {"dropball", AddDropBallJobs},
     };
     return kinds;
 }

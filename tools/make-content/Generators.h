@@ -45,5 +45,7 @@ void AddMvSceneJobs(const ContentTables& tables, JobList& jobs);
 void AddMultiArtJobs(const ContentTables& tables, JobList& jobs);
 // The odd-one-out challenge's picture pairs.
 void AddOddOneJobs(const ContentTables& tables, JobList& jobs);
+// The drop-ball challenge's backdrop, ball and hat.
+void AddDropBallJobs(const ContentTables& tables, JobList& jobs);
 
 }  // namespace makecontent
