@@ -149,6 +149,17 @@ rt::SpriteRenderer& WorldSprite(rt::Node& parent, const std::string& name, rt::S
     return r;
 }
 
+rt::SpriteRenderer& StretchedSprite(rt::Node& parent, const std::string& name,
+                                    const rt::Sprite& picture, rt::Sprite fallback,
+                                    rt::Vec2 worldSize, rt::Color color, int sortingOrder) {
+    auto& r = WorldSprite(parent, name, picture.Valid() ? picture : std::move(fallback), worldSize,
+                          color, sortingOrder);
+    const rt::Vec2 drawn = r.LocalSize();
+    if (drawn.x > 0 && drawn.y > 0)
+        r.node().SetLocalScale({worldSize.x / drawn.x, worldSize.y / drawn.y});
+    return r;
+}
+
 void WorldBackdrop(rt::Node& cameraNode) {
     // Wide enough for any window shape up to 1:1; the 2-pixel gradient is stretched sideways.
     const rt::Vec2 size{12, 11.2f};  // room for the failure shake

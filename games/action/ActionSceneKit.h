@@ -47,6 +47,11 @@ void SetWorldSprite(rt::SpriteRenderer& renderer, rt::Sprite sprite, rt::Vec2 wo
 // A world sprite on a new child node.
 rt::SpriteRenderer& WorldSprite(rt::Node& parent, const std::string& name, rt::Sprite sprite,
                                 rt::Vec2 worldSize, rt::Color color, int sortingOrder = 0);
+// A piece's picture stretched to exactly the size of what it stands for (a collider), or the
+// fallback sprite at that size when the picture is missing.
+rt::SpriteRenderer& StretchedSprite(rt::Node& parent, const std::string& name,
+                                    const rt::Sprite& picture, rt::Sprite fallback,
+                                    rt::Vec2 worldSize, rt::Color color, int sortingOrder = 0);
 // The backdrop of a world game: a gradient the size of the view, following the camera node.
 void WorldBackdrop(rt::Node& cameraNode);
 // A picture behind a world game, the size of the view, on a child of the camera node.

@@ -105,6 +105,13 @@ TEST(GeneratedContent, ManifestHoldsEveryNameTheAppLoads) {
     }
     for (int i = 0; i < 3; ++i)
         expected.push_back("PICTURES/WebtoonLogo_" + std::to_string(i) + ".png");
+    // The action games' scenery and pieces.
+    for (const char* art :
+         {"ZicZag/Backdrop", "ZicZag/Block", "Lane/Road", "Lane/Obstacle", "Fly/Backdrop",
+          "Fly/Turret", "Fly/Missile", "Fly/Arrow", "Planet/Backdrop", "Planet/Planet",
+          "Planet/Pointer", "Planet/Skull", "Duet/Backdrop", "Duet/Bar", "Duet/Speaker",
+          "Drop/Backdrop", "Drop/Pad", "UpDown/Backdrop", "UpDown/Monster"})
+        expected.push_back(std::string("ACTION/") + art + ".png");
     for (int i = 0; i < 267; ++i) expected.push_back("VYRGame/Reward/RW_" + Number3(i) + ".jpg");
     // The local copy of the fan site: every MV thumbnail and reward page the tables name.
     for (const auto& line : ReadLines(TablesDir() / "mv.txt")) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/make-content/Canvas.h"
@@ -272,6 +273,158 @@ void JumpyBlock(Canvas& c) {
         for (float y : {12.0f, s - 12}) c.Circle(x, y, 3, Colour::Hex(0x8C7FD6));
 }
 
+// --- Duet: a concert hall seen from the floor, spotlights rising from the stage edge and the
+// crowd's raised hands below; neon bars and speaker boxes in the way (light, to be tinted).
+void DuetBackdrop(Canvas& c, Rng& rng) {
+    const float w = float(c.Width()), h = float(c.Height());
+    NightSky(c, rng, Colour::Hex(0xFF5C8A), Colour::Hex(0x9B7BFF));
+    const Colour beams[] = {Colour::Hex(0xFF5C8A), Colour::Hex(0x2EC4B6), Colour::Hex(0x9B7BFF)};
+    for (int k = 0; k < 4; ++k)
+        c.Beam(w * (0.12f + 0.25f * float(k)), h + 10, h * 1.1f, rng.Realf(6, 9),
+               180 + (k < 2 ? -1.0f : 1.0f) * rng.Realf(8, 20), beams[k % 3].WithAlpha(0.08f));
+    // Notes and hearts drifting up the hall.
+    for (int i = 0; i < 16; ++i) {
+        const float x = rng.Realf(40, w - 40), y = rng.Realf(60, h * 0.8f);
+        const Colour col = beams[i % 3].WithAlpha(rng.Realf(0.18f, 0.35f));
+        if (i % 2)
+            Note(c, x, y, rng.Realf(14, 24), col);
+        else
+            Heart(c, x, y, rng.Realf(12, 20), col);
+    }
+    // The crowd: heads, shoulders and raised hands against the stage glow, above the part of
+    // the picture a tall window cuts off.
+    c.Glow(w * 0.5f, h, w * 0.7f, Colour::Hex(0xFF5C8A, 0.2f));
+    const Colour crowd = Colour::Hex(0x0B0920, 0.95f);
+    for (int i = 0; i < 9; ++i) {
+        const float x = w * (float(i) + 0.5f) / 9 + rng.Realf(-6, 6), y = h - rng.Realf(76, 96);
+        c.RoundedRect(x - 26, y + 14, 52, h - y, 22, crowd);
+        c.Circle(x, y, rng.Realf(17, 21), crowd);
+        if (i % 2 == 0) {
+            const float side = i % 4 == 0 ? 1.0f : -1.0f;
+            const float hx = x + side * rng.Realf(22, 30), hy = y - rng.Realf(46, 62);
+            c.Line(x + side * 18, y + 22, hx, hy, 9, crowd);
+            c.Circle(hx, hy, 8, crowd);
+        }
+    }
+}
+
+// A neon bar: glassy light body, a bright rim and a highlight; the scene tints it.
+void DuetBar(Canvas& c) {
+    const float w = float(c.Width()), h = float(c.Height()), r = h * 0.42f;
+    c.RoundedRectGradient(2, 2, w - 4, h - 4, r, Colour{1, 1, 1, 1}, Colour::Hex(0xB9B0EA));
+    c.RoundedRect(h * 0.35f, h * 0.16f, w - h * 0.7f, h * 0.16f, h * 0.08f, Colour{1, 1, 1, 0.8f});
+    for (int k = 1; k < 6; ++k)  // stage lamps along the bar
+        c.Circle(w * float(k) / 6, h * 0.62f, h * 0.09f, Colour::Hex(0x6E62B8, 0.55f));
+    c.RoundedRect(h * 0.3f, h - h * 0.22f, w - h * 0.6f, h * 0.08f, h * 0.04f,
+                  Colour::Hex(0x7C70C4, 0.5f));
+}
+
+// A speaker box: light cabinet with two cones.
+void DuetSpeaker(Canvas& c) {
+    const float s = float(c.Width()), m = s / 2;
+    c.RoundedRectGradient(4, 4, s - 8, s - 8, 20, Colour{1, 1, 1, 1}, Colour::Hex(0xC9C2F0));
+    c.RoundedRect(14, 12, s - 28, 8, 4, Colour{1, 1, 1, 0.8f});
+    for (auto [y, r] : {std::pair{s * 0.36f, s * 0.2f}, {s * 0.72f, s * 0.13f}}) {
+        c.Circle(m, y, r, Colour::Hex(0x6E62B8, 0.75f));
+        c.Ring(m, y, r, 3, Colour::Hex(0x4A4290, 0.8f));
+        c.Circle(m, y, r * 0.4f, Colour::Hex(0xE8E4FF));
+    }
+}
+
+// --- Drop: the lighting tower of a stage, trusses down both sides with lamps, haze between.
+void DropBackdrop(Canvas& c, Rng& rng) {
+    const float w = float(c.Width()), h = float(c.Height());
+    NightSky(c, rng, Colour::Hex(0x2EC4B6), Colour::Hex(0xFFC845));
+    const Colour truss = Colour::Hex(0x3A3373, 0.9f),
+                 lamp[] = {Colour::Hex(0xFFC845), Colour::Hex(0x2EC4B6)};
+    // Inside the part of the picture that every window shape shows.
+    for (float x : {w * 0.11f, w * 0.89f}) {
+        for (float dx : {-14.0f, 14.0f}) c.Line(x + dx, 0, x + dx, h, 4, truss);
+        for (float y = 0; y < h; y += 56) {  // the lattice
+            c.Line(x - 14, y, x + 14, y + 28, 3, truss);
+            c.Line(x + 14, y + 28, x - 14, y + 56, 3, truss);
+        }
+        for (int k = 0; k < 5; ++k) {
+            const float y = h * (0.1f + 0.2f * float(k));
+            const Colour col = lamp[k % 2];
+            c.Glow(x, y, 34, col.WithAlpha(0.35f));
+            c.Circle(x, y, 8, col);
+            c.Beam(x, y, w * 0.45f, 10, x < w / 2 ? 60.0f : -60.0f, col.WithAlpha(0.06f));
+        }
+    }
+    for (int i = 0; i < 6; ++i)  // haze
+        c.Glow(rng.Realf(w * 0.25f, w * 0.75f), rng.Realf(0, h), rng.Realf(90, 140),
+               Colour::Hex(0x9B7BFF, 0.07f));
+}
+
+// A pad: a light stage riser with glowing ends and lamps along its front; the scene tints it.
+void DropPad(Canvas& c) {
+    const float w = float(c.Width()), h = float(c.Height()), r = h * 0.45f;
+    c.RoundedRectGradient(2, 2, w - 4, h - 4, r, Colour{1, 1, 1, 1}, Colour::Hex(0xBDB5E8));
+    c.RoundedRect(r, h * 0.14f, w - 2 * r, h * 0.16f, h * 0.08f, Colour{1, 1, 1, 0.85f});
+    for (float x : {r, w - r}) {
+        c.Circle(x, h / 2, h * 0.28f, Colour::Hex(0x6E62B8, 0.5f));
+        c.Circle(x, h / 2, h * 0.14f, Colour{1, 1, 1, 1});
+    }
+    for (int k = 1; k < 7; ++k)
+        c.Circle(r + (w - 2 * r) * float(k) / 7, h * 0.64f, h * 0.08f, Colour::Hex(0x7C70C4, 0.6f));
+}
+
+// --- UpDown: a night sky crossed by sound waves, where the monsters run; a noise monster.
+void UpDownBackdrop(Canvas& c, Rng& rng) {
+    const float w = float(c.Width()), h = float(c.Height());
+    NightSky(c, rng, Colour::Hex(0xFFC845), Colour::Hex(0xFF5C8A));
+    // Sound waves rolling across the middle, where the monsters run.
+    for (int k = 0; k < 3; ++k) {
+        std::vector<Point> wave;
+        for (int i = 0; i <= 48; ++i) {
+            const float x = w * float(i) / 48;
+            wave.push_back(
+                {x, h * (0.38f + 0.12f * float(k)) + std::sin(float(i) * 0.5f + float(k)) * 14});
+        }
+        Polyline(c, wave, 3, Colour::Hex(k == 1 ? 0x2EC4B6 : 0x9B7BFF, 0.22f));
+    }
+    // Equaliser bars rising from both sides of the waves, and notes carried along them.
+    for (int i = 0; i < 18; ++i) {
+        const float x = w * (float(i) + 0.5f) / 18, bar = rng.Realf(20, 70);
+        const Colour col = Colour::Hex(i % 3 == 0 ? 0xFF5C8A : 0x9B7BFF, 0.16f);
+        c.RoundedRect(x - 7, h * 0.36f - bar, 14, bar, 5, col);
+        c.RoundedRect(x - 7, h * 0.64f, 14, bar * 0.8f, 5, col);
+    }
+    for (int i = 0; i < 8; ++i)
+        Note(c, rng.Realf(40, w - 40), rng.Realf(h * 0.2f, h * 0.8f), rng.Realf(14, 22),
+             Colour::Hex(i % 2 ? 0xFFC845 : 0x2EC4B6, 0.3f));
+}
+
+void UpDownMonster(Canvas& c) {
+    const float s = float(c.Width()), m = s / 2;
+    const Colour body = Colour::Hex(0xFF4D6D), dark = Colour::Hex(0x9E1F3F);
+    c.Glow(m, m, s * 0.5f, Colour::Hex(0xFF4D6D, 0.3f));
+    for (float side : {-1.0f, 1.0f})  // horns
+        c.Polygon({{m + side * s * 0.16f, s * 0.26f},
+                   {m + side * s * 0.34f, s * 0.06f},
+                   {m + side * s * 0.3f, s * 0.3f}},
+                  Colour::Hex(0xFFC845));
+    // A fuzzy body: a ring of bumps round a disc.
+    for (int i = 0; i < 12; ++i) {
+        const float a = float(i) * kPi / 6;
+        c.Circle(m + std::cos(a) * s * 0.3f, m + 4 + std::sin(a) * s * 0.3f, s * 0.1f, body);
+    }
+    c.Circle(m, m + 4, s * 0.32f, body);
+    c.Glow(m - s * 0.1f, m - s * 0.06f, s * 0.2f, Colour{1, 1, 1, 0.25f});
+    for (float x : {-0.12f, 0.12f}) {
+        c.Circle(m + s * x, m - s * 0.02f, s * 0.09f, Colour{1, 1, 1, 1});
+        c.Circle(m + s * x, m + s * 0.01f, s * 0.045f, Colour::Hex(0x1C1838));
+    }
+    // A wide mouth with two teeth.
+    c.Ellipse(m, m + s * 0.17f, s * 0.14f, s * 0.06f, dark);
+    for (float x : {-0.05f, 0.05f})
+        c.Polygon({{m + s * (x - 0.025f), m + s * 0.12f},
+                   {m + s * (x + 0.025f), m + s * 0.12f},
+                   {m + s * x, m + s * 0.17f}},
+                  Colour{1, 1, 1, 1});
+}
+
 struct Picture {
     const char* path;
     int width, height;
@@ -299,6 +452,13 @@ std::vector<Picture> Pictures() {
         {"ACTION/Jumpy/Backdrop.png", kBackdropW, kBackdropH, 2.0, JumpyBackdrop},
         {"ACTION/Jumpy/Truss.png", 64, 64, 0.1, [](Canvas& c, Rng&) { JumpyTruss(c); }},
         {"ACTION/Jumpy/Block.png", 128, 128, 0.3, [](Canvas& c, Rng&) { JumpyBlock(c); }},
+        {"ACTION/Duet/Backdrop.png", kBackdropW, kBackdropH, 2.0, DuetBackdrop},
+        {"ACTION/Duet/Bar.png", 300, 64, 0.2, [](Canvas& c, Rng&) { DuetBar(c); }},
+        {"ACTION/Duet/Speaker.png", 128, 128, 0.2, [](Canvas& c, Rng&) { DuetSpeaker(c); }},
+        {"ACTION/Drop/Backdrop.png", kBackdropW, kBackdropH, 2.0, DropBackdrop},
+        {"ACTION/Drop/Pad.png", 260, 48, 0.2, [](Canvas& c, Rng&) { DropPad(c); }},
+        {"ACTION/UpDown/Backdrop.png", kBackdropW, kBackdropH, 2.0, UpDownBackdrop},
+        {"ACTION/UpDown/Monster.png", 128, 128, 0.2, [](Canvas& c, Rng&) { UpDownMonster(c); }},
     };
 }
 

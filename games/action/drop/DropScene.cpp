@@ -47,14 +47,17 @@ void BuildDropScene(rt::Node& root) {
     ctrl.maxTilt = kMaxTilt;
     ctrl.sideBound = kSideBound;
 
-    rt::Node& play = actionkit::WorldStage(root, ctrl);
+    rt::Node& play =
+        actionkit::WorldStage(root, ctrl, {.name = "Tower", .path = "ACTION/Drop/Backdrop.png"});
     ctrl._CContainer = &play.AddChild("_CContainer");
-    ctrl._PRFPad = [](rt::Node& n, GameDrop_Pad& pad) {
+    const rt::Sprite riser = gamekit::ContentSprite("ACTION/Drop/Pad.png");
+    ctrl._PRFPad = [riser](rt::Node& n, GameDrop_Pad& pad) {
         n.Add<rt::Rigidbody2D>(rt::BodyType2D::Kinematic);
         n.Add<rt::BoxCollider2D>(kPadSize).friction = kPadFriction;
         for (size_t i = 0; i < std::size(kLooks); ++i) {
-            auto& r = actionkit::WorldSprite(n, "_MyPads" + std::to_string(i),
-                                             RoundedSprite(130, 24, 12), kPadSize, kLooks[i], 2);
+            auto& r =
+                actionkit::StretchedSprite(n, "_MyPads" + std::to_string(i), riser,
+                                           RoundedSprite(130, 24, 12), kPadSize, kLooks[i], 2);
             pad._MyPads.push_back(&r.node());
         }
     };

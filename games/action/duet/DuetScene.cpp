@@ -34,13 +34,17 @@ constexpr float kBarHeight = 0.45f;
 const rt::Color kColours[] = {look::kAccent, look::kAccentAlt, look::kGold,
                               rt::Color::Hex(0x9B7BFF), rt::Color::Hex(0xFF8A3D)};
 
+// A neon bar, or a speaker box for a square block; tinted with the group's colour.
 rt::Node& Block(rt::Node& parent, const std::string& name, rt::Vec2 pos, rt::Vec2 size) {
     rt::Node& n = parent.AddChild(name);
     n.SetLocalPosition(pos);
     n.Add<rt::Rigidbody2D>(rt::BodyType2D::Kinematic);
     n.Add<rt::BoxCollider2D>(size);
-    actionkit::WorldSprite(n, "Look", RoundedSprite(int(size.x * 64), int(size.y * 64), 12), size,
-                           look::kAccent, 2);
+    const bool square = size.x < 2 * size.y;
+    actionkit::StretchedSprite(
+        n, "Look",
+        gamekit::ContentSprite(square ? "ACTION/Duet/Speaker.png" : "ACTION/Duet/Bar.png"),
+        RoundedSprite(int(size.x * 64), int(size.y * 64), 12), size, look::kAccent, 2);
     return n;
 }
 
@@ -129,7 +133,8 @@ void BuildDuetScene(rt::Node& root) {
     auto& ctrl = gamekit::AddControl<GameDuet_Control>(root, "GameDuet_Control");
     ctrl.avatarSize = kAvatarSize;
 
-    rt::Node& play = actionkit::WorldStage(root, ctrl);
+    rt::Node& play =
+        actionkit::WorldStage(root, ctrl, {.name = "Hall", .path = "ACTION/Duet/Backdrop.png"});
     ctrl._OContainer = &play.AddChild("_OContainer");
     for (auto build : {Pillar, Gates, Slider, Spinner, Twins})
         ctrl._PRFObs.push_back([build](rt::Node& g, GameDuet_OBGroup& group) {

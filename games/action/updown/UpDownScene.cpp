@@ -34,9 +34,18 @@ constexpr float kMemberHitRadius = 36;
 constexpr float kMarkerOffset = 56;  // the edge markers sit beyond the coins
 const rt::Color kMonster = rt::Color::Hex(0xE63946);
 
-void Monster(rt::Node& n, GameUpDown_Monster& m, float size) {
+void Monster(rt::Node& n, GameUpDown_Monster& m, float size, const rt::Sprite& picture) {
     n.Add<rt::Rigidbody2D>(rt::BodyType2D::Kinematic);
     n.Add<rt::BoxCollider2D>(rt::Vec2{kMonsterHit, kMonsterHit} / U).isTrigger = true;
+    auto& mover = n.Add<LiteMove_PathMove>();
+    mover._ENABLE = false;
+    m._Mover = &mover;
+    if (picture.Valid()) {
+        // The drawn monster is a little larger than its hit box: its fuzz and horns forgive.
+        actionkit::WorldSprite(n, "Body", picture, rt::Vec2{size, size} * 1.25f / U,
+                               rt::Color::White(), 5);
+        return;
+    }
     actionkit::WorldSprite(n, "Body", RoundedSprite(80, 80, 26), rt::Vec2{size, size} / U, kMonster,
                            5);
     for (float x : {-16.0f, 16.0f}) {
@@ -47,14 +56,11 @@ void Monster(rt::Node& n, GameUpDown_Monster& m, float size) {
                                              rt::Vec2{9, 9} / U, rt::Color::Black(), 7);
         pupil.node().SetLocalPosition(rt::Vec2{0, -3} / U);
     }
-    auto& mover = n.Add<LiteMove_PathMove>();
-    mover._ENABLE = false;
-    m._Mover = &mover;
 }
 
 rt::Node& Marker(rt::Node& parent, const std::string& name, float y) {
     auto& glow = actionkit::WorldSprite(parent, name, RoundedSprite(256, 32, 16),
-                                        rt::Vec2{520, 26} / U, look::kGold.WithAlpha(0.35f), 1);
+                                        rt::Vec2{520, 26} / U, look::kGold.WithAlpha(0.16f), 1);
     glow.node().SetPosition({0, y / U});
     actionkit::WorldSprite(glow.node(), "Line", RoundedSprite(256, 16, 8), rt::Vec2{480, 8} / U,
                            look::kGold, 2);
@@ -65,7 +71,8 @@ rt::Node& Marker(rt::Node& parent, const std::string& name, float y) {
 void BuildUpDownScene(rt::Node& root) {
     auto& ctrl = gamekit::AddControl<GameUpDown_Control>(root, "GameUpDown_Control");
 
-    rt::Node& play = actionkit::WorldStage(root, ctrl);
+    rt::Node& play =
+        actionkit::WorldStage(root, ctrl, {.name = "Street", .path = "ACTION/UpDown/Backdrop.png"});
     const float coinY = ctrl.yForTheCoin;
 
     for (float sign : {1.0f, -1.0f}) {
@@ -108,8 +115,9 @@ void BuildUpDownScene(rt::Node& root) {
 
     ctrl._OContainer = &play.AddChild("_OContainer");
     const float monsterSize = ctrl._MON_Size;
-    ctrl._PRFPbstacle = [monsterSize](rt::Node& n, GameUpDown_Monster& m) {
-        Monster(n, m, monsterSize);
+    const rt::Sprite monster = gamekit::ContentSprite("ACTION/UpDown/Monster.png");
+    ctrl._PRFPbstacle = [monsterSize, monster](rt::Node& n, GameUpDown_Monster& m) {
+        Monster(n, m, monsterSize, monster);
     };
     ctrl._FXCollected = actionkit::PuffFX("Collected", look::kGold, 1.2f);
     ctrl._FXDie = actionkit::PuffFX("Die", kMonster, 1.6f, 0.6f);
