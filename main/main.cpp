@@ -14,6 +14,8 @@
 #include "app/NodeRef.h"
 #include "core/AppServices.h"
 #include "core/MyConstant.h"
+#include "core/MyUtilities.h"
+#include "core/ShiftedWallClock.h"
 #include "main/SceneRegistry.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/Localization.h"
@@ -167,6 +169,19 @@ int main(int argc, char** argv) {
             return 0;
         }
         rt::ScriptDriver driver(engine, prefs.get(), step, std::cout);
+        // "set-date YYYY-MM-DD": from now on it is noon of that local date, and time goes on.
+        driver.AddCommand("set-date", [](const std::string& args, std::string* reason) {
+            int y = 0, m = 0, d = 0;
+            char tail = 0;
+            if (std::sscanf(args.c_str(), "%d-%d-%d %c", &y, &m, &d, &tail) != 3 || m < 1 ||
+                m > 12 || d < 1 || d > 31 || y < 1970) {
+                *reason = "script error: set-date YYYY-MM-DD";
+                return false;
+            }
+            MyUtilities::SetClockForTests(
+                std::make_unique<ShiftedWallClock>(ShiftedWallClock::ShiftToNoonOf(y, m, d)));
+            return true;
+        });
         int rc = driver.RunFile(script);
         prefs->Save();
         return rc;

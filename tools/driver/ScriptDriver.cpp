@@ -321,6 +321,11 @@ bool ScriptDriver::Execute(const std::string& line, std::string* reason) {
         out_ << DumpTree(engine_);
         return true;
     }
+    if (auto it = commands_.find(cmd); it != commands_.end()) {
+        std::string args;
+        std::getline(in >> std::ws, args);
+        return it->second(args, reason);
+    }
     return fail("script error: unknown command '" + cmd + "'");
 }
 

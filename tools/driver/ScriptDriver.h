@@ -7,8 +7,11 @@
 //   load-scene NAME | set-pref int|float|string KEY VALUE | expect-scene NAME
 //   expect-text TEXT | expect-active NAME | expect-hidden NAME | expect-pref KEY VALUE
 //   screenshot FILE | dump-prefs | dump-tree
+// and the commands the app adds with AddCommand (set-date).
 // Coordinates are canvas units (720 wide reference, 1280 tall, y up from the bottom).
+#include <functional>
 #include <iosfwd>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -28,6 +31,13 @@ class ScriptDriver {
     // One command; false with a reason on failure.
     bool Execute(const std::string& line, std::string* reason);
 
+    // A command of the app's own: it gets the rest of the line and says why it failed (a
+    // reason starting "script error" for a malformed line).
+    using Command = std::function<bool(const std::string& args, std::string* reason)>;
+    void AddCommand(const std::string& name, Command command) {
+        commands_[name] = std::move(command);
+    }
+
     // Helpers shared with tests.
     static std::vector<std::string> VisibleTexts(Engine& e);
     static Button* FindButton(Engine& e, const std::string& label);
@@ -43,6 +53,7 @@ class ScriptDriver {
     float step_;
     std::ostream& out_;
     int pointerId_ = 0;
+    std::map<std::string, Command> commands_;
 };
 
 }  // namespace rt
