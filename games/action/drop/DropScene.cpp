@@ -29,14 +29,18 @@ constexpr float kBallBounce = 0.15f;
 // tilt, not luck, decides where it lands.
 constexpr float kBallDamping = 0.6f;
 constexpr float kBallMass = 1;
-// Past about 45 degrees a 1.3 pad is narrower than the 1.6 column pitch less the ball, so the
-// ball would drop between the columns without touching a pad: a held finger, which once spun
-// the pads like propellers, could fall the whole column untouched. At 40 degrees the gaps stay
-// narrower than the ball and every fall lands on a pad the player has to steer off.
-constexpr float kMaxTilt = 40;
-// Past the outer pads' reach (1.6 + 0.65) and a ball's width nothing can catch the member
-// again: it has flown off the side, and falling on down the empty edge must not score.
-constexpr float kSideBound = 2.6f;
+// Tilted, a 1.3 pad spans 1.3 cos(tilt) across: at 30 degrees 1.13 of the 1.6 column pitch,
+// leaving gaps of 0.47, narrower than the 0.7 ball, so every fall lands on a pad the player
+// has to steer off (held without a limit the pads once spun like propellers and the ball fell
+// the column untouched). 30 is still three times the sliding angle: steering stays quick.
+// With the bound below, a held side never gets past the first row: depth 1 on 14 seeds (2 at
+// 40 degrees; 3 to 4 with the old bound of 2.6), while a simple steering bot reaches 7 to 69.
+constexpr float kMaxTilt = 30;
+// At full tilt a ball whose centre passes 2.0 has left the outer pad's low end (1.6 + 0.56,
+// touched 0.18 beyond the centre): nothing can catch it again, it has flown off the side.
+// Failing there, not further out, ends a held side on the row it slid off; a player steering
+// from pad to pad never needs the outer end of an outer pad (the next pad is always inwards).
+constexpr float kSideBound = 2.0f;
 
 const rt::Color kLooks[] = {look::kAccent, look::kAccentAlt, look::kGold};
 }  // namespace

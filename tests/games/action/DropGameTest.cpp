@@ -92,8 +92,8 @@ TEST_F(DropGameTest, FlyingOffTheSideEndsTheGameWithTheDepth) {
 
 namespace {
 
-// Lazy ways to play: a held side rolls the member off the low end of every pad until it flies
-// off the side, a row or two down; none may reach the two-star depth (6).
+// Lazy ways to play: a held side slides the member off the low end of every pad until it flies
+// off the side; none may get more than a point past a player who only starts the game.
 struct LazyPlay {
     const char* name;
     // The pointer is held on this frame at this pixel column (negative: not held).
@@ -168,14 +168,16 @@ TEST_F(DropLazyTest, SteeringTowardsThePadBelowGoesDeep) {
     EXPECT_GE(best, 10) << "the two-star depth (6) must be well within a player's reach";
 }
 
-TEST_F(DropLazyTest, NoLazyWayToPlayReachesTwoStars) {
-    for (int seed : {1, 2, 3, 4, 5}) {
+TEST_F(DropLazyTest, NoLazyWayToPlayGetsAPointPastDoingNothing) {
+    for (int seed : {1, 2, 3, 4, 5, 6, 7, 8}) {
+        int idle = 0;  // the first play, one tap, starts the game and does nothing more
         for (const LazyPlay& play : kLazyPlays) {
             rt::Random::Global().Seed(uint32_t(seed));
             rt::SendMessage(&game->node(), "MakeANewGame");
             Frames(1);
             const int depth = Play(play);
-            EXPECT_LT(depth, 6) << play.name << ", seed " << seed;  // the two-star depth
+            if (&play == &kLazyPlays[0]) idle = depth;
+            EXPECT_LE(depth, idle + 1) << play.name << ", seed " << seed;
         }
     }
 }
