@@ -19,7 +19,7 @@ namespace {
 // The clock on the right of the statement count (a pill on the left).
 constexpr float kClockX = 196, kClockY = -212, kClockSize = 150, kClockRing = 14;
 constexpr float kPictureY = -560;
-constexpr float kSingleSize = 380, kCompareSize = 290;
+constexpr float kSingleSize = 340, kCompareSize = 290;
 constexpr float kStatementY = -900;
 constexpr rt::Vec2 kStatementSize{650, 200};
 // From the bottom: two large buttons side by side.
@@ -61,16 +61,16 @@ void BuildSingle(rt::Node& play, WC_Wrong& ctrl) {
     rt::Node& badge = single.AddUIChild("_SongBadge");
     badge.Stretch();
     ctrl._SongBadge = &badge;
-    rt::Node& disc = artkit::MarkDisc(badge, "ImgRecord", {0.5f, 1}, {150, kPictureY + 150}, 110,
-                                      look::kAccent, "\u266B");
-    (void)disc;
+    artkit::MarkDisc(badge, "ImgRecord", {0.5f, 1}, {140, kPictureY + 140}, 100, look::kAccent,
+                     "\u266B");
+    // Between the picture's frame and the statement.
     rt::Node& caption =
-        UIPanel(badge, "CTNSongIs", {0.5f, 1}, {0, kStatementY + 138}, {460, 60}, look::kCard, 30);
+        UIPanel(badge, "CTNSongIs", {0.5f, 1}, {0, kStatementY + 130}, {460, 50}, look::kCard, 25);
     caption.Get<rt::Image>()->raycastTarget = false;
     UILabel(caption, {.name = "TxtSongIs",
                       .text = gamekit::GameText("Challenge/Wrong_SongIs"),
                       .pos = {0, 0},
-                      .size = {430, 50},
+                      .size = {430, 44},
                       .fontSize = look::kSmallSize + 2,
                       .color = look::kTextDim});
     ctrl._QTXTSingle = &Statement(single, "_QTXTSingle");
