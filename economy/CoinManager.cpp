@@ -5,6 +5,7 @@
 
 #include "app/PlatformCalls.h"
 #include "app/ads/AdsNetwork.h"
+#include "app/ui/AlertCover.h"
 #include "core/MyUtilities.h"
 #include "economy/UpperText.h"
 #include "runtime/core/Engine.h"
@@ -21,6 +22,7 @@ void CoinManager::CallTheCOINHelper(bool toEnable) {
     _ENABLE = toEnable;
     if (myHeaderInfo) myHeaderInfo->SetActive(toEnable);
     if (myDialog) myDialog->SetActive(false);
+    EndCover();
     if (toEnable) {
         CheckTimeForCollect();
         RelayoutHeader();
@@ -68,6 +70,21 @@ void CoinManager::ShowCoinDialog() {
 
 void CoinManager::CloseCoinDialog() {
     if (myDialog) myDialog->SetActive(false);
+    EndCover();
+}
+
+void CoinManager::ShowCoinDialogInstead() {
+    if (!coveringOthers_) {
+        alert_cover::Cover();
+        coveringOthers_ = true;
+    }
+    ShowCoinDialog();
+}
+
+void CoinManager::EndCover() {
+    if (!coveringOthers_) return;
+    coveringOthers_ = false;
+    alert_cover::Uncover();
 }
 
 void CoinManager::ReCheckMyCoin() {
@@ -231,10 +248,11 @@ bool CoinManager::CustomerStillThere(rt::Node* customer) const {
 }
 void CoinManager::ShowBrokeAlert() {
     // The coin dialog, where coins can be collected, follows the alert rather than standing
-    // under it.
+    // under it, and the dialog that asked (the no-life dialog) waits out of sight until it
+    // closes.
     uint64_t scene = engine().SceneGeneration();
     platform_calls::ShowAlert("Oops!", MyUtilities::TranslatedString("Dialog/Broke"),
                               {MyUtilities::TranslatedString("App/Ok")}, [this, scene](int) {
-                                  if (engine().SceneGeneration() == scene) ShowCoinDialog();
+                                  if (engine().SceneGeneration() == scene) ShowCoinDialogInstead();
                               });
 }

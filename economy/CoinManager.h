@@ -64,6 +64,9 @@ class CoinManager : public rt::Component, public CoinBridge {
     bool HasPendingPurchase() const { return pending_; }
 
   private:
+    // Opens the coin dialog in place of the modal layers open under it, until it closes.
+    void ShowCoinDialogInstead();
+    void EndCover();
     void ShowWaitingTime();
     void ShowBrokeAlert();
     void RelayoutHeader();
@@ -74,6 +77,7 @@ class CoinManager : public rt::Component, public CoinBridge {
     bool haveFreeCollect = false;
     double _MomentToHaveFreeCollect = 0;  // game-clock second
 
+    bool coveringOthers_ = false;  // the dialog put the layers under it away
     bool pending_ = false;
     uint64_t purchaseSerial_ = 0;  // tells the answer of an older confirmation apart
     int _Price = 0;

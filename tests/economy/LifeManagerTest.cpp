@@ -136,9 +136,11 @@ TEST_F(LifeTest, PayingFiftyCoinsFromTheDialog) {
     EXPECT_FALSE(lives->_NoLiveLeftDialog->ActiveSelf());
     EXPECT_FALSE(coins->myDialog->ActiveSelf());
     alerts->Answer(0);
-    EXPECT_TRUE(lives->_NoLiveLeftDialog->ActiveSelf());
+    // Then the coin dialog, in place of the no-life dialog until it closes.
     EXPECT_TRUE(coins->myDialog->ActiveSelf());
+    EXPECT_FALSE(lives->_NoLiveLeftDialog->ActiveSelf());
     coins->CloseCoinDialog();
+    EXPECT_TRUE(lives->_NoLiveLeftDialog->ActiveSelf());
 
     prefs->SetInt(CoinManager::kCashKey, 50);
     lives->ClickSpendCoins();
