@@ -60,6 +60,8 @@ void WC_DropBall::Ready() {
     AllContainerToHide();
     GameOverlay::HideAll();
     if (_BALL) _BALL->SetActive(false);
+    // Without a life the no-life dialog opens over the course, and the way home stays.
+    GameOverlay::Show(kShowBackHome);
     if (!HasLifeLeft(true)) return;
     ShowPregame();
 }

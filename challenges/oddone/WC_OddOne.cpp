@@ -107,6 +107,8 @@ void WC_OddOne::Ready() {
                                           [](int) { MyUtilities::BackToHome(); });
         return;
     }
+    // Without a life the no-life dialog opens, and the way home stays.
+    GameOverlay::Show(kShowBackHome);
     if (HasLifeLeft(true)) CallNewGame();
 }
 

@@ -103,6 +103,8 @@ void WC_Wrong::Ready() {
                                           [](int) { MyUtilities::BackToHome(); });
         return;
     }
+    // Without a life the no-life dialog opens, and the way home stays.
+    GameOverlay::Show(kShowBackHome);
     if (HasLifeLeft(true)) CallNewGame();
 }
 

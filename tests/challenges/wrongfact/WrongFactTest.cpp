@@ -190,6 +190,7 @@ TEST_F(WrongFactTest, WithoutALifeLeftNoAttemptStarts) {
     EXPECT_FALSE(Active("_Pregame"));
     EXPECT_FALSE(Active("_PlayUI"));
     EXPECT_EQ(Lives(), 0);
+    EXPECT_TRUE(Active("_BackHomeBTN"));  // the no-life dialog aside, the way home
 }
 
 TEST(WrongFactTemplate, PlaceholdersAreFilledOnceEach) {
