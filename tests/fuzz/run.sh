@@ -46,10 +46,10 @@ for r in "${readers[@]}"; do
   max_len=16384
   [ "$r" = picture ] && max_len=65536
   # The app's own log lines on stderr are dropped; libFuzzer's and the sanitizers' stay.
-  ( nice -n 19 "$out/fuzz_$r" -max_total_time="$seconds" -max_len="$max_len" -timeout=10 \
+  ( nice -n 19 "$out/tests/fuzz/fuzz_$r" -max_total_time="$seconds" -max_len="$max_len" -timeout=10 \
       -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$out/findings/$r/" \
       "$out/corpus/$r" "tests/fuzz/corpus/$r" 2>&1 |
-    grep -avE '^\[(info|warning|error|debug)\] ' >"$out/logs/$r.log" ) &
+    grep -avE '^\[(info|warn|warning|error|debug)\] ' >"$out/logs/$r.log" ) &
 done
 wait
 

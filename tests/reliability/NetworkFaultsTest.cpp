@@ -12,6 +12,7 @@
 #include "app/AppNet.h"
 #include "app/FeatureScenes.h"
 #include "core/AutoLoadPhoto.h"
+#include "games/puzzle/jigsaw/GameJigsawControl.h"
 #include "runtime/net/SqliteTreeDatabase.h"
 #include "runtime/ui/Canvas.h"
 #include "runtime/ui/Image.h"
@@ -129,6 +130,25 @@ TEST_F(NetworkFaults, TheGalleryLibraryAsksToRetryAndRecovers) {
         EXPECT_TRUE(Active("_CTNGallery"));
         EXPECT_EQ(alerts->Open(), nullptr);
         EXPECT_EQ(Find<DAVU_GLR_Control>().totalPhotoOnline, 20);
+    }
+}
+
+TEST_F(NetworkFaults, APuzzlePhotoAsksToRetryAndTheStageGoesOn) {
+    prefs->SetInt("Puzzle_Progress_6", 3);
+    WritePhoto("VYRGame/JigsawPuzzle/" + GameJigsawControl::PhotoFile(3), 1000, 625);
+    for (Fault fault : kAllFaults) {
+        SCOPED_TRACE(FaultName(fault));
+        server->Set(fault);
+        OpenGame(6);
+        Find<GameJigsawControl>().CheckCurrentStage(true);
+        ASSERT_TRUE(WaitUntil([&] { return alerts->Open() != nullptr; }));
+        EXPECT_TRUE(RetryDialogOpen());
+        EXPECT_FALSE(Active("_PIE_CTN"));
+
+        server->Set(Fault::None);
+        alerts->Answer(0);
+        ASSERT_TRUE(WaitUntil([&] { return Active("_PIE_CTN"); }));
+        EXPECT_EQ(Find<GameJigsawControl>()._UsingPieces.size(), 9u);
     }
 }
 
