@@ -48,12 +48,12 @@ LifeManager& BuildLifeManager(rt::Node& overlay, CoinManager& coins) {
     ringImage.raycastTarget = false;
     for (int k = 0; k < LifeManager::kMaxLives; ++k) {
         Vec2 at{kFirstHeartX + k * kHeartStep, 0};
-        UILabel(bar, {.name = "ImgHeartSlot_" + std::to_string(k),
-                      .text = kHeartGlyph,
-                      .pos = at,
-                      .size = {66, 80},
-                      .fontSize = 58,
-                      .color = look::kStarOff});
+        life._HeartSlots[k] = &UILabel(bar, {.name = "ImgHeartSlot_" + std::to_string(k),
+                                             .text = kHeartGlyph,
+                                             .pos = at,
+                                             .size = {66, 80},
+                                             .fontSize = 58,
+                                             .color = look::kStarOff});
         life._OBJHearts[k] = &UILabel(bar, {.name = "_OBJHearts_" + std::to_string(k),
                                             .text = kHeartGlyph,
                                             .pos = at,
@@ -135,6 +135,7 @@ LifeManager& BuildLifeManager(rt::Node& overlay, CoinManager& coins) {
                      .onClick = [] { MyUtilities::BackToHome(); }});
 
     life._CTNHearts = &bar;
+    life._HeartsShiftWhenFull = -(kFirstHeartX + (LifeManager::kMaxLives - 1) * kHeartStep / 2);
     life._RectRestoreInHearts = &marker;
     life._RestoringTxtHeart = barTime.Get<rt::Text>();
     life._RestoringTxtDialog = dlgTime.Get<rt::Text>();

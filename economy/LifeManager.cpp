@@ -44,10 +44,23 @@ void LifeManager::RecheckHearts() {
     // A stored count out of range (edited or corrupted) is read as the nearest valid one.
     myLIVES = std::clamp(MyUtilities::GetSaveInt(kLivesKey, kMaxLives), 0, kMaxLives);
     if (_RestoringTxtHeart) _RestoringTxtHeart->SetText("");
-    for (int k = 0; k < kMaxLives; ++k)
-        if (_OBJHearts[k]) _OBJHearts[k]->SetActive(k < myLIVES);
+    bool restoring = myLIVES < kMaxLives;
+    // The layout's positions are read once every heart exists (the manager may wake first).
+    if (!heartsPlaced_ && std::all_of(_OBJHearts.begin(), _OBJHearts.end(),
+                                      [](const rt::Node* n) { return n != nullptr; })) {
+        for (int k = 0; k < kMaxLives; ++k) heartHome_[k] = _OBJHearts[k]->AnchoredPosition();
+        heartsPlaced_ = true;
+    }
+    for (int k = 0; k < kMaxLives; ++k) {
+        if (!_OBJHearts[k]) continue;
+        _OBJHearts[k]->SetActive(k < myLIVES);
+        if (!heartsPlaced_) continue;
+        rt::Vec2 at = heartHome_[k];
+        if (!restoring) at.x += _HeartsShiftWhenFull;
+        _OBJHearts[k]->SetAnchoredPosition(at);
+        if (_HeartSlots[k]) _HeartSlots[k]->SetAnchoredPosition(at);
+    }
     if (_RectRestoreInHearts) {
-        bool restoring = myLIVES < kMaxLives;
         _RectRestoreInHearts->SetActive(restoring);
         if (restoring && _OBJHearts[myLIVES])
             _RectRestoreInHearts->SetAnchoredPosition(_OBJHearts[myLIVES]->AnchoredPosition());

@@ -28,6 +28,10 @@ class LifeManager : public rt::Component, public LifeBridge {
     rt::Node* _CTNHearts = nullptr;
     std::array<rt::Node*, kMaxLives> _OBJHearts{};
     rt::Node* _RectRestoreInHearts = nullptr;
+    // The empty slots behind the hearts, and how far right hearts and slots move while every
+    // life is full: no restore time shows then, so the row is centred in the bar.
+    std::array<rt::Node*, kMaxLives> _HeartSlots{};
+    float _HeartsShiftWhenFull = 0;
     rt::Text* _RestoringTxtHeart = nullptr;
     rt::Text* _RestoringTxtDialog = nullptr;
     rt::Node* _NoLiveLeftDialog = nullptr;
@@ -59,4 +63,6 @@ class LifeManager : public rt::Component, public LifeBridge {
     int myLIVES = kMaxLives;
     bool _ENABLE = false;
     std::string _StringTimeLeftForMoreLife;
+    std::array<rt::Vec2, kMaxLives> heartHome_{};  // where the layout put each heart
+    bool heartsPlaced_ = false;
 };

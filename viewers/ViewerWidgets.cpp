@@ -22,12 +22,14 @@ rt::Node& ViewerLoadingPanel(rt::Node& canvas, const std::string& name, const st
 rt::Node& ViewerFrame(rt::Node& canvas, const std::string& titleName, const std::string& titleTerm,
                       std::function<void()> onBack) {
     UIBackground(canvas);
-    // Between the overlay's back button on the left and its coin header on the right.
+    // Between the overlay's back button on the left and its coin header on the right: the
+    // header's left edge is 136 right of the centre (200 wide, 24 in from the 720 edge), so a
+    // centred title 256 wide keeps 8 clear of it and shrinks to fit rather than run under it.
     UILabel(canvas, {.name = titleName,
                      .term = titleTerm,
                      .anchor = kTop,
                      .pos = {0, -80},
-                     .size = {320, 70},
+                     .size = {256, 70},
                      .fontSize = look::kTitleSize});
     return UIButton(canvas, {.name = "ClickGoHome",
                              .label = "<",
