@@ -23,6 +23,7 @@
 #include "games/frame/GameFrame.h"
 #include "games/multi/MultiSongScene.h"
 #include "games/multi/mvduel/MultiMVScene.h"
+#include "games/multi/windowrace/MultiWindowScene.h"
 #include "games/puzzle/diff/DiffScene.h"
 #include "games/puzzle/jigsaw/JigsawScene.h"
 #include "games/puzzle/memberwindow/MemberWindowScene.h"
@@ -79,7 +80,7 @@ std::vector<GameInfo> Rows() {
         // Two players on one device.
         {.type = kMulti, .id = 0, .build = BuildMultiSongScene},
         {.type = kMulti, .id = 1, .build = BuildMultiMVScene},
-        {.type = kMulti, .id = 2},
+        {.type = kMulti, .id = 2, .build = BuildMultiWindowScene},
         // Weekly challenges: the day's one opens from the missions tab.
         {.type = kChallenge, .id = 0},
         {.type = kChallenge, .id = 1},

@@ -11,6 +11,7 @@
 #include "runtime/core/AsyncWork.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/Node.h"
+#include "runtime/core/Random.h"
 #include "runtime/input/Input.h"
 #include "runtime/render/TextRenderer.h"
 #include "runtime/storage/PrefStore.h"
@@ -239,6 +240,14 @@ bool ScriptDriver::Execute(const std::string& line, std::string* reason) {
         if (!engine_.HasScene(name)) return fail("no scene named '" + name + "'");
         engine_.LoadScene(name);
         Frames(1);
+        return true;
+    }
+    if (cmd == "seed") {
+        // The global generator from here on, so that what a script plays does not depend on
+        // how many draws the scenes before it made.
+        long long n = -1;
+        if (!(in >> n) || n < 0) return fail("script error: seed N");
+        Random::Global().Seed(static_cast<std::uint64_t>(n));
         return true;
     }
     if (cmd == "set-pref") {

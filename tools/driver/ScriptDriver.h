@@ -6,7 +6,7 @@
 //   press-one-of LABEL | LABEL ...
 //   load-scene NAME | set-pref int|float|string KEY VALUE | expect-scene NAME
 //   expect-text TEXT | expect-active NAME | expect-hidden NAME | expect-pref KEY VALUE
-//   screenshot FILE | dump-prefs | dump-tree
+//   screenshot FILE | dump-prefs | dump-tree | seed N
 // and the commands the app adds with AddCommand (set-date).
 // Coordinates are canvas units (720 wide reference, 1280 tall, y up from the bottom).
 #include <functional>

@@ -4,6 +4,7 @@
 #include "EngineFixture.h"
 #include "runtime/core/Localization.h"
 #include "runtime/core/Node.h"
+#include "runtime/core/Random.h"
 #include "runtime/storage/PrefStore.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Canvas.h"
@@ -126,6 +127,17 @@ TEST_F(DriverTest, PressOneOfPressesTheOnlyLabelShown) {
     ScriptDriver e(*engine, prefs.get(), 1.0f / 90, o);
     EXPECT_EQ(e.RunText("press-one-of Start | ClickStop\n"), 1);
     EXPECT_NE(o.str().find("both 'Start' and 'ClickStop' are shown"), std::string::npos) << o.str();
+}
+
+TEST_F(DriverTest, SeedStartsTheGlobalGeneratorAgain) {
+    std::ostringstream out;
+    ScriptDriver d(*engine, prefs.get(), 1.0f / 90, out);
+    ASSERT_EQ(d.RunText("seed 42\n"), 0) << out.str();
+    const int first = Random::Global().Range(0, 1 << 30);
+    Random::Global().Range(0, 10);
+    ASSERT_EQ(d.RunText("seed 42\n"), 0) << out.str();
+    EXPECT_EQ(Random::Global().Range(0, 1 << 30), first);
+    EXPECT_EQ(d.RunText("seed many\n"), 2);
 }
 
 TEST_F(DriverTest, DisabledButtonsCannotBePressed) {

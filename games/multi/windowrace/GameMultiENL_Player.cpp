@@ -1,0 +1,121 @@
+#include "games/multi/windowrace/GameMultiENL_Player.h"
+
+#include "core/MyUtilities.h"
+#include "games/multi/windowrace/GameMultiENL_Control.h"
+#include "runtime/core/Engine.h"
+#include "runtime/core/Node.h"
+#include "runtime/ui/Button.h"
+#include "runtime/ui/Image.h"
+
+namespace {
+void ShowIn(rt::Image* image, const std::shared_ptr<rt::Texture>& texture) {
+    if (!image || !texture) return;
+    image->SetSprite(MyUtilities::SpriteFromATexture2D(texture));
+    image->color = rt::Color::White();
+}
+}  // namespace
+
+void GameMultiENL_Player::SetUp(int theID) {
+    myID = theID;
+    HideViews();
+}
+
+void GameMultiENL_Player::HideViews() {
+    for (rt::Node* n : {_CTNWon, _CTNPhoto, _CTNQuiz, _LoadingPhoto, _BTNAnswer, _TxtWaiting})
+        if (n) n->SetActive(false);
+    canClickAnswer = false;
+}
+
+void GameMultiENL_Player::CallWhenStartNewGame() {
+    node().SetActive(true);
+    HideViews();
+    mySCORE = 0;
+    DisplayMyScore();
+}
+
+void GameMultiENL_Player::CallShowWhenLoadPhoto() {
+    HideViews();
+    if (_CTNPhoto) _CTNPhoto->SetActive(true);
+    if (_Photo) _Photo->node().SetActive(false);
+    if (_WindowRect) _WindowRect->SetActive(true);
+    if (_WindowFrame) _WindowFrame->SetActive(true);
+    if (_WindowPhoto) _WindowPhoto->node().SetActive(false);
+    if (_LoadingPhoto) _LoadingPhoto->SetActive(true);
+}
+
+void GameMultiENL_Player::ReadyToAnswer(const std::shared_ptr<rt::Texture>& pSpr, int crc,
+                                        const EnlStage& mapInfo) {
+    _CorrectAnswerID = crc;
+    ShowIn(_Photo, pSpr);
+    ShowIn(_WindowPhoto, pSpr);
+    if (_WindowPhoto) _WindowPhoto->node().SetActive(true);
+    const float width = _PContainerRect ? _PContainerRect->Size().x : _EditedWidth;
+    const float s = width / _EditedWidth;
+    if (_WindowRect) {
+        _WindowRect->SetAnchoredPosition({mapInfo.x * s, mapInfo.y * s});
+        _WindowRect->SetSize({mapInfo.width * s, mapInfo.height * s});
+        _WindowRect->SetLocalRotation(mapInfo.rotation);
+    }
+    if (_LoadingPhoto) _LoadingPhoto->SetActive(false);
+    if (_BTNAnswer) _BTNAnswer->SetActive(true);
+}
+
+void GameMultiENL_Player::LateUpdate() {
+    // The photo lies still in the photo area while the window sits over a part of it.
+    if (!_WindowPhoto || !_PContainerRect) return;
+    rt::Node& photo = _WindowPhoto->node();
+    photo.SetPosition(_PContainerRect->Position());
+    photo.SetRotation(_PContainerRect->Rotation());
+    photo.SetSize(_PContainerRect->Size());
+    if (_WindowFrame && _WindowRect) {
+        _WindowFrame->SetAnchoredPosition(_WindowRect->AnchoredPosition());
+        _WindowFrame->SetSize(_WindowRect->Size() + rt::Vec2{10, 10});
+        _WindowFrame->SetLocalRotation(_WindowRect->LocalRotation());
+    }
+}
+
+void GameMultiENL_Player::ClickAnswer() {
+    if (!_BTNAnswer || !_BTNAnswer->ActiveSelf() || !_CONTROL) return;
+    if (_CONTROL->ARacePress(myID)) ShowTheNames();
+}
+
+void GameMultiENL_Player::HideRaceButton() {
+    if (_BTNAnswer) _BTNAnswer->SetActive(false);
+    if (_TxtWaiting) _TxtWaiting->SetActive(true);
+}
+
+void GameMultiENL_Player::ShowTheNames() {
+    HideViews();
+    if (_CTNQuiz) _CTNQuiz->SetActive(true);
+    canClickAnswer = true;
+    liveAt_ = rt::Time().time + kNamesLiveAfter;
+}
+
+void GameMultiENL_Player::UserAnswer(int aID) {
+    if (!canClickAnswer || aID < 0 || aID >= kMembers || rt::Time().time < liveAt_) return;
+    canClickAnswer = false;
+    if (_CONTROL) _CONTROL->AnAnswer(myID, aID == _CorrectAnswerID);
+}
+
+void GameMultiENL_Player::RevealTheSecret() {
+    HideViews();
+    if (_CTNPhoto) _CTNPhoto->SetActive(true);
+    if (_WindowRect) _WindowRect->SetActive(false);
+    if (_WindowFrame) _WindowFrame->SetActive(false);
+    if (_Photo) _Photo->node().SetActive(true);
+}
+
+void GameMultiENL_Player::GainScore() {
+    mySCORE += 1;
+    DisplayMyScore();
+}
+
+void GameMultiENL_Player::DisplayMyScore() {
+    for (size_t i = 0; i < _ScoreIndicators.size(); ++i)
+        if (_ScoreIndicators[i]) _ScoreIndicators[i]->SetActive(int(i) < mySCORE);
+}
+
+void GameMultiENL_Player::ShowWon() {
+    RevealTheSecret();
+    if (_CTNWon) _CTNWon->SetActive(true);
+}
