@@ -2,6 +2,7 @@
 
 // One include per challenge's builder.
 #include "challenges/dropball/DropBallScene.h"
+#include "challenges/hideseek/HideSeekScene.h"
 #include "challenges/oddone/OddOneScene.h"
 #include "challenges/wrongfact/WrongFactScene.h"
 
@@ -11,7 +12,7 @@ const std::vector<ChallengeRow>& ChallengeTable() {
         {.n = 0, .name = "Rhythm"},
         {.n = 1, .name = "Translation"},
         {.n = 2, .name = "Picture to song"},
-        {.n = 3, .name = "Hide-and-seek"},
+        {.n = 3, .name = "Hide-and-seek", .build = &BuildHideSeekScene},
         {.n = 4, .name = "Drop-ball", .build = &BuildDropBallScene},
         {.n = 5, .name = "Wrong-fact", .build = &BuildWrongFactScene},
         {.n = 6, .name = "Odd-one-out", .build = &BuildOddOneScene},

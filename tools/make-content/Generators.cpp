@@ -26,6 +26,7 @@ const std::vector<AssetKind>& AllAssetKinds() {
         {"multi", AddMultiArtJobs},
         {"oddone", AddOddOneJobs},
         {"dropball", AddDropBallJobs},
+        {"hideseek", AddHideSeekJobs},
     };
     return kinds;
 }

@@ -47,5 +47,6 @@ void AddMultiArtJobs(const ContentTables& tables, JobList& jobs);
 void AddOddOneJobs(const ContentTables& tables, JobList& jobs);
 // The drop-ball challenge's backdrop, ball and hat.
 void AddDropBallJobs(const ContentTables& tables, JobList& jobs);
+void AddHideSeekJobs(const ContentTables& tables, JobList& jobs);
 
 }  // namespace makecontent
