@@ -28,6 +28,7 @@ void RegisterAppSettings(rt::Settings& settings) {
     settings.SetDefault("database.url", "");
     settings.SetDefault("database.token", "");
     settings.SetDefault("translate.url", "");
+    settings.SetDefault("net.probe", "");
     settings.SetDefault("feed.news", "");
     settings.SetDefault("feed.promotion", "");
     settings.SetDefault("feed.horoscope", "");

@@ -1,5 +1,6 @@
 // The horoscope page: filing feed items under signs, the translation per sign and visit, the
 // typed reading shown as plain text, and the failed feed.
+#include "app/AppTranslator.h"
 #include "app/FeatureScenes.h"
 #include "runtime/ui/Text.h"
 #include "tests/support/ManualTranslator.h"
@@ -22,10 +23,10 @@ class HoroscopeTest : public viewertest::ViewerTest {
   protected:
     void SetUp() override {
         ViewerTest::SetUp();
-        DAVU_Zodiac::UseTranslator(&translator);
+        AppTranslator::UseForTests(&translator);
     }
     void TearDown() override {
-        DAVU_Zodiac::UseTranslator(nullptr);
+        AppTranslator::UseForTests(nullptr);
         ViewerTest::TearDown();
     }
     void WriteFeed(const std::string& items) { WriteBytes("FEEDS/horoscope.xml", Feed(items)); }
@@ -148,7 +149,7 @@ TEST_F(HoroscopeTest, AnAbsentLanguageReadsEnglish) {
 }
 
 TEST_F(HoroscopeTest, WithoutATranslationServiceReadingsStayInEnglish) {
-    DAVU_Zodiac::UseTranslator(nullptr);
+    AppTranslator::UseForTests(nullptr);
     prefs->SetInt("LanguagePicked", 4);
     WriteFeed(Item("Capricorn", "Steady steps."));
     ASSERT_NO_FATAL_FAILURE(Open());

@@ -27,6 +27,7 @@ const std::vector<AssetKind>& AllAssetKinds() {
         {"oddone", AddOddOneJobs},
         {"dropball", AddDropBallJobs},
         {"hideseek", AddHideSeekJobs},
+        {"translation", AddTranslationJobs},
     };
     return kinds;
 }

@@ -48,5 +48,6 @@ void AddOddOneJobs(const ContentTables& tables, JobList& jobs);
 // The drop-ball challenge's backdrop, ball and hat.
 void AddDropBallJobs(const ContentTables& tables, JobList& jobs);
 void AddHideSeekJobs(const ContentTables& tables, JobList& jobs);
+void AddTranslationJobs(const ContentTables& tables, JobList& jobs);
 
 }  // namespace makecontent

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "app/AppNet.h"
+#include "app/AppTranslator.h"
 #include "app/PlatformCalls.h"
 #include "app/overlay/GlobaCanvas.h"
 #include "app/ui/AppWidgets.h"
@@ -13,7 +14,7 @@
 #include "runtime/core/Node.h"
 #include "runtime/net/Feeds.h"
 #include "runtime/net/HttpClient.h"
-#include "runtime/net/HttpTranslator.h"
+#include "runtime/net/Translator.h"
 #include "runtime/storage/Settings.h"
 #include "runtime/tween/Tween.h"
 #include "runtime/ui/Image.h"
@@ -21,8 +22,6 @@
 #include "viewers/ViewerWidgets.h"
 
 namespace {
-
-rt::Translator* translatorOverride = nullptr;
 
 std::string Lower(std::string_view s) {
     std::string out(s);
@@ -46,10 +45,6 @@ const std::array<std::string, DAVU_Zodiac::kSignCount> DAVU_Zodiac::_BirthOfSign
 DAVU_Zodiac::DAVU_Zodiac() = default;
 DAVU_Zodiac::~DAVU_Zodiac() = default;
 
-void DAVU_Zodiac::UseTranslator(rt::Translator* translator) {
-    translatorOverride = translator;
-}
-
 int DAVU_Zodiac::IDOfZodiacByTittle(std::string_view tit) {
     const std::string title = Lower(tit);
     for (int i = 0; i < kSignCount; ++i)
@@ -66,14 +61,8 @@ void DAVU_Zodiac::Start() {
     GlobaCanvas* ui = GlobaCanvas::Instance();
     if (ui) ui->UIElementToShow({UIOBjects::BackHomeBTN});
     if (_OwnBackHome) _OwnBackHome->SetActive(ui == nullptr);
-    translator_ = translatorOverride;
-    std::string service = App().settings ? App().settings->Get("translate.url") : std::string();
-    if (!translator_ && AppNet::Get() && !service.empty()) {
-        rt::HttpTranslator::Settings s;
-        s.address = service;
-        ownTranslator_ = std::make_unique<rt::HttpTranslator>(AppNet::Get()->Http(), s);
-        translator_ = ownTranslator_.get();
-    }
+    service_ = std::make_unique<AppTranslator>();
+    translator_ = service_->Get();
     StartRoutine(RunSetUp());
 }
 

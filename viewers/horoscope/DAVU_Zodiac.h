@@ -18,6 +18,8 @@ class Text;
 class Translator;
 }  // namespace rt
 
+class AppTranslator;
+
 class DAVU_Zodiac : public rt::Component {
   public:
     static constexpr int kSignCount = 12;
@@ -50,9 +52,6 @@ class DAVU_Zodiac : public rt::Component {
     static const std::array<std::string, kSignCount> _NamesOfSigns;
     static const std::array<std::string, kSignCount> _BirthOfSigns;
 
-    // The translator of every page (null: one over HTTP at the "translate.url" setting, or
-    // none when that is empty, and readings stay in English).
-    static void UseTranslator(rt::Translator* translator);
     // The sign whose name (any case) occurs first in table order in the title; -1 for none.
     static int IDOfZodiacByTittle(std::string_view tit);
     // The feed address: the "feed.horoscope" setting, or the sample feed of the content root.
@@ -75,8 +74,9 @@ class DAVU_Zodiac : public rt::Component {
     // Files the feed's items under their signs; false when the text is no feed with items.
     bool ReadFeed(const std::string& text);
 
+    // The app's translation service (none: readings stay in English).
+    std::unique_ptr<AppTranslator> service_;
     rt::Translator* translator_ = nullptr;
-    std::unique_ptr<rt::Translator> ownTranslator_;
     bool feedReady_ = false;
     bool translating_ = false;
 };

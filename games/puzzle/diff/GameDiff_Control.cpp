@@ -1,6 +1,6 @@
 #include "games/puzzle/diff/GameDiff_Control.h"
 
-#include "app/AppNet.h"
+#include "app/AppTranslator.h"
 #include "app/NodeRef.h"
 #include "core/AppServices.h"
 #include "core/MyConstant.h"
@@ -11,20 +11,12 @@
 #include "games/puzzle/PuzzleTerms.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Node.h"
-#include "runtime/net/HttpTranslator.h"
+#include "runtime/net/Translator.h"
 #include "runtime/storage/Settings.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/FadeGroup.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Text.h"
-
-namespace {
-rt::Translator* translatorOverride = nullptr;
-}  // namespace
-
-void GameDiff_Control::UseTranslator(rt::Translator* translator) {
-    translatorOverride = translator;
-}
 
 GameDiff_Control::GameDiff_Control() : PuzzleStageFrame(kGameId) {}
 GameDiff_Control::~GameDiff_Control() = default;
@@ -44,13 +36,8 @@ void GameDiff_Control::InitThings() {
     } else {
         SetLevelListError(error);
     }
-    translator_ = translatorOverride;
-    if (!translator_ && AppNet::Get()) {
-        rt::HttpTranslator::Settings s;
-        if (App().settings) s.address = App().settings->Get("translate.url");
-        ownTranslator_ = std::make_unique<rt::HttpTranslator>(AppNet::Get()->Http(), s);
-        translator_ = ownTranslator_.get();
-    }
+    service_ = std::make_unique<AppTranslator>();
+    translator_ = service_->Get();
     AllContainerToHide();
 }
 

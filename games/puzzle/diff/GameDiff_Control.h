@@ -21,14 +21,12 @@ class Text;
 class Translator;
 }  // namespace rt
 
+class AppTranslator;
+
 class GameDiff_Control : public PuzzleStageFrame {
   public:
     static constexpr int kGameId = 0;
     static constexpr int _PriceOfHelping = 40;
-
-    // The translation service every new scene uses instead of the configured one (tests);
-    // null returns to the configured one.
-    static void UseTranslator(rt::Translator* translator);
 
     GameDiff_Control();
     ~GameDiff_Control() override;
@@ -86,7 +84,7 @@ class GameDiff_Control : public PuzzleStageFrame {
     std::array<bool, 3> found_{};
     bool armed_ = false;
     rt::RoutineId photo_;
-    std::unique_ptr<rt::Translator> ownTranslator_;
+    std::unique_ptr<AppTranslator> service_;  // the app's (none: the text stays English)
     rt::Translator* translator_ = nullptr;
 
   protected:

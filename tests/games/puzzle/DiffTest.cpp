@@ -3,6 +3,7 @@
 // Spot the difference: the areas placed from the level list (scaled below stage 15), finding
 // on either photo, wrong taps and lives, the paid reveal, failed downloads that leave the stage
 // unarmed, the information text and its translation, the link and completion.
+#include "app/AppTranslator.h"
 #include "games/puzzle/diff/GameDiff_Control.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/FadeGroup.h"
@@ -20,10 +21,10 @@ class DiffTest : public PuzzleTest {
   protected:
     void SetUp() override {
         PuzzleTest::SetUp();
-        GameDiff_Control::UseTranslator(&translator);
+        AppTranslator::UseForTests(&translator);
     }
     void TearDown() override {
-        GameDiff_Control::UseTranslator(nullptr);
+        AppTranslator::UseForTests(nullptr);
         PuzzleTest::TearDown();
     }
     void WritePhotos(int stage, bool a = true, bool b = true) {
