@@ -87,6 +87,10 @@ void BuildPregame(rt::Node& canvas, PuzzleStageFrame& frame, const std::string& 
     frame._Pregame->SetActive(false);
 }
 
+namespace {
+constexpr rt::Vec2 kCompletionButton{270, 96};
+}  // namespace
+
 CompletionPanel BuildCompletion(rt::Node& canvas, PuzzleStageFrame& frame, rt::Vec2 photoSize) {
     CompletionPanel out;
     const float height = photoSize.y + 380;
@@ -129,14 +133,22 @@ CompletionPanel BuildCompletion(rt::Node& canvas, PuzzleStageFrame& frame, rt::V
     rt::Node& row = panel.AddUIChild("CTNButtons");
     row.Place(kBottom, {0, 80}, {580, 100});
     out.buttons = &row;
-    UIButton(row, {.name = "ClickNextLevel",
-                   .term = "App/Next",
-                   .anchor = {1, 0.5f},
-                   .pos = {-140, 0},
-                   .size = {270, 96},
-                   .onClick = [&frame] { frame.CheckCurrentStage(true); }});
+    out.next = &UIButton(row, {.name = "ClickNextLevel",
+                               .term = "App/Next",
+                               .anchor = kCentre,
+                               .size = kCompletionButton,
+                               .onClick = [&frame] { frame.CheckCurrentStage(true); }});
     frame._CTNCompletion->SetActive(false);
     return out;
+}
+
+rt::Node& AddCompletionButton(CompletionPanel& done, ButtonDef def) {
+    // Two controls share the 580 row: 290 and 270 wide with a gap of 20.
+    done.next->Place({1, 0.5f}, {-kCompletionButton.x / 2, 0}, kCompletionButton);
+    def.anchor = {0, 0.5f};
+    def.pos = {145, 0};
+    def.size = {290, kCompletionButton.y};
+    return UIButton(*done.buttons, def);
 }
 
 rt::Node& LoadingCover(rt::Node& parent, const std::string& name, rt::Vec2 anchor, rt::Vec2 pos,

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "app/ui/AppWidgets.h"
 #include "games/frame/GameSceneKit.h"
 #include "runtime/core/Math.h"
 
@@ -54,10 +55,13 @@ struct CompletionPanel {
     rt::Node* panel = nullptr;
     rt::Image* photo = nullptr;
     rt::Node* buttons = nullptr;  // a row at the bottom of the panel for the game's controls
+    rt::Node* next = nullptr;     // NEXT, in the middle of the row while it is alone there
 };
 // "Stage completed!", the finished photo, the coin bonus (frame.txtBonusCoin), and a NEXT
-// control (CheckCurrentStage(true)) at the right of the button row.
+// control (CheckCurrentStage(true)) in the middle of the button row.
 CompletionPanel BuildCompletion(rt::Node& canvas, PuzzleStageFrame& frame, rt::Vec2 photoSize);
+// A game's own control at the left of the completion row; NEXT moves to the right of it.
+rt::Node& AddCompletionButton(CompletionPanel& done, ButtonDef def);
 
 // A dim panel with a turning ring and the loading text, shown while a photo downloads.
 rt::Node& LoadingCover(rt::Node& parent, const std::string& name, rt::Vec2 anchor, rt::Vec2 pos,

@@ -162,13 +162,10 @@ void BuildJigsawScene(rt::Node& root) {
     BuildPregame(canvas, ctrl, "App/GameName_2_6", "PICTURES/GameIcon_2_6.png");
     CompletionPanel done = BuildCompletion(canvas, ctrl, {528, 330});
     ctrl._CPLPhoto = done.photo;
-    UIButton(*done.buttons, {.name = "ClickSavePhoto",
-                             .term = "App/SaveToGallery",
-                             .anchor = {0, 0.5f},
-                             .pos = {150, 0},
-                             .size = {290, 96},
-                             .color = look::kAccentAlt,
-                             .onClick = [&ctrl] { ctrl.ClickSavePhoto(); },
-                             .fontSize = 28});
+    AddCompletionButton(done, {.name = "ClickSavePhoto",
+                               .term = "App/SaveToGallery",
+                               .color = look::kAccentAlt,
+                               .onClick = [&ctrl] { ctrl.ClickSavePhoto(); },
+                               .fontSize = 28});
     BuildPools(canvas, ctrl);
 }

@@ -128,12 +128,9 @@ void BuildMemoriesScene(rt::Node& root) {
                                      .fontSize = look::kSmallSize});
     info.Get<rt::Text>()->rich = false;
     ctrl.txtInfoAboutThePhoto = info.Get<rt::Text>();
-    UIButton(*done.buttons, {.name = "ClickYoutube",
-                             .term = "App/WatchVideo",
-                             .anchor = {0, 0.5f},
-                             .pos = {150, 0},
-                             .size = {290, 96},
-                             .color = look::kCardLight,
-                             .onClick = [&ctrl] { ctrl.ClickYoutube(); },
-                             .fontSize = 28});
+    AddCompletionButton(done, {.name = "ClickYoutube",
+                               .term = "App/WatchVideo",
+                               .color = look::kCardLight,
+                               .onClick = [&ctrl] { ctrl.ClickYoutube(); },
+                               .fontSize = 28});
 }
