@@ -1,6 +1,7 @@
 #include "games/multi/MultiSceneKit.h"
 
 #include "app/ui/AppWidgets.h"
+#include "app/ui/MemberLineUp.h"
 #include "games/frame/GameSceneKit.h"
 #include "games/multi/MultiGame.h"
 #include "runtime/core/Node.h"
@@ -111,6 +112,16 @@ rt::Node& PlayScreen(rt::Node& ctrlNode, MultiGame& ctrl) {
     play.Stretch();
     ctrl._PlayUI = &play;
     return play;
+}
+
+void AddLineUp(MultiGame& ctrl) {
+    for (int p = 0; p < MultiGame::kPlayers; ++p) {
+        rt::Node* card = ctrl._Pregame->FindPath("PreHalf" + std::to_string(p) + "/CTNCard");
+        if (!card) continue;
+        if (rt::Node* text = card->Find("TxtInstruction"))
+            text->Place({0.5f, 1}, {0, -165}, {kWidth - 130, 130});
+        UIMemberLineUp(*card, {.anchor = {0.5f, 1}, .pos = {0, -290}, .size = {kWidth - 100, 100}});
+    }
 }
 
 void FinishScene(rt::Node& ctrlNode, MultiGame& ctrl, const std::string& titleTerm,

@@ -22,6 +22,9 @@ rt::Node& PlayerHalf(rt::Node& parent, const std::string& name, int pid);
 // ready toggle "ClickPreReady<pid>" holding the indicators "_PNot<pid>" and "_PReady<pid>".
 rt::Node& PregamePanel(rt::Node& parent, MultiGame& ctrl, const std::string& title,
                        const std::string& instruction);
+// The group's line-up on both halves of the pre-game panel, between the instruction (made
+// shorter for it) and the ready toggle: for the games that ask for a member.
+void AddLineUp(MultiGame& ctrl);
 // The strip between the halves: the home control "BtnHome" and "_BTNPlayAgain".
 void MiddleControls(rt::Node& parent, MultiGame& ctrl);
 

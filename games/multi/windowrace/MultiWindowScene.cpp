@@ -202,6 +202,8 @@ GameMultiENL_Player& BuildPlayer(rt::Node& play, int pid) {
 }  // namespace
 
 void BuildMultiWindowScene(rt::Node& root) {
-    multikit::MultiScene<GameMultiENL_Control>(root, "GameMultiENL_Control", "App/GameName_3_2",
-                                               "Game/Instruction_MultiWindow", BuildPlayer);
+    auto& ctrl =
+        multikit::MultiScene<GameMultiENL_Control>(root, "GameMultiENL_Control", "App/GameName_3_2",
+                                                   "Game/Instruction_MultiWindow", BuildPlayer);
+    multikit::AddLineUp(ctrl);
 }
