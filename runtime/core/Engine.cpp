@@ -128,6 +128,14 @@ bool Engine::HasScene(const std::string& name) const {
     return scenes_.count(name) != 0;
 }
 
+std::vector<std::string> Engine::SceneNames() const {
+    std::vector<std::string> names;
+    names.reserve(scenes_.size());
+    for (auto& [name, builder] : scenes_) names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 void Engine::LoadScene(const std::string& name) {
     if (!HasScene(name)) {
         LogError("no scene named '" + name + "'");
@@ -336,13 +344,8 @@ void Engine::Step(float unscaledDelta) {
 }
 
 namespace {
-struct WorldItem {
-    Graphic* g;
-    int order;
-    size_t index;
-};
-
-void CollectWorld(Node& n, std::vector<WorldItem>& out) {
+template <class Item>
+void CollectWorld(Node& n, std::vector<Item>& out) {
     if (!n.ActiveSelf() || n.IsDestroyed() || n.IsCanvasRoot()) return;
     for (auto& c : n.Components())
         if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->Enabled() && !n.IsUI())
@@ -385,15 +388,18 @@ void DrawUI(Node& n, Renderer& r, const Affine& parentToScreen, float alpha) {
 bool Engine::RenderFrame() {
     Renderer& r = *renderer_;
     r.BeginFrame(camera_->background);
-    std::vector<WorldItem> world;
+    std::vector<WorldDraw>& world = worldDraws_;
+    world.clear();
     CollectWorld(*sceneRoot_, world);
     CollectWorld(*persistentRoot_, world);
-    std::stable_sort(world.begin(), world.end(),
-                     [](auto& a, auto& b) { return a.order < b.order; });
+    // Sorting on (order, tree index) is stable without the temporary buffer of stable_sort.
+    std::sort(world.begin(), world.end(), [](auto& a, auto& b) {
+        return a.order != b.order ? a.order < b.order : a.index < b.index;
+    });
     Affine cam = camera_->WorldToScreen();
     for (auto& w : world) {
-        DrawContext ctx{r, cam * w.g->node().WorldMatrix(), 1};
-        w.g->Draw(ctx);
+        DrawContext ctx{r, cam * w.graphic->node().WorldMatrix(), 1};
+        w.graphic->Draw(ctx);
     }
     Affine canvas = CanvasToScreen();
     EventSystem::ForEachCanvas(*this, [&](Node& root) { DrawUI(root, r, canvas, 1); });

@@ -27,6 +27,7 @@ class TweenManager;
 class EventSystem;
 class Renderer;
 class Camera;
+class Graphic;
 
 using SceneBuilder = std::function<void(Node& sceneRoot)>;
 
@@ -60,6 +61,8 @@ class Engine {
     // --- scenes ------------------------------------------------------------------------
     void RegisterScene(const std::string& name, SceneBuilder builder);
     bool HasScene(const std::string& name) const;
+    // Every registered scene name, sorted.
+    std::vector<std::string> SceneNames() const;
     // Replaces the current scene at the end of the frame. Unknown names are logged and
     // ignored. The last request of a frame wins.
     void LoadScene(const std::string& name);
@@ -183,6 +186,13 @@ class Engine {
     std::vector<Node*> destroyQueue_;
     std::vector<Component*> awakeQueue_;
     std::vector<Component*> updateList_;
+    // World graphics of the frame being drawn, in drawing order (storage kept between frames).
+    struct WorldDraw {
+        Graphic* graphic;
+        int order;
+        size_t index;  // tree order among equal orders
+    };
+    std::vector<WorldDraw> worldDraws_;
 };
 
 // The clock of the current engine (shorthand for game code).

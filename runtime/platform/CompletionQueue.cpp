@@ -34,6 +34,7 @@ void CompletionQueue::Post(std::function<void()> fn) {
 }
 
 std::size_t CompletionQueue::Pump() {
+    if (gQueue.empty()) return 0;  // most frames: no deque made and freed
     std::deque<std::function<void()>> batch;
     batch.swap(gQueue);
     for (auto& fn : batch) fn();

@@ -3,10 +3,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
+#include <ctime>
 
 #include "runtime/core/Log.h"
+#include "runtime/render/GlyphAtlas.h"
 
 namespace rt {
 
@@ -97,6 +101,7 @@ std::unique_ptr<Renderer> Renderer::CreateOffscreen(int w, int h, std::string* e
 }
 
 Renderer::~Renderer() {
+    glyphs_.reset();
     cache_.clear();
     white_.reset();
     if (sdl_) SDL_DestroyRenderer(sdl_);
@@ -112,6 +117,7 @@ void Renderer::Resize(int w, int h) {
     }
     if (w == w_ && h == h_) return;
     // Offscreen: a new surface and renderer; textures must be recreated, so drop the cache.
+    glyphs_.reset();
     cache_.clear();
     white_.reset();
     SDL_DestroyRenderer(sdl_);
@@ -124,16 +130,24 @@ void Renderer::Resize(int w, int h) {
 }
 
 namespace {
-// FNV-1a over the bytes of a value: what was drawn, to tell an unchanged frame.
+// FNV-1a, eight bytes a step, over the bytes of a value: what was drawn, to tell an
+// unchanged frame (every vertex of a frame goes through it).
 void HashBytes(uint64_t& h, const void* data, size_t n) {
     const auto* p = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 0x100000001b3ull;
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t w;
+        std::memcpy(&w, p + i, 8);
+        h = (h ^ w) * 0x100000001b3ull;
+        h ^= h >> 29;
+    }
+    for (; i < n; ++i) h = (h ^ p[i]) * 0x100000001b3ull;
 }
 }  // namespace
 
 void Renderer::BeginFrame(Color c) {
     drawCalls_ = 0;
-    clips_.clear();
+    clipDepth_ = 0;
     if (window_) {
         int w = w_, h = h_;
         SDL_GetRendererOutputSize(sdl_, &w_, &h_);
@@ -144,15 +158,25 @@ void Renderer::BeginFrame(Color c) {
     indices_.clear();
     commands_.clear();
     flushed_ = false;
+    if (glyphs_) glyphs_->BeginFrame();
     hash_ = 0xcbf29ce484222325ull;
     HashBytes(hash_, &c, sizeof c);
     HashBytes(hash_, &w_, sizeof w_);
     HashBytes(hash_, &h_, sizeof h_);
 }
 
+namespace {
+double ThreadCpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+}  // namespace
+
 void Renderer::Flush() {
     if (flushed_) return;
     flushed_ = true;
+    const double started = ThreadCpuSeconds();
     SDL_SetRenderDrawColor(sdl_, Uint8(clear_.r * 255), Uint8(clear_.g * 255),
                            Uint8(clear_.b * 255), Uint8(clear_.a * 255));
     SDL_RenderClear(sdl_);
@@ -163,12 +187,19 @@ void Renderer::Flush() {
                            indices_.data() + cmd.firstIndex, cmd.indexCount);
     drawnHash_ = hash_;
     drawnValid_ = true;
+    rasterSeconds_ += ThreadCpuSeconds() - started;
 }
 
 bool Renderer::Present() {
     if (!flushed_ && drawnValid_ && hash_ == drawnHash_) {
         flushed_ = true;  // the target already shows this very frame
         return false;
+    }
+    if (!rasterizing_) {
+        flushed_ = true;
+        drawnHash_ = hash_;
+        drawnValid_ = true;
+        return true;
     }
     Flush();
     if (window_) SDL_RenderPresent(sdl_);
@@ -211,21 +242,36 @@ float SignedArea(const std::vector<Vec2>& p) {
 }
 }  // namespace
 
-void Renderer::Submit(const Texture* tex, std::vector<DrawVertex>& poly, Color color) {
-    std::vector<DrawVertex> tmp;
-    for (const auto& clip : clips_) {
+void Renderer::Submit(const Texture* tex, Color color) {
+    std::vector<DrawVertex>& poly = poly_;
+    // Off the target altogether: nothing to draw (and nothing that could change the frame).
+    float x0 = poly[0].pos.x, x1 = x0, y0 = poly[0].pos.y, y1 = y0;
+    for (const DrawVertex& v : poly) {
+        x0 = std::min(x0, v.pos.x);
+        x1 = std::max(x1, v.pos.x);
+        y0 = std::min(y0, v.pos.y);
+        y1 = std::max(y1, v.pos.y);
+    }
+    if (x1 < 0 || y1 < 0 || x0 > float(w_) || y0 > float(h_)) return;
+    for (size_t k = 0; k < clipDepth_; ++k) {
+        const std::vector<Vec2>& clip = clips_[k];
         float orient = SignedArea(clip) >= 0 ? 1.0f : -1.0f;
         for (size_t i = 0; i < clip.size() && poly.size() >= 3; ++i) {
-            ClipEdge(poly, tmp, clip[i], clip[(i + 1) % clip.size()], orient);
-            poly.swap(tmp);
+            ClipEdge(poly, clipped_, clip[i], clip[(i + 1) % clip.size()], orient);
+            poly.swap(clipped_);
         }
         if (poly.size() < 3) return;
     }
     if (poly.size() < 3) return;
     SDL_Color c{Uint8(Clamp01(color.r) * 255), Uint8(Clamp01(color.g) * 255),
                 Uint8(Clamp01(color.b) * 255), Uint8(Clamp01(color.a) * 255)};
-    Command cmd{tex ? tex->Sdl() : nullptr, int(vertices_.size()), int(poly.size()),
-                int(indices_.size()), int(poly.size() - 2) * 3};
+    SDL_Texture* sdlTexture = tex ? tex->Sdl() : nullptr;
+    // Consecutive polygons on one texture join the previous batch: the same triangles in the
+    // same order, so the picture is the same, with one driver call instead of many.
+    if (commands_.empty() || commands_.back().texture != sdlTexture)
+        commands_.push_back(Command{sdlTexture, int(vertices_.size()), 0, int(indices_.size()), 0});
+    Command& cmd = commands_.back();
+    const int first = int(vertices_.size());
     for (size_t i = 0; i < poly.size(); ++i) {
         Vec2 p = poly[i].pos;
         // The software rasteriser truncates positions (and sizes, for upright quads) to whole
@@ -234,38 +280,41 @@ void Renderer::Submit(const Texture* tex, std::vector<DrawVertex>& poly, Color c
         if (snapToPixels_) p = {std::round(p.x), std::round(p.y)};
         vertices_.push_back(SDL_Vertex{{p.x, p.y}, c, {poly[i].uv.x, poly[i].uv.y}});
     }
-    // A fan, with indices relative to the command's first vertex.
+    // A fan, with indices relative to the batch's first vertex.
+    const int base = first - cmd.firstVertex;
     for (size_t i = 1; i + 1 < poly.size(); ++i) {
-        indices_.push_back(0);
-        indices_.push_back(int(i));
-        indices_.push_back(int(i + 1));
+        indices_.push_back(base);
+        indices_.push_back(base + int(i));
+        indices_.push_back(base + int(i + 1));
     }
-    commands_.push_back(cmd);
+    cmd.vertexCount += int(poly.size());
+    cmd.indexCount += int(poly.size() - 2) * 3;
     const uint64_t texId = tex ? tex->Id() : 0;
     HashBytes(hash_, &texId, sizeof texId);
-    HashBytes(hash_, vertices_.data() + cmd.firstVertex, sizeof(SDL_Vertex) * poly.size());
+    HashBytes(hash_, vertices_.data() + first, sizeof(SDL_Vertex) * poly.size());
     ++drawCalls_;
 }
 
 void Renderer::DrawQuad(const Texture* tex, const Vec2 screen[4], const Vec2 uv[4], Color color) {
     if (color.a <= 0.001f) return;
-    std::vector<DrawVertex> poly{
-        {screen[0], uv[0]}, {screen[1], uv[1]}, {screen[2], uv[2]}, {screen[3], uv[3]}};
-    Submit(tex, poly, color);
+    poly_.clear();
+    for (int i = 0; i < 4; ++i) poly_.push_back({screen[i], uv[i]});
+    Submit(tex, color);
 }
 
-void Renderer::DrawPolygon(const Texture* tex, const std::vector<DrawVertex>& poly, Color color) {
-    if (color.a <= 0.001f || poly.size() < 3) return;
-    std::vector<DrawVertex> p = poly;
-    Submit(tex, p, color);
+void Renderer::DrawPolygon(const Texture* tex, const DrawVertex* poly, size_t count, Color color) {
+    if (color.a <= 0.001f || count < 3) return;
+    poly_.assign(poly, poly + count);
+    Submit(tex, color);
 }
 
 void Renderer::PushClip(const Vec2 quad[4]) {
-    clips_.push_back({quad[0], quad[1], quad[2], quad[3]});
+    if (clipDepth_ == clips_.size()) clips_.emplace_back();
+    clips_[clipDepth_++].assign(quad, quad + 4);
 }
 
 void Renderer::PopClip() {
-    if (!clips_.empty()) clips_.pop_back();
+    if (clipDepth_ > 0) --clipDepth_;
 }
 
 bool Renderer::ReadPixels(SDL_Surface* into) {
@@ -315,6 +364,27 @@ std::shared_ptr<Texture> Renderer::White() {
         SDL_FreeSurface(s);
     }
     return white_;
+}
+
+std::shared_ptr<Texture> Renderer::CreateTexture(int w, int h) {
+    SDL_Texture* t =
+        SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    std::vector<uint32_t> clear(size_t(w) * size_t(h), 0x00FFFFFFu);
+    SDL_UpdateTexture(t, nullptr, clear.data(), w * 4);
+    return std::make_shared<Texture>(t, w, h);
+}
+
+bool Renderer::UpdateTexture(const Texture& texture, const SDL_Rect& rect, const void* pixels,
+                             int pitch) {
+    return SDL_UpdateTexture(texture.Sdl(), &rect, pixels, pitch) == 0;
+}
+
+GlyphAtlas& Renderer::Glyphs() {
+    if (!glyphs_) glyphs_ = std::make_unique<GlyphAtlas>(*this);
+    return *glyphs_;
 }
 
 void Renderer::UnloadUnused() {

@@ -18,6 +18,7 @@ namespace {
 std::string gRegular;
 std::map<std::tuple<int, bool, bool>, TTF_Font*> gFonts;
 bool gWarned = false;
+uint64_t gFontGeneration = 1;
 
 size_t Utf8Len(unsigned char c) {
     if (c < 0x80) return 1;
@@ -72,13 +73,23 @@ void TextRenderer::SetFontPath(const std::string& regularPath) {
 }
 
 bool TextRenderer::FontsAvailable() {
-    return !gRegular.empty() && std::filesystem::exists(gRegular);
+    // Asked for every text measured or drawn: once the font file was found, it stays found.
+    static std::string found;
+    if (!gRegular.empty() && gRegular == found) return true;
+    if (gRegular.empty() || !std::filesystem::exists(gRegular)) return false;
+    found = gRegular;
+    return true;
 }
 
 void TextRenderer::Shutdown() {
     for (auto& [k, f] : gFonts)
         if (f) TTF_CloseFont(f);
     gFonts.clear();
+    ++gFontGeneration;
+}
+
+uint64_t TextRenderer::FontGeneration() {
+    return gFontGeneration;
 }
 
 TTF_Font* TextRenderer::Font(int px, bool bold, bool italic) {
@@ -218,8 +229,8 @@ int RunPixels(const TextRun& r, float base, float unit) {
     return std::max(4, int(std::lround(px)));
 }
 
-std::vector<Line> Layout(const TextParams& p, const std::vector<TextRun>& runs,
-                         TTF_Font* (*font)(int, bool, bool)) {
+template <class FontFn>
+std::vector<Line> Layout(const TextParams& p, const std::vector<TextRun>& runs, FontFn font) {
     float unit = p.unit;
     std::vector<Piece> pieces;
     int budget = p.visibleChars < 0 ? 1 << 30 : p.visibleChars;
@@ -299,20 +310,21 @@ Vec2 TextRenderer::Measure(const TextParams& p) {
     return {w, h};
 }
 
-SDL_Surface* TextRenderer::Render(const TextParams& p, Color base) {
-    if (!FontsAvailable()) return nullptr;
-    auto runs = Parse(p.text, p.rich);
-    auto lines = Layout(p, runs, &TextRenderer::Font);
+namespace {
+// Walks the laid-out block: for each word, its font, colour, run alpha and top-left (pixels,
+// whole) of its rasterised form. Returns the block's size in pixels.
+template <class Fn>
+Vec2 ForEachWord(const TextParams& p, Color base, Fn&& fn) {
+    auto runs = TextRenderer::Parse(p.text, p.rich);
+    auto fontOf = &TextRenderer::Font;
+    auto lines = Layout(p, runs, fontOf);
     float w = 0, h = 0;
     for (size_t i = 0; i < lines.size(); ++i) {
         w = std::max(w, lines[i].width);
         h += lines[i].height * (i + 1 < lines.size() ? p.lineSpacing : 1.0f);
     }
-    int sw = std::max(1, int(std::ceil(p.maxWidth > 0 ? std::max(w, p.maxWidth) : w)));
-    int sh = std::max(1, int(std::ceil(h)));
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, sw, sh, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!out) return nullptr;
-    SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, 255, 255, 255, 0));
+    const int sw = std::max(1, int(std::ceil(p.maxWidth > 0 ? std::max(w, p.maxWidth) : w)));
+    const int sh = std::max(1, int(std::ceil(h)));
     float y = 0;
     for (size_t li = 0; li < lines.size(); ++li) {
         const Line& ln = lines[li];
@@ -321,28 +333,81 @@ SDL_Surface* TextRenderer::Render(const TextParams& p, Color base) {
         if (p.align == HAlign::Right) x = sw - ln.width;
         for (auto& pc : ln.pieces) {
             if (!pc.space && !pc.text.empty()) {
-                TTF_Font* f = Font(RunPixels(*pc.run, p.pixelSize, p.unit), pc.run->bold || p.bold,
-                                   pc.run->italic || p.italic);
-                Color c = pc.run->hasColor ? pc.run->color : base;
-                SDL_Color sc{Uint8(Clamp01(c.r) * 255), Uint8(Clamp01(c.g) * 255),
-                             Uint8(Clamp01(c.b) * 255), 255};
-                SDL_Surface* glyphs = f ? TTF_RenderUTF8_Blended(f, pc.text.c_str(), sc) : nullptr;
-                if (glyphs) {
-                    float baseline = y + ln.ascent;
-                    SDL_Rect dst{int(std::lround(x)),
-                                 int(std::lround(baseline - TTF_FontAscent(f))), 0, 0};
-                    SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
-                    SDL_SetSurfaceAlphaMod(glyphs,
-                                           Uint8(Clamp01(pc.run->hasColor ? c.a : 1) * 255));
-                    SDL_BlitSurface(glyphs, nullptr, out, &dst);
-                    SDL_FreeSurface(glyphs);
+                TTF_Font* f = fontOf(RunPixels(*pc.run, p.pixelSize, p.unit),
+                                     pc.run->bold || p.bold, pc.run->italic || p.italic);
+                if (f) {
+                    Color c = pc.run->hasColor ? pc.run->color : base;
+                    c.a = Clamp01(pc.run->hasColor ? c.a : 1);
+                    const float baseline = y + ln.ascent;
+                    fn(f, pc.text, int(std::lround(x)),
+                       int(std::lround(baseline - TTF_FontAscent(f))), c);
                 }
             }
             x += pc.width;
         }
         y += ln.height * p.lineSpacing;
     }
+    return {float(sw), float(sh)};
+}
+
+uint32_t NextCodepoint(const std::string& s, size_t& i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    size_t len = Utf8Len(c);
+    if (i + len > s.size()) len = 1;
+    uint32_t cp = len == 1 ? c : c & (0xFFu >> (len + 1));
+    for (size_t k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    i += len;
+    return cp;
+}
+}  // namespace
+
+SDL_Surface* TextRenderer::Render(const TextParams& p, Color base) {
+    if (!FontsAvailable()) return nullptr;
+    std::vector<SDL_Surface*> words;
+    std::vector<SDL_Rect> at;
+    std::vector<Uint8> alpha;
+    const Vec2 size =
+        ForEachWord(p, base, [&](TTF_Font* f, const std::string& text, int x, int y, Color c) {
+            SDL_Color sc{Uint8(Clamp01(c.r) * 255), Uint8(Clamp01(c.g) * 255),
+                         Uint8(Clamp01(c.b) * 255), 255};
+            if (SDL_Surface* glyphs = TTF_RenderUTF8_Blended(f, text.c_str(), sc)) {
+                words.push_back(glyphs);
+                at.push_back(SDL_Rect{x, y, 0, 0});
+                alpha.push_back(Uint8(c.a * 255));
+            }
+        });
+    SDL_Surface* out =
+        SDL_CreateRGBSurfaceWithFormat(0, int(size.x), int(size.y), 32, SDL_PIXELFORMAT_ARGB8888);
+    if (out) SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, 255, 255, 255, 0));
+    for (size_t i = 0; i < words.size(); ++i) {
+        if (out) {
+            SDL_SetSurfaceBlendMode(words[i], SDL_BLENDMODE_BLEND);
+            SDL_SetSurfaceAlphaMod(words[i], alpha[i]);
+            SDL_BlitSurface(words[i], nullptr, out, &at[i]);
+        }
+        SDL_FreeSurface(words[i]);
+    }
     return out;
+}
+
+Vec2 TextRenderer::Place(const TextParams& p, Color base, std::vector<PlacedGlyph>& out) {
+    out.clear();
+    if (!FontsAvailable()) return {0, 0};
+    return ForEachWord(p, base, [&](TTF_Font* f, const std::string& text, int x, int y, Color c) {
+        // The pen moves by each glyph's advance, as the font lays a word out (no kerning);
+        // the word's surface starts at the leftmost ink when a glyph reaches left of its pen.
+        const size_t firstGlyph = out.size();
+        int pen = 0, minLeft = 0;
+        for (size_t i = 0; i < text.size();) {
+            const uint32_t ch = NextCodepoint(text, i);
+            int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+            if (TTF_GlyphMetrics32(f, ch, &minx, &maxx, &miny, &maxy, &advance) != 0) continue;
+            minLeft = std::min(minLeft, pen + minx);
+            out.push_back(PlacedGlyph{f, ch, pen, y, c});
+            pen += advance;
+        }
+        for (size_t i = firstGlyph; i < out.size(); ++i) out[i].x += x - minLeft;
+    });
 }
 
 }  // namespace rt

@@ -2,6 +2,7 @@
 // Lays out and rasterises UTF-8 text with SDL2_ttf: word wrapping, line breaks, alignment
 // and a small rich-text subset: <b>, <i>, <color=#RRGGBB[AA]> or a colour name, <size=N>.
 // Plain text (from outside) is never parsed for tags.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,15 @@ struct TextParams {
     bool bold = false, italic = false;
 };
 
+// One glyph of a laid-out block: its font and codepoint, the pen position on the line's top
+// (pixels from the block's top-left, y down) and its colour (alpha: the run's own).
+struct PlacedGlyph {
+    TTF_Font* font;
+    uint32_t ch;
+    int x, y;
+    Color color;
+};
+
 class TextRenderer {
   public:
     static void SetFontPath(const std::string& regularPath);
@@ -46,9 +56,13 @@ class TextRenderer {
     static Vec2 Measure(const TextParams& p);
     // White-on-transparent (coloured where tags say so) surface of the block; caller frees.
     static SDL_Surface* Render(const TextParams& p, Color baseColor);
+    // The same block as Render draws it, as glyphs (for a glyph atlas); returns the size in
+    // pixels of the surface Render would make.
+    static Vec2 Place(const TextParams& p, Color baseColor, std::vector<PlacedGlyph>& out);
+    // Changes whenever the open fonts are closed (their handles may then be reused).
+    static uint64_t FontGeneration();
     static void Shutdown();
-
-  private:
+    // The open font of that pixel size and style (opened on first use; null if it cannot be).
     static TTF_Font* Font(int pixelSize, bool bold, bool italic);
 };
 

@@ -59,13 +59,25 @@ void HitWalk(Node& n, Vec2 p, Node*& best) {
 }  // namespace
 
 void EventSystem::ForEachCanvas(Engine& e, const std::function<void(Node&)>& fn) {
-    std::vector<Node*> scene, persistent;
-    CollectCanvases(e.SceneRoot(), scene);
-    CollectCanvases(e.PersistentRoot(), persistent);
-    scene.insert(scene.end(), persistent.begin(), persistent.end());
-    std::stable_sort(scene.begin(), scene.end(),
-                     [](Node* a, Node* b) { return SortOrderOf(*a) < SortOrderOf(*b); });
-    for (Node* c : scene) fn(*c);
+    // Runs every frame (drawing, hit tests): the lists are kept, one per level of nesting.
+    static std::vector<std::vector<Node*>> lists;
+    static size_t depth = 0;
+    if (lists.size() <= depth) lists.resize(depth + 1);
+    std::vector<Node*>& canvases = lists[depth];
+    canvases.clear();
+    CollectCanvases(e.SceneRoot(), canvases);
+    CollectCanvases(e.PersistentRoot(), canvases);
+    // A stable insertion sort by sort order: a handful of canvases, and no temporary buffer.
+    for (size_t i = 1; i < canvases.size(); ++i) {
+        Node* c = canvases[i];
+        const int order = SortOrderOf(*c);
+        size_t j = i;
+        for (; j > 0 && SortOrderOf(*canvases[j - 1]) > order; --j) canvases[j] = canvases[j - 1];
+        canvases[j] = c;
+    }
+    ++depth;
+    for (size_t i = 0; i < lists[depth - 1].size(); ++i) fn(*lists[depth - 1][i]);
+    --depth;
 }
 
 Node* EventSystem::HitTest(Vec2 canvas) const {

@@ -55,8 +55,10 @@ void Image::Draw(DrawContext& ctx) {
             fan.push_back(vert(0.5f + 0.5f * dx / m, 0.5f + 0.5f * dy / m));
         }
         // Draw as triangles so that a sweep over half a turn stays correct (not convex).
-        for (size_t i = 1; i + 1 < fan.size(); ++i)
-            ctx.renderer.DrawPolygon(tex, {fan[0], fan[i], fan[i + 1]}, c);
+        for (size_t i = 1; i + 1 < fan.size(); ++i) {
+            const DrawVertex tri[3] = {fan[0], fan[i], fan[i + 1]};
+            ctx.renderer.DrawPolygon(tex, tri, 3, c);
+        }
         return;
     }
     float x0 = 0, x1 = 1, y0 = 0, y1 = 1;
@@ -71,8 +73,8 @@ void Image::Draw(DrawContext& ctx) {
         else
             y1 = f;
     }
-    std::vector<DrawVertex> quad{vert(x0, y0), vert(x1, y0), vert(x1, y1), vert(x0, y1)};
-    ctx.renderer.DrawPolygon(tex, quad, c);
+    const DrawVertex quad[4] = {vert(x0, y0), vert(x1, y0), vert(x1, y1), vert(x0, y1)};
+    ctx.renderer.DrawPolygon(tex, quad, 4, c);
 }
 
 }  // namespace rt

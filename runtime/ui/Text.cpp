@@ -6,6 +6,7 @@
 
 #include "runtime/core/Engine.h"
 #include "runtime/core/Node.h"
+#include "runtime/render/GlyphAtlas.h"
 #include "runtime/render/Renderer.h"
 #include "runtime/render/TextRenderer.h"
 
@@ -77,12 +78,8 @@ float Text::ResolvedFontSize() const {
     Vec2 box = node().Size();
     float unit = Unit();
     // Best fit measures many layouts: keep the answer until something it depends on changes.
-    std::string key = text_ + '\x1f' + std::to_string(box.x) + ',' + std::to_string(box.y) + ',' +
-                      std::to_string(fontSize) + ',' + std::to_string(minSize) + ',' +
-                      std::to_string(unit) + ',' + std::to_string(lineSpacing) +
-                      std::to_string(bold) + std::to_string(italic) + std::to_string(wrap) +
-                      std::to_string(rich);
-    if (key == fitKey_) return fitSize_;
+    const FitKey key{box.x, box.y, fontSize, minSize, unit, lineSpacing, bold, italic, wrap, rich};
+    if (key == fitKey_ && text_ == fitText_) return fitSize_;
     TextParams p = Params(unit);
     p.maxWidth = wrap ? box.x * unit : 0;
     float fit = minSize;
@@ -96,6 +93,7 @@ float Text::ResolvedFontSize() const {
         }
     }
     fitKey_ = key;
+    fitText_ = text_;
     fitSize_ = fit;
     return fit;
 }
@@ -113,48 +111,109 @@ float Text::PreferredWidth() const {
     return TextRenderer::Measure(Params(unit)).x / unit;
 }
 
+Vec2 Text::BlockOrigin(Rect r, Vec2 block, HAlign align) const {
+    float x = r.x;
+    if (!wrap) {
+        if (align == HAlign::Center) x = r.x + (r.w - block.x) * 0.5f;
+        if (align == HAlign::Right) x = r.x + r.w - block.x;
+    }
+    switch (VerticalOf(alignment)) {
+        case 0:
+            return {x, r.y + r.h - block.y};
+        case 1:
+            return {x, r.y + (r.h - block.y) * 0.5f};
+        default:
+            return {x, r.y};
+    }
+}
+
 void Text::Draw(DrawContext& ctx) {
     if (text_.empty() || visibleCharacters == 0) return;
     Rect r = node().LocalRect();
     // Pixel scale of this node on screen, so glyphs are rasterised at their drawn size.
     Vec2 axisX = ctx.toScreen.ApplyVector({1, 0});
     float unit = std::max(0.05f, axisX.Length());
-    TextParams p = Params(unit);
-    p.visibleChars = visibleCharacters;
-    p.align = HorizontalOf(alignment);
-    p.pixelSize = ResolvedFontSize() * unit;
-    p.maxWidth = wrap ? r.w * unit : 0;
-    std::string key = text_ + '\x1f' + std::to_string(int(p.pixelSize * 10)) + '\x1f' +
-                      std::to_string(int(p.maxWidth)) + '\x1f' + std::to_string(visibleCharacters) +
-                      '\x1f' + std::to_string(int(p.align)) + std::to_string(bold) +
-                      std::to_string(italic) + std::to_string(rich) + '\x1f' +
-                      std::to_string(int(color.r * 255)) + ',' +
-                      std::to_string(int(color.g * 255)) + ',' + std::to_string(int(color.b * 255));
-    if (key != cacheKey_ || !cache_) {
-        SDL_Surface* s = TextRenderer::Render(p, color.WithAlpha(1));
+    const float pixelSize = ResolvedFontSize() * unit;
+    const float maxWidth = wrap ? r.w * unit : 0;
+    const HAlign align = HorizontalOf(alignment);
+    const DrawKey key{int(pixelSize * 10),
+                      int(maxWidth),
+                      visibleCharacters,
+                      int(align),
+                      int(color.r * 255),
+                      int(color.g * 255),
+                      int(color.b * 255),
+                      bold,
+                      italic,
+                      rich};
+    // The block is laid out only when something it depends on changed.
+    auto params = [&] {
+        TextParams p = Params(unit);
+        p.visibleChars = visibleCharacters;
+        p.align = align;
+        p.pixelSize = pixelSize;
+        p.maxWidth = maxWidth;
+        return p;
+    };
+    const bool changed = !drawnOnce_ || !(key == drawnKey_) || text_ != drawnText_;
+    if (changed) {
+        if (drawnOnce_) ++changes_;
+        steadyDraws_ = 0;
+        drawnOnce_ = true;
+        drawnKey_ = key;
+        drawnText_ = text_;
+    } else if (++steadyDraws_ > kSteadyDraws) {
+        changes_ = 0;
+    }
+    if (UsesGlyphAtlas()) {
+        cache_.reset();
+        if (changed || glyphs_.empty())
+            glyphBlock_ = TextRenderer::Place(params(), color.WithAlpha(1), glyphs_);
+        GlyphAtlas& atlas = ctx.renderer.Glyphs();
+        const Vec2 block = glyphBlock_ / unit;
+        const Vec2 o = BlockOrigin(r, block, align);
+        // The block's top-left on screen and one pixel of it along x and down. Upright and
+        // unscaled, the block starts on a whole pixel, as its single texture would be drawn,
+        // so that every glyph lands on whole pixels and none is stretched by rounding.
+        Vec2 origin = ctx.toScreen.Apply({o.x, o.y + block.y});
+        Vec2 ax = ctx.toScreen.ApplyVector({1 / unit, 0});
+        Vec2 ay = ctx.toScreen.ApplyVector({0, -1 / unit});
+        if (std::fabs(ax.x - 1) < 1e-3f && std::fabs(ax.y) < 1e-3f && std::fabs(ay.x) < 1e-3f &&
+            std::fabs(ay.y - 1) < 1e-3f) {
+            origin = {std::round(origin.x), std::round(origin.y)};
+            ax = {1, 0};
+            ay = {0, 1};
+        }
+        auto at = [&](int px, int py) {
+            return Vec2{origin.x + ax.x * float(px) + ay.x * float(py),
+                        origin.y + ax.y * float(px) + ay.y * float(py)};
+        };
+        const float inv = 1.0f / float(GlyphAtlas::kPageSize);
+        for (const PlacedGlyph& pg : glyphs_) {
+            const GlyphAtlas::Glyph& g = atlas.Find(pg.font, pg.ch);
+            if (g.page < 0) continue;
+            const int x0 = pg.x + g.left, y0 = pg.y + g.top;  // block pixels, y down
+            Vec2 screen[4] = {at(x0, y0 + g.h), at(x0 + g.w, y0 + g.h), at(x0 + g.w, y0),
+                              at(x0, y0)};
+            const float u0 = float(g.x) * inv, u1 = float(g.x + g.w) * inv;
+            const float v0 = float(g.y) * inv, v1 = float(g.y + g.h) * inv;
+            Vec2 uv[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
+            ctx.renderer.DrawQuad(
+                atlas.Page(g.page), screen, uv,
+                {pg.color.r, pg.color.g, pg.color.b, pg.color.a * color.a * ctx.alpha});
+        }
+        return;
+    }
+    glyphs_.clear();
+    if (changed || !cache_) {
+        SDL_Surface* s = TextRenderer::Render(params(), color.WithAlpha(1));
         cache_ = s ? ctx.renderer.FromSurface(s) : nullptr;
         if (s) SDL_FreeSurface(s);
-        cacheKey_ = key;
     }
     if (!cache_) return;
-    float w = cache_->Width() / unit, h = cache_->Height() / unit;
-    float x = r.x;
-    if (!wrap) {
-        if (p.align == HAlign::Center) x = r.x + (r.w - w) * 0.5f;
-        if (p.align == HAlign::Right) x = r.x + r.w - w;
-    }
-    float y;  // lower edge of the block
-    switch (VerticalOf(alignment)) {
-        case 0:
-            y = r.y + r.h - h;
-            break;
-        case 1:
-            y = r.y + (r.h - h) * 0.5f;
-            break;
-        default:
-            y = r.y;
-            break;
-    }
+    const Vec2 block{cache_->Width() / unit, cache_->Height() / unit};
+    const Vec2 o = BlockOrigin(r, block, align);
+    const float x = o.x, y = o.y, w = block.x, h = block.y;
     Vec2 screen[4] = {ctx.toScreen.Apply({x, y}), ctx.toScreen.Apply({x + w, y}),
                       ctx.toScreen.Apply({x + w, y + h}), ctx.toScreen.Apply({x, y + h})};
     Vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
