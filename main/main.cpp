@@ -13,12 +13,10 @@
 #include "app/AppScenes.h"
 #include "app/NodeRef.h"
 #include "core/AppServices.h"
-#include "core/MyConstant.h"
 #include "core/MyUtilities.h"
 #include "core/ShiftedWallClock.h"
 #include "main/SceneRegistry.h"
 #include "runtime/core/Engine.h"
-#include "runtime/core/Localization.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Random.h"
 #include "runtime/platform/CompletionQueue.h"
@@ -124,18 +122,10 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    ServeAppServices(*prefs, settings, data);
     AppServices& app = App();
-    app.prefs = prefs.get();
-    app.settings = &settings;
-    app.data = &data;
-    app.contentRoot = settings.Get("content.root");
-    app.tablesDir = settings.Get("tables.dir");
     app.dev = dev;
     rt::Random::Global().Seed(rt::Random::LaunchSeed(seed, headless));
-    rt::Localization::Global().LoadFolder(app.tablesDir + "/lang");
-    std::string tablesError;
-    if (!MyConstant::LoadTables(app.tablesDir, &tablesError))
-        rt::LogWarning("content tables: " + tablesError);
 
     rt::EngineConfig cfg;
     cfg.headless = headless;

@@ -32,11 +32,9 @@
 #include "app/AppScenes.h"
 #include "app/NodeRef.h"
 #include "core/AppServices.h"
-#include "core/MyConstant.h"
 #include "main/SceneRegistry.h"
 #include "runtime/core/AsyncWork.h"
 #include "runtime/core/Engine.h"
-#include "runtime/core/Localization.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Node.h"
 #include "runtime/core/Random.h"
@@ -293,17 +291,8 @@ int main(int argc, char** argv) {
     prefs->SetInt("AllFeaturesUnlocked", 1);
     prefs->SetInt("LanguagePicked", 0);
     prefs->SetInt("PolicyAccept", 1);
-    AppServices& app = App();
-    app.prefs = prefs.get();
-    app.settings = &settings;
-    app.data = &data;
-    app.contentRoot = settings.Get("content.root");
-    app.tablesDir = settings.Get("tables.dir");
+    ServeAppServices(*prefs, settings, data);
     rt::Random::Global().Seed(o.seed);
-    rt::Localization::Global().LoadFolder(app.tablesDir + "/lang");
-    std::string tablesError;
-    if (!MyConstant::LoadTables(app.tablesDir, &tablesError))
-        rt::LogWarning("content tables: " + tablesError);
 
     rt::EngineConfig cfg;
     cfg.headless = true;
@@ -312,7 +301,7 @@ int main(int argc, char** argv) {
     cfg.rasterize = true;
     cfg.drawEveryFrame = true;
     rt::Engine engine(cfg);
-    AppNet net(engine, app.contentRoot);
+    AppNet net(engine, App().contentRoot);
     NodeRef::Attach(engine);
     rt::CompletionQueue::Attach();
     rt::Platform::Get().SetLeaderboards(std::make_unique<rt::LocalLeaderboards>(data.Root()));
