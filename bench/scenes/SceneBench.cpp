@@ -5,7 +5,7 @@
 // count of allocations (operator new) in a frame.
 //
 //   bench_scenes [--seconds S] [--only SUBSTRING] [--step SECONDS] [--raster] [--seed N]
-//                [--verbose]   (the player's button presses, on stderr)
+//                [--verbose]   (the player's presses and the frames over 16 ms, on stderr)
 //
 // Every frame is laid out and recorded for the renderer as in the app; the software
 // rasteriser of the offscreen target (the work a GPU does in a window) draws one frame in
@@ -220,6 +220,8 @@ Row PlayScene(rt::Engine& engine, const std::string& scene, const Options& o) {
             row.firstMs = std::max(row.firstMs, buildMs + ms);
             phase = Phase::Playing;
         } else if (engine.ActiveSceneName() == scene) {
+            if (o.verbose && ms > 16)
+                std::fprintf(stderr, "%6.1f s frame of %.1f ms\n", f * o.step, ms);
             row.frames.push_back(ms);
             row.allocations.push_back(double(allocs));
             if (sample) row.raster.push_back(raster);
