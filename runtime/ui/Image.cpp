@@ -1,5 +1,7 @@
 #include "runtime/ui/Image.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -44,18 +46,20 @@ void Image::Draw(DrawContext& ctx) {
     if (f <= 0) return;
     if (fillMethod == FillMethod::Radial360 && f < 1) {
         // A fan from the centre, starting at the top and sweeping by f of a turn.
-        std::vector<DrawVertex> fan;
-        fan.push_back(vert(0.5f, 0.5f));
-        const int steps = std::max(2, int(std::ceil(f * 64)));
+        // At most 64 steps: the fan fits on the stack, and a spinner costs no allocation.
+        const int steps = std::clamp(int(std::ceil(f * 64)), 2, 64);
+        std::array<DrawVertex, 66> fan;
+        size_t count = 0;
+        fan[count++] = vert(0.5f, 0.5f);
         for (int i = 0; i <= steps; ++i) {
             float a = (fillClockwise ? -1.0f : 1.0f) * 2 * kPi * f * float(i) / float(steps);
             float dx = std::sin(-a), dy = std::cos(a);
             // Project the direction onto the rect's border (square in fraction space).
             float m = std::max(std::fabs(dx), std::fabs(dy));
-            fan.push_back(vert(0.5f + 0.5f * dx / m, 0.5f + 0.5f * dy / m));
+            fan[count++] = vert(0.5f + 0.5f * dx / m, 0.5f + 0.5f * dy / m);
         }
         // Draw as triangles so that a sweep over half a turn stays correct (not convex).
-        for (size_t i = 1; i + 1 < fan.size(); ++i) {
+        for (size_t i = 1; i + 1 < count; ++i) {
             const DrawVertex tri[3] = {fan[0], fan[i], fan[i + 1]};
             ctx.renderer.DrawPolygon(tex, tri, 3, c);
         }
