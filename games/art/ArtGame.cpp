@@ -63,6 +63,11 @@ void ArtGame::PrefetchSong(int song) {
     prefetch_ = rt::LoadClipAsync(App().contentRoot, "SONGS/m" + std::to_string(song));
 }
 
+std::shared_ptr<rt::ClipTask> ArtGame::DecodeSong(int song) {
+    if (song < 0) return nullptr;
+    return rt::LoadClipAsync(App().contentRoot, "SONGS/m" + std::to_string(song));
+}
+
 rt::AudioPlayer& ArtGame::CreatePlayer(bool loop) {
     auto& player = node().Add<rt::AudioPlayer>();
     player.playOnAwake = false;

@@ -55,6 +55,9 @@ class ArtGame : public GameFrame {
     // Starts decoding the song on the worker, so that the next question opens without the
     // decode's pause.
     void PrefetchSong(int song);
+    // A song decoding on the worker (a cached one completes at once), for a game that needs
+    // several at once and waits for them behind its loading indicator.
+    static std::shared_ptr<rt::ClipTask> DecodeSong(int song);
     // A player on the controller's node (which is never hidden): not playing on creation.
     rt::AudioPlayer& CreatePlayer(bool loop);
     // Stops the running game's sequences and drops the scene's tweens (never the overlay's).

@@ -1,12 +1,15 @@
 #include "games/art/cocktail/GameCocktail_Control.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/RandomizeGlobal.h"
 #include "games/art/SongMeter.h"
 #include "games/frame/GameOverlay.h"
 #include "games/frame/GameSceneKit.h"
+#include "runtime/audio/AudioClipCache.h"
 #include "runtime/audio/AudioPlayer.h"
+#include "runtime/audio/ClipTask.h"
 #include "runtime/core/Node.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Text.h"
@@ -88,10 +91,20 @@ rt::Routine GameCocktail_Control::RunStartRound() {
         _CorrectNames[size_t(i)] = TitleOf(mixSongs_[size_t(i)]);
         mixClips_[size_t(i)] = nullptr;
     }
+    // The three songs decode on the worker while the loading indicator turns.
+    std::array<std::shared_ptr<rt::ClipTask>, kMix> decodes;
+    for (int i = 0; i < kMix; ++i) decodes[size_t(i)] = DecodeSong(mixSongs_[size_t(i)]);
+    auto pending = [&decodes] {
+        return std::any_of(decodes.begin(), decodes.end(),
+                           [](const auto& t) { return t && !t->IsCompleted(); });
+    };
+    while (pending()) co_await rt::WaitEndOfFrame();
     for (int i = 0; i < kMix; ++i) {
-        mixClips_[size_t(i)] = LoadSong(mixSongs_[size_t(i)]);
+        const auto& task = decodes[size_t(i)];
+        mixClips_[size_t(i)] = task && task->IsSucceeded() ? task->Result() : nullptr;
         mPlayers[size_t(i)]->SetClip(mixClips_[size_t(i)]);
     }
+    rt::AudioClipCache::Global().UnloadUnused();
 
     // The mix's titles, then other titles of the library (never one of the three), shuffled.
     std::vector<std::string> others;

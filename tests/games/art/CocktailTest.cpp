@@ -1,6 +1,8 @@
 // The song cocktail: the mix and its options, marking, judging, lives and rounds.
 #include <algorithm>
+#include <chrono>
 #include <set>
+#include <thread>
 
 #include "games/art/cocktail/GameCocktail_Control.h"
 #include "runtime/audio/AudioPlayer.h"
@@ -19,8 +21,15 @@ class CocktailTest : public ArtGameTest {
         Open(3);
         game = &Find<Cocktail>();
         Press("ClickStartGame");
-        Frames(1);
-        ASSERT_TRUE(game->_ImPlaying);
+        ASSERT_TRUE(WaitForRound());
+    }
+    // The mix's songs decode on the worker, in real time, behind the loading indicator.
+    bool WaitForRound() {
+        for (int i = 0; i < 500 && !game->_ImPlaying; ++i) {
+            Frames(1);
+            if (!game->_ImPlaying) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return game->_ImPlaying;
     }
     bool InMix(int k) const { return game->IDOfCorrectSong(game->OptionTitle(k)) != -100; }
     std::vector<int> Options(bool inMix) const {
@@ -116,7 +125,7 @@ TEST_F(CocktailTest, RoundsGoOnUntilTheFifthLifeIsLostDuringTheJudging) {
             Press("ClickNextRound");
             Frames(2);
             EXPECT_EQ(game->_StageCount, 2);
-            ASSERT_TRUE(game->_ImPlaying);
+            ASSERT_TRUE(WaitForRound());
         }
     }
     ASSERT_TRUE(RunUntil([&] { return GameOverShown(); }, 30));
