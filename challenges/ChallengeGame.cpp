@@ -3,6 +3,8 @@
 #include "core/MyUtilities.h"
 #include "core/MyVari.h"
 #include "games/frame/GameOverlay.h"
+#include "runtime/platform/AlertService.h"
+#include "runtime/platform/Platform.h"
 
 bool ChallengeGame::RecordChallengeWon() {
     return MyUtilities::UpdateSaveString(kDoneKey, MyUtilities::GetStringDate(0));
@@ -14,6 +16,18 @@ void ChallengeGame::CostALife() {
 
 bool ChallengeGame::HasLifeLeft(bool showNoLife) {
     return GameOverlay::IHaveLifeLeft(showNoLife);
+}
+
+void ChallengeGame::OfferAttempt(bool usable, const std::function<void()>& start) {
+    GameOverlay::Show(kShowBackHome);
+    if (!usable) {
+        rt::Platform::Get().Alerts().Show(MyUtilities::TranslatedString("Common/Error"),
+                                          MyUtilities::TranslatedString("Challenge/ContentError"),
+                                          {MyUtilities::TranslatedString("Common/Quit")},
+                                          [](int) { MyUtilities::BackToHome(); });
+        return;
+    }
+    if (HasLifeLeft(true)) start();
 }
 
 std::string ChallengeGame::TodayWeekdayName() {

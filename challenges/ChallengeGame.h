@@ -1,6 +1,7 @@
 #pragma once
 // The base of every weekly challenge controller: a game on the shared frame whose result is a
 // day's challenge done or a life lost, never a score.
+#include <functional>
 #include <string>
 
 #include "games/frame/GameFrame.h"
@@ -23,4 +24,10 @@ class ChallengeGame : public GameFrame {
 
   protected:
     explicit ChallengeGame(GameFrameDef def = {}) : GameFrame(def) {}
+
+    // The first step of a challenge whose content may not make an attempt: when `usable` is
+    // false an error alert that leads home; else the way home, and `start` when a life is left
+    // (without one the overlay's no-life dialog opens). An attempt that never starts costs
+    // nothing.
+    static void OfferAttempt(bool usable, const std::function<void()>& start);
 };

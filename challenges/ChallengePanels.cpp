@@ -9,6 +9,14 @@
 
 namespace challengekit {
 
+rt::Node& ControllerNode(rt::Node& root, const std::string& name) {
+    rt::Node& canvas = gamekit::GameCanvas(root, "CTNGame");
+    UIBackground(canvas);
+    rt::Node& node = canvas.AddUIChild(name);
+    node.Stretch();
+    return node;
+}
+
 namespace {
 constexpr rt::Vec2 kPanelSize{600, 780};
 

@@ -12,6 +12,10 @@ class Text;
 
 namespace challengekit {
 
+// The canvas "CTNGame" with the app's backdrop, and on it the stretched node `name` that holds
+// the controller and the challenge's layers.
+rt::Node& ControllerNode(rt::Node& root, const std::string& name);
+
 struct PregameParts {
     rt::Node* panel = nullptr;    // "_Pregame"
     rt::Text* weekday = nullptr;  // "_TxtPreWeekday": set when the panel is shown

@@ -74,10 +74,7 @@ void BuildPlay(rt::Node& ctrlNode, WC_OddOne& ctrl) {
 }  // namespace
 
 void BuildOddOneScene(rt::Node& root) {
-    rt::Node& canvas = gamekit::GameCanvas(root, "CTNGame");
-    UIBackground(canvas);
-    rt::Node& ctrlNode = canvas.AddUIChild("WC_OddOne");
-    ctrlNode.Stretch();
+    rt::Node& ctrlNode = challengekit::ControllerNode(root, "WC_OddOne");
     auto& ctrl = ctrlNode.Add<WC_OddOne>();
 
     BuildPlay(ctrlNode, ctrl);

@@ -98,18 +98,7 @@ bool WC_OddOne::ContentUsable() const {
 void WC_OddOne::Ready() {
     AllContainerToHide();
     if (pregame.weekday) pregame.weekday->SetText(TodayWeekdayName());
-    if (!ContentUsable()) {
-        // Without its pictures the attempt never starts, so it costs nothing.
-        GameOverlay::Show(kShowBackHome);
-        rt::Platform::Get().Alerts().Show(MyUtilities::TranslatedString("Common/Error"),
-                                          MyUtilities::TranslatedString("Challenge/ContentError"),
-                                          {MyUtilities::TranslatedString("Common/Quit")},
-                                          [](int) { MyUtilities::BackToHome(); });
-        return;
-    }
-    // Without a life the no-life dialog opens, and the way home stays.
-    GameOverlay::Show(kShowBackHome);
-    if (HasLifeLeft(true)) CallNewGame();
+    OfferAttempt(ContentUsable(), [this] { CallNewGame(); });
 }
 
 void WC_OddOne::CallNewGame() {

@@ -94,18 +94,7 @@ bool WC_Wrong::FactsUsable() const {
 void WC_Wrong::Ready() {
     AllContainerToHide();
     if (pregame.weekday) pregame.weekday->SetText(TodayWeekdayName());
-    if (!FactsUsable()) {
-        // Nothing to ask about: the attempt never starts, so it costs nothing.
-        GameOverlay::Show(kShowBackHome);
-        rt::Platform::Get().Alerts().Show(MyUtilities::TranslatedString("Common/Error"),
-                                          MyUtilities::TranslatedString("Challenge/ContentError"),
-                                          {MyUtilities::TranslatedString("Common/Quit")},
-                                          [](int) { MyUtilities::BackToHome(); });
-        return;
-    }
-    // Without a life the no-life dialog opens, and the way home stays.
-    GameOverlay::Show(kShowBackHome);
-    if (HasLifeLeft(true)) CallNewGame();
+    OfferAttempt(FactsUsable(), [this] { CallNewGame(); });
 }
 
 void WC_Wrong::CallNewGame() {

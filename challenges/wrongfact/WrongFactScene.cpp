@@ -120,10 +120,7 @@ void BuildPlay(rt::Node& ctrlNode, WC_Wrong& ctrl) {
 }  // namespace
 
 void BuildWrongFactScene(rt::Node& root) {
-    rt::Node& canvas = gamekit::GameCanvas(root, "CTNGame");
-    UIBackground(canvas);
-    rt::Node& ctrlNode = canvas.AddUIChild("WC_Wrong");
-    ctrlNode.Stretch();
+    rt::Node& ctrlNode = challengekit::ControllerNode(root, "WC_Wrong");
     auto& ctrl = ctrlNode.Add<WC_Wrong>();
 
     BuildPlay(ctrlNode, ctrl);
