@@ -4,7 +4,9 @@
 
 #include "app/ui/AppWidgets.h"
 #include "app/ui/MemberLineUp.h"
+#include "core/MyUtilities.h"
 #include "core/QuizOptions.h"
+#include "economy/UpperText.h"
 #include "games/frame/GameSceneKit.h"
 #include "games/puzzle/PuzzleHelpPair.h"
 #include "games/puzzle/PuzzleStageFrame.h"
@@ -145,6 +147,11 @@ CompletionPanel BuildCompletion(rt::Node& canvas, PuzzleStageFrame& frame, rt::V
 rt::Node& AddCompletionButton(CompletionPanel& done, ButtonDef def) {
     // Two controls share the 580 row: 290 and 270 wide with a gap of 20.
     done.next->Place({1, 0.5f}, {-kCompletionButton.x / 2, 0}, kCompletionButton);
+    // In the capitals of NEXT beside it (the scene is rebuilt when the language changes).
+    if (!def.term.empty()) {
+        def.label = UpperText(MyUtilities::TranslatedString(def.term));
+        def.term.clear();
+    }
     def.anchor = {0, 0.5f};
     def.pos = {145, 0};
     def.size = {290, kCompletionButton.y};

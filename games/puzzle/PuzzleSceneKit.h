@@ -60,7 +60,8 @@ struct CompletionPanel {
 // "Stage completed!", the finished photo, the coin bonus (frame.txtBonusCoin), and a NEXT
 // control (CheckCurrentStage(true)) in the middle of the button row.
 CompletionPanel BuildCompletion(rt::Node& canvas, PuzzleStageFrame& frame, rt::Vec2 photoSize);
-// A game's own control at the left of the completion row; NEXT moves to the right of it.
+// A game's own control at the left of the completion row, in capitals like NEXT, which moves
+// to the right of it.
 rt::Node& AddCompletionButton(CompletionPanel& done, ButtonDef def);
 
 // A dim panel with a turning ring and the loading text, shown while a photo downloads.
