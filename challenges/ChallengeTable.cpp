@@ -4,13 +4,14 @@
 #include "challenges/dropball/DropBallScene.h"
 #include "challenges/hideseek/HideSeekScene.h"
 #include "challenges/oddone/OddOneScene.h"
+#include "challenges/rhythm/BeatScene.h"
 #include "challenges/translation/TranslationScene.h"
 #include "challenges/wrongfact/WrongFactScene.h"
 
 const std::vector<ChallengeRow>& ChallengeTable() {
     // One row per challenge, in the order of n; a row's builder is set once it is playable.
     static const std::vector<ChallengeRow> rows = {
-        {.n = 0, .name = "Rhythm"},
+        {.n = 0, .name = "Rhythm", .build = &BuildBeatScene},
         {.n = 1, .name = "Translation", .build = &BuildTranslationScene},
         {.n = 2, .name = "Picture to song"},
         {.n = 3, .name = "Hide-and-seek", .build = &BuildHideSeekScene},

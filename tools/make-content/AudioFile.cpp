@@ -48,7 +48,7 @@ struct MemoryFile {
 };
 
 std::vector<uint8_t> Encode(const std::vector<float>& samples, int sampleRate, int format,
-                            double quality) {
+                            double quality, double compression = -1.0) {
     MemoryFile file;
     SF_VIRTUAL_IO io{MemoryFile::Length, MemoryFile::Seek, MemoryFile::Read, MemoryFile::Write,
                      MemoryFile::Tell};
@@ -60,6 +60,11 @@ std::vector<uint8_t> Encode(const std::vector<float>& samples, int sampleRate, i
     if (!sf) throw std::runtime_error(std::string("sf_open_virtual: ") + sf_strerror(nullptr));
     sf_command(sf, SFC_SET_CLIPPING, nullptr, SF_TRUE);
     if (quality >= 0) sf_command(sf, SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof(quality));
+    if (compression >= 0) {
+        int mode = SF_BITRATE_MODE_CONSTANT;
+        sf_command(sf, SFC_SET_BITRATE_MODE, &mode, sizeof(mode));
+        sf_command(sf, SFC_SET_COMPRESSION_LEVEL, &compression, sizeof(compression));
+    }
     // Small blocks: handed one huge block, the Vorbis encoder shifts its whole buffer after
     // every frame it analyses.
     constexpr size_t kBlock = 4096;
@@ -116,6 +121,12 @@ std::vector<uint8_t> AudioFile::EncodeOgg(const std::vector<float>& samples, int
     auto bytes = Encode(samples, sampleRate, SF_FORMAT_OGG | SF_FORMAT_VORBIS, quality);
     SetOggSerial(bytes, serial);
     return bytes;
+}
+
+std::vector<uint8_t> AudioFile::EncodeMp3(const std::vector<float>& samples, int sampleRate,
+                                          double compression) {
+    return Encode(samples, sampleRate, SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, -1.0,
+                  compression);
 }
 
 std::vector<uint8_t> AudioFile::EncodeWav(const std::vector<float>& samples, int sampleRate) {

@@ -28,6 +28,7 @@ const std::vector<AssetKind>& AllAssetKinds() {
         {"dropball", AddDropBallJobs},
         {"hideseek", AddHideSeekJobs},
         {"translation", AddTranslationJobs},
+        {"rhythm", AddRhythmJobs},
     };
     return kinds;
 }

@@ -49,5 +49,8 @@ void AddOddOneJobs(const ContentTables& tables, JobList& jobs);
 void AddDropBallJobs(const ContentTables& tables, JobList& jobs);
 void AddHideSeekJobs(const ContentTables& tables, JobList& jobs);
 void AddTranslationJobs(const ContentTables& tables, JobList& jobs);
+// The rhythm challenge's songs and note files, and how many stages there are.
+void AddRhythmJobs(const ContentTables& tables, JobList& jobs);
+extern const int kRhythmStages;
 
 }  // namespace makecontent

@@ -18,6 +18,7 @@
 #include "tools/make-content/Instrument.h"
 #include "tools/make-content/JobOutput.h"
 #include "tools/make-content/Rng.h"
+#include "tools/make-content/SongVoices.h"
 
 namespace makecontent {
 namespace {
@@ -124,6 +125,8 @@ const std::vector<Groove>& Grooves3() {
     };
     return grooves;
 }
+
+}  // namespace
 
 VoicePreset LeadPreset(int kind, Rng& rng) {
     VoicePreset p;
@@ -350,6 +353,8 @@ VoicePreset ChordPreset(int kind, Rng& rng) {
     return p;
 }
 
+namespace {
+
 DrumKitPreset KitPreset(int kind, Rng& rng) {
     DrumKitPreset k;
     switch (kind) {
@@ -537,6 +542,8 @@ Phrase Sequence(const Style& s, const Phrase& phrase, int shift,
     return moved;
 }
 
+}  // namespace
+
 void ScaleToRms(std::vector<float>& buffer, float target) {
     double sum = 0;
     for (const float v : buffer) sum += static_cast<double>(v) * v;
@@ -545,6 +552,8 @@ void ScaleToRms(std::vector<float>& buffer, float target) {
     const float gain = static_cast<float>(target / rms);
     for (float& v : buffer) v *= gain;
 }
+
+namespace {
 
 class SongWriter {
   public:
