@@ -30,4 +30,11 @@ class ChallengeGame : public GameFrame {
     // (without one the overlay's no-life dialog opens). An attempt that never starts costs
     // nothing.
     static void OfferAttempt(bool usable, const std::function<void()>& start);
+
+    // The pre-game panel with the way home and the lives bar; false, with the no-life dialog
+    // instead, when no life is left.
+    bool ShowPregameIfLifeLeft();
+    // The connection alert: "Try again" (button 0) or "Quit" (1); answer runs only while this
+    // controller's scene lasts.
+    void AskTryAgainOrQuit(std::function<void(int)> answer);
 };

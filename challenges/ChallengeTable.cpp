@@ -4,6 +4,7 @@
 #include "challenges/dropball/DropBallScene.h"
 #include "challenges/hideseek/HideSeekScene.h"
 #include "challenges/oddone/OddOneScene.h"
+#include "challenges/picturesong/P2SScene.h"
 #include "challenges/rhythm/BeatScene.h"
 #include "challenges/translation/TranslationScene.h"
 #include "challenges/wrongfact/WrongFactScene.h"
@@ -13,7 +14,7 @@ const std::vector<ChallengeRow>& ChallengeTable() {
     static const std::vector<ChallengeRow> rows = {
         {.n = 0, .name = "Rhythm", .build = &BuildBeatScene},
         {.n = 1, .name = "Translation", .build = &BuildTranslationScene},
-        {.n = 2, .name = "Picture to song"},
+        {.n = 2, .name = "Picture to song", .build = &BuildP2SScene},
         {.n = 3, .name = "Hide-and-seek", .build = &BuildHideSeekScene},
         {.n = 4, .name = "Drop-ball", .build = &BuildDropBallScene},
         {.n = 5, .name = "Wrong-fact", .build = &BuildWrongFactScene},

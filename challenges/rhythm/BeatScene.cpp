@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/ui/AppWidgets.h"
+#include "challenges/ChallengePregame.h"
 #include "challenges/rhythm/WC_BeatControl.h"
 #include "games/frame/GameSceneKit.h"
 #include "runtime/audio/AudioPlayer.h"
@@ -49,7 +50,7 @@ std::vector<rt::Sprite> OrbSprites() {
     // White shapes, tinted by the style's colour.
     rt::Sprite disc = RoundedSprite(64, 64, 32);
     rt::Sprite star = gamekit::ContentSprite("PICTURES/Star.png");
-    return {disc, star.Valid() ? star : disc, RoundedSprite(64, 44, 22), RoundedSprite(64, 64, 16),
+    return {disc, star.Valid() ? star : disc, RingSprite(64, 26), RoundedSprite(64, 64, 16),
             RingSprite(64, 14)};
 }
 
@@ -187,35 +188,17 @@ void BuildPlay(rt::Node& canvas, WC_BeatControl& ctrl) {
 }
 
 void BuildPregame(rt::Node& canvas, WC_BeatControl& ctrl) {
-    const rt::Vec2 size{600, 780};
-    rt::Node& panel = UIPanel(canvas, "_Pregame", kCentre, {0, -20}, size, look::kPanel);
-    UITerm(panel, "TxtWeekly", "App/WeeklyChallenge", kTop, {0, -60}, {540, 50}, look::kBodySize,
-           rt::TextAnchor::MiddleCenter, look::kTextDim);
-    rt::Node& day = UILabel(panel, {.name = "_TxtPreWeekday",
-                                    .anchor = kTop,
-                                    .pos = {0, -120},
-                                    .size = {540, 60},
-                                    .fontSize = look::kHeadingSize,
-                                    .color = look::kAccentAlt});
-    ctrl._TxtPreWeekday = day.Get<rt::Text>();
+    ChallengePregame pre =
+        BuildChallengePregame(canvas, "App/ChallengeName_Beat", "Challenge/BeatRules",
+                              "ClickStartTheGame", [&ctrl] { ctrl.ClickStartTheGame(); });
+    ctrl._Pregame = pre.panel;
+    ctrl._TxtPreWeekday = pre.weekday;
     // The five orbs of the game in a row, the ship under them.
     const std::vector<rt::Sprite> sprites = OrbSprites();
     for (int i = 0; i < 5; ++i)
-        Picture(panel, "Orb", {-160.0f + 80.0f * float(i), 200 - 14.0f * float(i % 2)}, {56, 56},
+        Picture(*pre.art, "Orb", {-160.0f + 80.0f * float(i), 40 - 14.0f * float(i % 2)}, {56, 56},
                 sprites[size_t(i)], kStyles[i]);
-    Picture(panel, "Ship", {0, 128}, {150, 30}, RoundedSprite(128, 28, 14), look::kGold);
-    UITerm(panel, "TxtTitle", "App/ChallengeName_Beat", kTop, {0, -330}, {540, 64},
-           look::kTitleSize, rt::TextAnchor::MiddleCenter, look::kGold);
-    UITerm(panel, "TxtRules", "Challenge/BeatRules", kTop, {0, -480}, {530, 200}, look::kBodySize);
-    UIButton(panel, {.name = "ClickStartTheGame",
-                     .label = gamekit::GameText("App/Start"),
-                     .anchor = kBottom,
-                     .pos = {0, 90},
-                     .size = {360, 104},
-                     .onClick = [&ctrl] { ctrl.ClickStartTheGame(); },
-                     .fontSize = look::kHeadingSize});
-    panel.SetActive(false);
-    ctrl._Pregame = &panel;
+    Picture(*pre.art, "Ship", {0, -40}, {150, 30}, RoundedSprite(128, 28, 14), look::kGold);
 }
 
 void BuildLoading(rt::Node& canvas, WC_BeatControl& ctrl) {
@@ -275,9 +258,8 @@ void BuildCompletion(rt::Node& canvas, WC_BeatControl& ctrl) {
 }  // namespace
 
 void BuildBeatScene(rt::Node& root) {
-    rt::Node& ctrlNode = root.AddChild("WC_BeatControl");
-    auto& ctrl = ctrlNode.Add<WC_BeatControl>();
-    auto& player = ctrlNode.Add<rt::AudioPlayer>();
+    auto& ctrl = gamekit::AddControl<WC_BeatControl>(root, "WC_BeatControl");
+    auto& player = ctrl.node().Add<rt::AudioPlayer>();
     player.playOnAwake = false;
     ctrl.mPlayer = &player;
 

@@ -8,8 +8,6 @@
 #include <system_error>
 
 #include "app/AppNet.h"
-#include "app/NodeRef.h"
-#include "app/PlatformCalls.h"
 #include "core/MyUtilities.h"
 #include "core/RandomizeGlobal.h"
 #include "games/frame/GameOverlay.h"
@@ -225,10 +223,7 @@ void WC_BeatControl::InitThings() {
 }
 
 void WC_BeatControl::Ready() {
-    if (!HasLifeLeft(true)) return;
-    if (_Pregame) _Pregame->SetActive(true);
-    GameOverlay::Show(kShowBackHome);
-    GameOverlay::WeNeedLifeManager(true);
+    ShowPregameIfLifeLeft();
 }
 
 void WC_BeatControl::TakeStageEntry() {
@@ -285,16 +280,7 @@ void WC_BeatControl::ShowLoading(const std::string& term) {
 
 void WC_BeatControl::AletDownloadError() {
     if (_DialogLoading) _DialogLoading->SetActive(false);
-    NodeRef ref(&node());
-    platform_calls::ShowAlert(MyUtilities::TranslatedString("Common/ConnectionErrorTitle"),
-                              MyUtilities::TranslatedString("Common/ConnectionErrorInfo"),
-                              {MyUtilities::TranslatedString("Common/TryAgain"),
-                               MyUtilities::TranslatedString("Common/Quit")},
-                              [ref](int button) {
-                                  if (rt::Node* n = ref.Get())
-                                      if (auto* c = n->Get<WC_BeatControl>())
-                                          c->ErrorWhenDownload(button);
-                              });
+    AskTryAgainOrQuit([this](int button) { ErrorWhenDownload(button); });
 }
 
 void WC_BeatControl::ErrorWhenDownload(int buttonIndex) {

@@ -4,6 +4,7 @@
 
 #include "app/ui/AppWidgets.h"
 #include "app/ui/MemberLineUp.h"
+#include "core/LetterBoard.h"
 #include "core/MyUtilities.h"
 #include "core/QuizOptions.h"
 #include "economy/UpperText.h"
@@ -13,8 +14,10 @@
 #include "runtime/core/Node.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Canvas.h"
+#include "runtime/ui/GridLayout.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Text.h"
+#include "runtime/ui/VerticalLayout.h"
 
 namespace puzzlekit {
 
@@ -271,6 +274,75 @@ QuizOptions& OptionGrid(rt::Node& parent, const std::string& name, rt::Vec2 pos,
         label.Get<rt::Text>()->rich = false;  // answers are content, shown as they are
     }
     return options;
+}
+
+// --- the letter board ---------------------------------------------------------------------
+
+namespace {
+constexpr int kItems = 50, kLines = 10;
+constexpr float kLineGap = 8, kSlotGap = 4;
+constexpr float kTile = 74, kTileGap = 8;
+const rt::Color kSlot = rt::Color::Hex(0x4A4290), kTileColor = look::kGold;
+
+void BuildLetterPools(rt::Node& canvas, LetterBoard& board) {
+    rt::Node& pool = canvas.AddUIChild("_CTNForPool");
+    pool.Place(kCentre, {0, 0}, {10, 10});
+    pool.SetActive(false);
+    board._CTNForPool = &pool;
+    for (int i = 0; i < kItems; ++i) {
+        rt::Node& n = UIPanel(
+            pool, {.name = "_PRFItem", .size = {kTile, kTile}, .color = kTileColor, .radius = 12});
+        auto& item = n.Add<LetterBoardItem>();
+        item._GControl = &board;
+        item.myImage = n.Get<rt::Image>();
+        item._CLForType = {kSlot, kTileColor};
+        item._CLForText = {look::kText, look::kPanel};
+        item.myButton = &n.Add<rt::Button>([&item] { item.ClickOnMe(); });
+        rt::Node& label = UILabel(n, {.name = "myText",
+                                      .size = {kTile - 8, kTile - 8},
+                                      .fontSize = look::kHeadingSize,
+                                      .color = look::kPanel});
+        label.Get<rt::Text>()->bold = true;
+        item.myText = label.Get<rt::Text>();
+        board._PoolItem.push_back(&item);
+    }
+    for (int i = 0; i < kLines; ++i) {
+        rt::Node& line = pool.AddUIChild("_PRFLine");
+        line.Place(kTop, {0, 0}, {660, LetterBoardItem::kSlotSize});
+        auto& grid = line.Add<rt::GridLayout>();
+        grid.cellSize = {LetterBoardItem::kSlotSize, LetterBoardItem::kSlotSize};
+        grid.spacing = {kSlotGap, 0};
+        grid.columns = 11;
+        grid.childAlignment = rt::ChildAlignment::UpperCenter;
+        board._PoolLine.push_back(&line);
+    }
+}
+}  // namespace
+
+LetterBoard& LetterBoardArea(rt::Node& parent, rt::Node& poolParent, float answersTop,
+                             float tilesTop) {
+    rt::Node& area = parent.AddUIChild("_CTNPlayArea");
+    area.Stretch();
+    auto& board = area.Add<LetterBoard>();
+    board._CTNPlayArea = &area;
+    rt::Node& answers = area.AddUIChild("_RChaContainer");
+    const float answersHeight = 3 * LetterBoardItem::kSlotSize + 2 * kLineGap;
+    answers.Place(kTop, {0, -answersTop - answersHeight / 2}, {660, answersHeight});
+    auto& stack = answers.Add<rt::VerticalLayout>();
+    stack.spacing = kLineGap;
+    board._RChaContainer = &answers;
+    rt::Node& tiles = area.AddUIChild("_RLetterContainer");
+    const float tilesWidth = 8 * kTile + 7 * kTileGap, tilesHeight = 4 * kTile + 3 * kTileGap;
+    tiles.Place(kTop, {0, -tilesTop - tilesHeight / 2}, {tilesWidth, tilesHeight});
+    auto& grid = tiles.Add<rt::GridLayout>();
+    grid.cellSize = {kTile, kTile};
+    grid.spacing = {kTileGap, kTileGap};
+    grid.columns = 8;
+    grid.childAlignment = rt::ChildAlignment::UpperCenter;
+    board._RLetterContainer = &tiles;
+    area.SetActive(false);
+    BuildLetterPools(poolParent, board);
+    return board;
 }
 
 }  // namespace puzzlekit

@@ -16,6 +16,7 @@ class Node;
 class Text;
 }  // namespace rt
 
+class LetterBoard;
 class PuzzleStageFrame;
 class QuizOptions;
 struct PuzzleHelpPair;
@@ -90,5 +91,12 @@ rt::Node& HelpPair(rt::Node& parent, PuzzleHelpPair& pair, float buttonY, rt::Ve
 // centre), in the shape QuizOptions expects: each with "Text", "Correct" and "Wrong".
 QuizOptions& OptionGrid(rt::Node& parent, const std::string& name, rt::Vec2 pos, int count,
                         int columns, rt::Vec2 buttonSize, float gap);
+
+// The letter board of the word puzzles in parent: "_CTNPlayArea" (hidden) with the answer
+// lines (up to three of eleven 50-unit slots) from answersTop and the tiles (eight a row) from
+// tilesTop, both below parent's top, and the pools of 50 items and 10 lines in a hidden
+// "_CTNForPool" under poolParent.
+LetterBoard& LetterBoardArea(rt::Node& parent, rt::Node& poolParent, float answersTop,
+                             float tilesTop);
 
 }  // namespace puzzlekit

@@ -29,6 +29,7 @@ const std::vector<AssetKind>& AllAssetKinds() {
         {"hideseek", AddHideSeekJobs},
         {"translation", AddTranslationJobs},
         {"rhythm", AddRhythmJobs},
+        {"pic2song", AddPictureSongJobs},
     };
     return kinds;
 }

@@ -52,5 +52,7 @@ void AddTranslationJobs(const ContentTables& tables, JobList& jobs);
 // The rhythm challenge's songs and note files, and how many stages there are.
 void AddRhythmJobs(const ContentTables& tables, JobList& jobs);
 extern const int kRhythmStages;
+// The picture-to-song challenge's pictures.
+void AddPictureSongJobs(const ContentTables& tables, JobList& jobs);
 
 }  // namespace makecontent

@@ -22,49 +22,11 @@
 using namespace puzzlekit;
 
 namespace {
-constexpr int kItems = 50, kLines = 10;
 constexpr float kInstructionY = -190;  // from the top
 constexpr float kAnswersTop = 240;
-constexpr float kLineGap = 8, kSlotGap = 4;
 constexpr float kTilesTop = 560;
-constexpr float kTile = 74, kTileGap = 8;
 constexpr float kHelpY = 230;  // from the bottom
 constexpr rt::Vec2 kTogglePos{0, 332};
-const rt::Color kSlot = rt::Color::Hex(0x4A4290), kTileColor = look::kGold;
-
-void BuildPools(rt::Node& canvas, LetterBoard& board) {
-    rt::Node& pool = canvas.AddUIChild("_CTNForPool");
-    pool.Place(kCentre, {0, 0}, {10, 10});
-    pool.SetActive(false);
-    board._CTNForPool = &pool;
-    for (int i = 0; i < kItems; ++i) {
-        rt::Node& n = UIPanel(
-            pool, {.name = "_PRFItem", .size = {kTile, kTile}, .color = kTileColor, .radius = 12});
-        auto& item = n.Add<LetterBoardItem>();
-        item._GControl = &board;
-        item.myImage = n.Get<rt::Image>();
-        item._CLForType = {kSlot, kTileColor};
-        item._CLForText = {look::kText, look::kPanel};
-        item.myButton = &n.Add<rt::Button>([&item] { item.ClickOnMe(); });
-        rt::Node& label = UILabel(n, {.name = "myText",
-                                      .size = {kTile - 8, kTile - 8},
-                                      .fontSize = look::kHeadingSize,
-                                      .color = look::kPanel});
-        label.Get<rt::Text>()->bold = true;
-        item.myText = label.Get<rt::Text>();
-        board._PoolItem.push_back(&item);
-    }
-    for (int i = 0; i < kLines; ++i) {
-        rt::Node& line = pool.AddUIChild("_PRFLine");
-        line.Place(kTop, {0, 0}, {660, LetterBoardItem::kSlotSize});
-        auto& grid = line.Add<rt::GridLayout>();
-        grid.cellSize = {LetterBoardItem::kSlotSize, LetterBoardItem::kSlotSize};
-        grid.spacing = {kSlotGap, 0};
-        grid.columns = 11;
-        grid.childAlignment = rt::ChildAlignment::UpperCenter;
-        board._PoolLine.push_back(&line);
-    }
-}
 }  // namespace
 
 void BuildSongWordScene(rt::Node& root) {
@@ -79,27 +41,7 @@ void BuildSongWordScene(rt::Node& root) {
                    .size = {660, 48},
                    .color = look::kTextDim});
 
-    rt::Node& area = play.AddUIChild("_CTNPlayArea");
-    area.Stretch();
-    auto& board = area.Add<LetterBoard>();
-    board._CTNPlayArea = &area;
-    ctrl._Board = &board;
-    rt::Node& answers = area.AddUIChild("_RChaContainer");
-    const float answersHeight = 3 * LetterBoardItem::kSlotSize + 2 * kLineGap;
-    answers.Place(kTop, {0, -kAnswersTop - answersHeight / 2}, {660, answersHeight});
-    auto& stack = answers.Add<rt::VerticalLayout>();
-    stack.spacing = kLineGap;
-    board._RChaContainer = &answers;
-    rt::Node& tiles = area.AddUIChild("_RLetterContainer");
-    const float tilesWidth = 8 * kTile + 7 * kTileGap, tilesHeight = 4 * kTile + 3 * kTileGap;
-    tiles.Place(kTop, {0, -kTilesTop - tilesHeight / 2}, {tilesWidth, tilesHeight});
-    auto& grid = tiles.Add<rt::GridLayout>();
-    grid.cellSize = {kTile, kTile};
-    grid.spacing = {kTileGap, kTileGap};
-    grid.columns = 8;
-    grid.childAlignment = rt::ChildAlignment::UpperCenter;
-    board._RLetterContainer = &tiles;
-    area.SetActive(false);
+    ctrl._Board = &LetterBoardArea(play, canvas, kAnswersTop, kTilesTop);
 
     rt::Node& help = HelpPair(play, ctrl.help, kHelpY, kTogglePos,
                               {"ClickHelpPlaySong", gamekit::GameText("App/HelpSong"),
@@ -141,5 +83,4 @@ void BuildSongWordScene(rt::Node& root) {
     BuildPregame(canvas, ctrl, "App/GameName_2_2", "PICTURES/GameIcon_2_2.png");
     CompletionPanel done = BuildCompletion(canvas, ctrl, {300, 300});
     SetContentPicture(*done.photo, "PICTURES/GameIcon_2_2.png");
-    BuildPools(canvas, board);
 }

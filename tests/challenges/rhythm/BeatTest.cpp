@@ -16,6 +16,7 @@
 #include "runtime/audio/AudioClip.h"
 #include "runtime/core/Node.h"
 #include "runtime/core/Random.h"
+#include "tests/challenges/ChallengeMedia.h"
 #include "tests/games/puzzle/PuzzleFixture.h"
 
 namespace {
@@ -74,32 +75,6 @@ TEST(BeatRules, NotesATenthApartStayWithinThirtyUnitsAndInsideTheBand) {
 
 // --- the scene ------------------------------------------------------------------------------
 
-// A playable song for the fixtures: a WAV tone (the decoder reads what the bytes are, not
-// what the name says).
-std::string ToneBytes(double seconds) {
-    const int rate = 22050;
-    const uint32_t frames = uint32_t(seconds * rate);
-    std::string out;
-    auto put = [&out](uint32_t v, int bytes) {
-        for (int i = 0; i < bytes; ++i) out.push_back(char((v >> (8 * i)) & 0xFF));
-    };
-    out += "RIFF";
-    put(36 + frames * 2, 4);
-    out += "WAVEfmt ";
-    put(16, 4);
-    put(1, 2);
-    put(1, 2);
-    put(rate, 4);
-    put(rate * 2, 4);
-    put(2, 2);
-    put(16, 2);
-    out += "data";
-    put(frames * 2, 4);
-    for (uint32_t i = 0; i < frames; ++i)
-        put(uint32_t(int16_t(8000 * std::sin(i * 0.06))) & 0xFFFF, 2);
-    return out;
-}
-
 // The puzzle games' whole-app fixture (content bucket in a temporary folder, the app's net,
 // adverts that close at once), opening the challenge instead of a puzzle.
 class BeatTest : public puzzletest::PuzzleTest {
@@ -111,7 +86,7 @@ class BeatTest : public puzzletest::PuzzleTest {
     }
     // A stage's song of `seconds` and notes every `gap` seconds from 0.5 s to its end.
     void RemoteStage(int number, double seconds, double gap) {
-        Remote("ftb" + std::to_string(number) + ".mp3", ToneBytes(seconds));
+        Remote("ftb" + std::to_string(number) + ".mp3", challengetest::ToneBytes(seconds));
         std::string notes;
         for (double t = 0.5; t < seconds - 0.2; t += gap) notes += std::to_string(t) + "\n";
         Remote("ftb" + std::to_string(number) + "time.txt", notes);
@@ -228,7 +203,7 @@ TEST_F(BeatTest, ADownloadThatIsNotASongKeepsNothingAndStopsAtTheAlert) {
     EXPECT_EQ(Lives(), 5);
 
     // Try again, now that the bucket holds the song.
-    Remote("ftb1.mp3", ToneBytes(2));
+    Remote("ftb1.mp3", challengetest::ToneBytes(2));
     alerts->Answer(0);
     ASSERT_TRUE(RunUntil([&] { return game->thePAD->waitingForStart; }));
     EXPECT_TRUE(std::filesystem::exists(Kept("ftb1.mp3")));
