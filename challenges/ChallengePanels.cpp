@@ -23,7 +23,12 @@ constexpr rt::Vec2 kPanelSize{600, 780};
 // A round badge with a glyph, the mark of a view (a star for a win, a broken heart for a loss).
 void Badge(rt::Node& parent, const std::string& name, float y, rt::Color colour,
            const std::string& glyph) {
-    rt::Node& disc = UIPanel(parent, name, {0.5f, 1}, {0, y}, {170, 170}, colour, 85);
+    rt::Node& disc = UIPanel(parent, {.name = name,
+                                      .anchor = {0.5f, 1},
+                                      .pos = {0, y},
+                                      .size = {170, 170},
+                                      .color = colour,
+                                      .radius = 85});
     disc.Get<rt::Image>()->raycastTarget = false;
     rt::Node& g = UILabel(
         disc, {.name = "Glyph", .text = glyph, .pos = {0, 4}, .size = {160, 150}, .fontSize = 104});
@@ -34,7 +39,8 @@ void Badge(rt::Node& parent, const std::string& name, float y, rt::Color colour,
 PregameParts PregamePanel(rt::Node& parent, const std::string& nameTerm,
                           const std::string& instructionTerm, std::function<void()> onStart) {
     PregameParts parts;
-    rt::Node& panel = UIPanel(parent, "_Pregame", {0.5f, 0.5f}, {0, -30}, kPanelSize, look::kPanel);
+    rt::Node& panel = UIPanel(
+        parent, {.name = "_Pregame", .pos = {0, -30}, .size = kPanelSize, .color = look::kPanel});
     parts.panel = &panel;
     UILabel(panel, {.name = "TxtChallenge",
                     .text = gamekit::GameText("App/WeeklyChallenge"),
@@ -43,8 +49,12 @@ PregameParts PregamePanel(rt::Node& parent, const std::string& nameTerm,
                     .size = {kPanelSize.x - 60, 44},
                     .fontSize = look::kBodySize,
                     .color = look::kTextDim});
-    rt::Node& pill =
-        UIPanel(panel, "CTNWeekday", {0.5f, 1}, {0, -138}, {340, 76}, look::kAccent, 38);
+    rt::Node& pill = UIPanel(panel, {.name = "CTNWeekday",
+                                     .anchor = {0.5f, 1},
+                                     .pos = {0, -138},
+                                     .size = {340, 76},
+                                     .color = look::kAccent,
+                                     .radius = 38});
     pill.Get<rt::Image>()->raycastTarget = false;
     rt::Node& day = UILabel(pill, {.name = "_TxtPreWeekday",
                                    .text = "",
@@ -81,8 +91,9 @@ PregameParts PregamePanel(rt::Node& parent, const std::string& nameTerm,
 CompletionParts CompletionPanel(rt::Node& parent, bool withReasons,
                                 std::function<void()> onReplay) {
     CompletionParts parts;
-    rt::Node& panel =
-        UIPanel(parent, "_Completion", {0.5f, 0.5f}, {0, -30}, kPanelSize, look::kPanel);
+    rt::Node& panel = UIPanel(
+        parent,
+        {.name = "_Completion", .pos = {0, -30}, .size = kPanelSize, .color = look::kPanel});
     parts.panel = &panel;
 
     rt::Node& won = panel.AddUIChild("_CPT_Won");

@@ -13,10 +13,15 @@ ChallengePregame BuildChallengePregame(rt::Node& canvas, const std::string& name
     using gamekit::kTop;
     const rt::Vec2 size{600, 780};
     ChallengePregame out;
-    rt::Node& panel = UIPanel(canvas, "_Pregame", kCentre, {0, -20}, size, look::kPanel);
+    rt::Node& panel =
+        UIPanel(canvas, {.name = "_Pregame", .pos = {0, -20}, .size = size, .color = look::kPanel});
     out.panel = &panel;
-    UITerm(panel, "TxtWeekly", "App/WeeklyChallenge", kTop, {0, -60}, {540, 50}, look::kBodySize,
-           rt::TextAnchor::MiddleCenter, look::kTextDim);
+    UILabel(panel, {.name = "TxtWeekly",
+                    .term = "App/WeeklyChallenge",
+                    .anchor = kTop,
+                    .pos = {0, -60},
+                    .size = {540, 50},
+                    .color = look::kTextDim});
     rt::Node& day = UILabel(panel, {.name = "_TxtPreWeekday",
                                     .anchor = kTop,
                                     .pos = {0, -120},
@@ -27,9 +32,18 @@ ChallengePregame BuildChallengePregame(rt::Node& canvas, const std::string& name
     rt::Node& art = panel.AddUIChild("Art");
     art.Place(kTop, {0, -240}, {540, 180});
     out.art = &art;
-    UITerm(panel, "TxtTitle", nameTerm, kTop, {0, -370}, {540, 64}, look::kTitleSize,
-           rt::TextAnchor::MiddleCenter, look::kGold);
-    UITerm(panel, "TxtRules", rulesTerm, kTop, {0, -505}, {530, 190}, look::kBodySize);
+    UILabel(panel, {.name = "TxtTitle",
+                    .term = nameTerm,
+                    .anchor = kTop,
+                    .pos = {0, -370},
+                    .size = {540, 64},
+                    .fontSize = look::kTitleSize,
+                    .color = look::kGold});
+    UILabel(panel, {.name = "TxtRules",
+                    .term = rulesTerm,
+                    .anchor = kTop,
+                    .pos = {0, -505},
+                    .size = {530, 190}});
     UIButton(panel, {.name = startName,
                      .label = gamekit::GameText("App/Start"),
                      .anchor = kBottom,

@@ -167,42 +167,6 @@ rt::Node& UIPanel(rt::Node& parent, const PanelDef& def) {
     return n;
 }
 
-rt::Node& UIPanel(rt::Node& parent, const std::string& name, rt::Vec2 anchor, rt::Vec2 pos,
-                  rt::Vec2 size, rt::Color color, float radius) {
-    return UIPanel(parent, {.name = name,
-                            .anchor = anchor,
-                            .pos = pos,
-                            .size = size,
-                            .color = color,
-                            .radius = radius});
-}
-
-rt::Node& UILabel(rt::Node& parent, const std::string& name, const std::string& text,
-                  rt::Vec2 anchor, rt::Vec2 pos, rt::Vec2 size, float fontSize,
-                  rt::TextAnchor align, rt::Color color) {
-    return UILabel(parent, {.name = name,
-                            .text = text,
-                            .anchor = anchor,
-                            .pos = pos,
-                            .size = size,
-                            .fontSize = fontSize,
-                            .align = align,
-                            .color = color});
-}
-
-rt::Node& UIButton(rt::Node& parent, const std::string& name, const std::string& label,
-                   rt::Vec2 anchor, rt::Vec2 pos, rt::Vec2 size, rt::Color color,
-                   std::function<void()> onClick, float fontSize) {
-    return UIButton(parent, {.name = name,
-                             .label = label,
-                             .anchor = anchor,
-                             .pos = pos,
-                             .size = size,
-                             .color = color,
-                             .onClick = std::move(onClick),
-                             .fontSize = fontSize});
-}
-
 rt::Node& UILabel(rt::Node& parent, const LabelDef& def) {
     rt::Node& n = parent.AddUIChild(def.name);
     n.Place(def.anchor, def.pos, def.size);
@@ -240,17 +204,6 @@ rt::Node& UIModal(rt::Node& parent, const std::string& name) {
     n.Add<rt::Image>(look::kDim);  // takes the rays: the scene below gets no taps
     alert_cover::MarkModal(n);
     return n;
-}
-
-rt::Node& UIPicture(rt::Node& parent, const std::string& name, const std::string& relPath,
-                    rt::Vec2 anchor, rt::Vec2 pos, rt::Vec2 size, rt::Color fallback, bool tinted) {
-    return UIPicture(parent, {.name = name,
-                              .path = relPath,
-                              .anchor = anchor,
-                              .pos = pos,
-                              .size = size,
-                              .fallback = fallback,
-                              .tinted = tinted});
 }
 
 rt::Node& UIPicture(rt::Node& parent, const PictureDef& def) {
@@ -294,12 +247,6 @@ rt::Node& UISpinner(rt::Node& parent, const SpinnerDef& def) {
     return n;
 }
 
-rt::Node& UISpinner(rt::Node& parent, const std::string& name, rt::Vec2 anchor, rt::Vec2 pos,
-                    float size, rt::Color color) {
-    return UISpinner(parent,
-                     {.name = name, .anchor = anchor, .pos = pos, .size = size, .color = color});
-}
-
 rt::Node& UIBackground(rt::Node& canvas, const std::string& name) {
     rt::Node& n = canvas.AddUIChild(name);
     n.Stretch();
@@ -310,32 +257,6 @@ rt::Node& UIBackground(rt::Node& canvas, const std::string& name) {
         img.color = rt::Color::White();
     }
     return n;
-}
-
-rt::Node& UITerm(rt::Node& parent, const std::string& name, const std::string& termKey,
-                 rt::Vec2 anchor, rt::Vec2 pos, rt::Vec2 size, float fontSize, rt::TextAnchor align,
-                 rt::Color color) {
-    return UILabel(parent, {.name = name,
-                            .term = termKey,
-                            .anchor = anchor,
-                            .pos = pos,
-                            .size = size,
-                            .fontSize = fontSize,
-                            .align = align,
-                            .color = color});
-}
-
-rt::Node& UITermButton(rt::Node& parent, const std::string& name, const std::string& termKey,
-                       rt::Vec2 anchor, rt::Vec2 pos, rt::Vec2 size, rt::Color color,
-                       std::function<void()> onClick, float fontSize) {
-    return UIButton(parent, {.name = name,
-                             .term = termKey,
-                             .anchor = anchor,
-                             .pos = pos,
-                             .size = size,
-                             .color = color,
-                             .onClick = std::move(onClick),
-                             .fontSize = fontSize});
 }
 
 void ShareFittedSize(std::span<rt::Text* const> labels, float size) {

@@ -81,46 +81,14 @@ rt::Node& UIPanel(rt::Node& parent, const PanelDef& def);
 rt::Node& UIPicture(rt::Node& parent, const PictureDef& def);
 rt::Node& UISpinner(rt::Node& parent, const SpinnerDef& def);
 
-// The positional forms of older layouts; they forward to the definitions above.
-rt::Node& UIPanel(rt::Node& parent, const std::string& name, rt::Vec2 anchor, rt::Vec2 pos,
-                  rt::Vec2 size, rt::Color color, float radius = look::kRadius);
-// Labels shrink to fit (best fit) so that long translations never leave their box.
-rt::Node& UILabel(rt::Node& parent, const std::string& name, const std::string& text,
-                  rt::Vec2 anchor, rt::Vec2 pos, rt::Vec2 size, float fontSize = look::kBodySize,
-                  rt::TextAnchor align = rt::TextAnchor::MiddleCenter,
-                  rt::Color color = look::kText);
-// A label showing the term key in the current language, refreshed whenever it is shown.
-rt::Node& UITerm(rt::Node& parent, const std::string& name, const std::string& termKey,
-                 rt::Vec2 anchor, rt::Vec2 pos, rt::Vec2 size, float fontSize = look::kBodySize,
-                 rt::TextAnchor align = rt::TextAnchor::MiddleCenter,
-                 rt::Color color = look::kText);
-// A button whose label is a term key (see UITerm).
-rt::Node& UITermButton(rt::Node& parent, const std::string& name, const std::string& termKey,
-                       rt::Vec2 anchor, rt::Vec2 pos, rt::Vec2 size, rt::Color color,
-                       std::function<void()> onClick, float fontSize = look::kButtonSize);
-// A rounded button with a centred label child named "Text".
-rt::Node& UIButton(rt::Node& parent, const std::string& name, const std::string& label,
-                   rt::Vec2 anchor, rt::Vec2 pos, rt::Vec2 size, rt::Color color,
-                   std::function<void()> onClick, float fontSize = look::kButtonSize);
 // The app's gradient backdrop, stretched over the whole canvas.
 rt::Node& UIBackground(rt::Node& canvas, const std::string& name = "Background");
 // A full-screen dim layer that takes every pointer, so nothing below it can be tapped.
 rt::Node& UIModal(rt::Node& parent, const std::string& name);
-// A picture from the content root (PICTURES/...), aspect kept; a plain rounded tile of the
-// fallback colour when the picture is missing. Under a remote content root the picture is
-// fetched when first shown; a tinted picture (white art painted by its colour: stars, tab
-// icons) keeps the colour it has then.
-rt::Node& UIPicture(rt::Node& parent, const std::string& name, const std::string& relPath,
-                    rt::Vec2 anchor, rt::Vec2 pos, rt::Vec2 size,
-                    rt::Color fallback = look::kCardLight, bool tinted = false);
 // A content picture (PICTURES/...), or an invalid sprite when it is not available.
 rt::Sprite ContentSprite(const std::string& relPath);
 // Shows a content picture in an existing image; false when it is not available.
 bool SetContentPicture(rt::Image& image, const std::string& relPath);
-
-// A turning ring: the loading indicator of every screen.
-rt::Node& UISpinner(rt::Node& parent, const std::string& name, rt::Vec2 anchor, rt::Vec2 pos,
-                    float size, rt::Color color = look::kAccent);
 
 // Gives labels of one role (the names of a list) one size: the largest at which each fits its
 // box, from `size` down, so that a long translation does not leave one smaller than the rest.

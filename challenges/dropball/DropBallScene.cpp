@@ -169,8 +169,12 @@ void BuildPlayUI(rt::Node& ctrlNode, WC_DropBall& ctrl) {
     rt::Node& play = ctrlNode.AddUIChild("_PlayUI");
     play.Stretch();
     ctrl._PlayUI = &play;
-    rt::Node& ins =
-        UIPanel(play, "_InsDropBall", {0.5f, 1}, {0, -420}, {520, 84}, look::kPanel, 42);
+    rt::Node& ins = UIPanel(play, {.name = "_InsDropBall",
+                                   .anchor = {0.5f, 1},
+                                   .pos = {0, -420},
+                                   .size = {520, 84},
+                                   .color = look::kPanel,
+                                   .radius = 42});
     ins.Get<rt::Image>()->raycastTarget = false;
     UILabel(ins, {.name = "TxtInstruction",
                   .text = gamekit::GameText("Challenge/DropBall_Tap"),

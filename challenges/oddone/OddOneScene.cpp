@@ -60,8 +60,8 @@ void BuildPlay(rt::Node& ctrlNode, WC_OddOne& ctrl) {
     }
 
     // Over the grid: a gold frame around the right picture.
-    rt::Node& mark =
-        UIPanel(play, "hiLightWrong", {0.5f, 0.5f}, {0, 0}, {180, 180}, look::kGold, 36);
+    rt::Node& mark = UIPanel(
+        play, {.name = "hiLightWrong", .size = {180, 180}, .color = look::kGold, .radius = 36});
     mark.Get<rt::Image>()->raycastTarget = false;
     rt::Node& pic = mark.AddUIChild("hiLightPicture");
     pic.Stretch(10, 10, 10, 10);

@@ -27,8 +27,12 @@ constexpr float kPictureTop = 212;
 constexpr float kAnswersTop = 652, kTilesTop = 836;
 
 rt::Image& PictureFrame(rt::Node& parent, const std::string& name, float top, rt::Vec2 size) {
-    rt::Node& frame = UIPanel(parent, name + "Frame", kTop, {0, -top - size.y / 2 - 8},
-                              {size.x + 16, size.y + 16}, look::kCardLight, 18);
+    rt::Node& frame = UIPanel(parent, {.name = name + "Frame",
+                                       .anchor = kTop,
+                                       .pos = {0, -top - size.y / 2 - 8},
+                                       .size = {size.x + 16, size.y + 16},
+                                       .color = look::kCardLight,
+                                       .radius = 18});
     rt::Node& n = frame.AddUIChild(name);
     n.Place(kCentre, {0, 0}, size);
     auto& image = n.Add<rt::Image>();
@@ -41,8 +45,12 @@ void BuildPlay(rt::Node& canvas, WC_P2S& ctrl) {
     rt::Node& play = canvas.AddUIChild("_PlayUI");
     play.Stretch();
     ctrl._PlayUI = &play;
-    UITerm(play, "TxtQuestion", "Challenge/P2SQuestion", kTop, {0, -kQuestionY}, {660, 48},
-           look::kBodySize, rt::TextAnchor::MiddleCenter, look::kTextDim);
+    UILabel(play, {.name = "TxtQuestion",
+                   .term = "Challenge/P2SQuestion",
+                   .anchor = kTop,
+                   .pos = {0, -kQuestionY},
+                   .size = {660, 48},
+                   .color = look::kTextDim});
     ctrl._QPicture = &PictureFrame(play, "_QPicture", kPictureTop, kPictureSize);
     rt::Node& frame = *ctrl._QPicture->node().Parent();
     ctrl._LoadingPhotoBack =
@@ -58,12 +66,22 @@ void BuildPregame(rt::Node& canvas, WC_P2S& ctrl) {
     ctrl._Pregame = pre.panel;
     ctrl._TxtPreWeekday = pre.weekday;
     // A little framed picture and a few letter tiles: the game in one glance.
-    UIPanel(*pre.art, "Frame", kCentre, {-150, 0}, {200, 150}, look::kCardLight, 14);
-    UIPicture(*pre.art, "Icon", "PICTURES/GameIcon_2_2.png", kCentre, {-150, 0}, {130, 130});
+    UIPanel(*pre.art, {.name = "Frame",
+                       .pos = {-150, 0},
+                       .size = {200, 150},
+                       .color = look::kCardLight,
+                       .radius = 14});
+    UIPicture(*pre.art, {.name = "Icon",
+                         .path = "PICTURES/GameIcon_2_2.png",
+                         .pos = {-150, 0},
+                         .size = {130, 130}});
     const char* letters[] = {"S", "O", "N", "G"};
     for (int i = 0; i < 4; ++i) {
-        rt::Node& tile = UIPanel(*pre.art, "Tile", kCentre, {10.0f + 66.0f * float(i), -10},
-                                 {58, 58}, look::kGold, 10);
+        rt::Node& tile = UIPanel(*pre.art, {.name = "Tile",
+                                            .pos = {10.0f + 66.0f * float(i), -10},
+                                            .size = {58, 58},
+                                            .color = look::kGold,
+                                            .radius = 10});
         rt::Node& t = UILabel(tile, {.name = "Letter",
                                      .text = letters[i],
                                      .size = {50, 50},
@@ -75,10 +93,21 @@ void BuildPregame(rt::Node& canvas, WC_P2S& ctrl) {
 
 void BuildCompletion(rt::Node& canvas, WC_P2S& ctrl) {
     const rt::Vec2 size{620, 820};
-    rt::Node& panel = UIPanel(canvas, "_Completion", kCentre, {0, 0}, size, look::kPanel);
-    UIPicture(panel, "Star", "PICTURES/Star.png", kTop, {0, -90}, {110, 110}, look::kGold, true);
-    UITerm(panel, "TxtDone", "App/ChallengeCompleted", kTop, {0, -190}, {560, 64}, look::kTitleSize,
-           rt::TextAnchor::MiddleCenter, look::kGold);
+    rt::Node& panel = UIPanel(canvas, {.name = "_Completion", .size = size, .color = look::kPanel});
+    UIPicture(panel, {.name = "Star",
+                      .path = "PICTURES/Star.png",
+                      .anchor = kTop,
+                      .pos = {0, -90},
+                      .size = {110, 110},
+                      .fallback = look::kGold,
+                      .tinted = true});
+    UILabel(panel, {.name = "TxtDone",
+                    .term = "App/ChallengeCompleted",
+                    .anchor = kTop,
+                    .pos = {0, -190},
+                    .size = {560, 64},
+                    .fontSize = look::kTitleSize,
+                    .color = look::kGold});
     ctrl._DonePicture = &PictureFrame(panel, "_DonePicture", 240, {400, 300});
     rt::Node& song = UILabel(panel, {.name = "_TxtSongDone",
                                      .anchor = kTop,

@@ -174,15 +174,18 @@ void BuildPlay(rt::Node& canvas, WC_BeatControl& ctrl) {
     rt::Node& hint = play.AddUIChild("_PLInstruction");
     hint.Place(kBottom, {0, 470}, {600, 150});
     ctrl._PLInstruction = &hint;
-    UIPanel(hint, "Back", kCentre, {0, 0}, {600, 150}, rt::Color{0.16f, 0.14f, 0.32f, 0.85f});
+    UIPanel(hint,
+            {.name = "Back", .size = {600, 150}, .color = rt::Color{0.16f, 0.14f, 0.32f, 0.85f}});
     UILabel(hint, {.name = "Arrows",
                    .text = "\u2190  \u2192",
                    .pos = {0, 36},
                    .size = {300, 60},
                    .fontSize = look::kTitleSize,
                    .color = look::kGold});
-    UITerm(hint, "TxtInstruction", "Challenge/BeatInstruction", kCentre, {0, -30}, {560, 70},
-           look::kBodySize);
+    UILabel(hint, {.name = "TxtInstruction",
+                   .term = "Challenge/BeatInstruction",
+                   .pos = {0, -30},
+                   .size = {560, 70}});
     BuildDragArea(play, ctrl);
     play.SetActive(false);
 }
@@ -203,8 +206,9 @@ void BuildPregame(rt::Node& canvas, WC_BeatControl& ctrl) {
 
 void BuildLoading(rt::Node& canvas, WC_BeatControl& ctrl) {
     rt::Node& modal = UIModal(canvas, "_DialogLoading");
-    rt::Node& panel = UIPanel(modal, "CTNPanel", kCentre, {0, 0}, {520, 280}, look::kPanel);
-    UISpinner(panel, "ImgSpinner", kCentre, {0, 40}, 96);
+    rt::Node& panel =
+        UIPanel(modal, {.name = "CTNPanel", .size = {520, 280}, .color = look::kPanel});
+    UISpinner(panel, {.name = "ImgSpinner", .pos = {0, 40}, .size = 96});
     rt::Node& text = UILabel(
         panel,
         {.name = "_TxtLoadingInfo", .pos = {0, -70}, .size = {480, 56}, .color = look::kTextDim});
@@ -215,27 +219,39 @@ void BuildLoading(rt::Node& canvas, WC_BeatControl& ctrl) {
 
 void BuildCompletion(rt::Node& canvas, WC_BeatControl& ctrl) {
     const rt::Vec2 size{600, 640};
-    rt::Node& panel = UIPanel(canvas, "_Completion", kCentre, {0, 0}, size, look::kPanel);
+    rt::Node& panel = UIPanel(canvas, {.name = "_Completion", .size = size, .color = look::kPanel});
     rt::Node& won = panel.AddUIChild("_CPT_Won");
     won.Stretch();
     Picture(won, "Star", {0, 170}, {150, 150}, gamekit::ContentSprite("PICTURES/Star.png"),
             look::kGold);
-    UITerm(won, "TxtWon", "App/ChallengeCompleted", kCentre, {0, 40}, {540, 64}, look::kTitleSize,
-           rt::TextAnchor::MiddleCenter, look::kGold);
+    UILabel(won, {.name = "TxtWon",
+                  .term = "App/ChallengeCompleted",
+                  .pos = {0, 40},
+                  .size = {540, 64},
+                  .fontSize = look::kTitleSize,
+                  .color = look::kGold});
     rt::Node& song = UILabel(
         won, {.name = "_TxtWonSong", .pos = {0, -30}, .size = {540, 50}, .color = look::kTextDim});
     ctrl._TxtWonSong = song.Get<rt::Text>();
-    UITerm(won, "TxtWonInfo", "Challenge/BeatWon", kCentre, {0, -100}, {540, 70}, look::kBodySize);
+    UILabel(
+        won,
+        {.name = "TxtWonInfo", .term = "Challenge/BeatWon", .pos = {0, -100}, .size = {540, 70}});
     ctrl._CPT_Won = &won;
 
     rt::Node& fail = panel.AddUIChild("_CPT_Fail");
     fail.Stretch();
     Picture(fail, "Heart", {0, 170}, {140, 140}, gamekit::ContentSprite("PICTURES/Heart.png"),
             look::kAccent);
-    UITerm(fail, "TxtFail", "Challenge/BeatFail", kCentre, {0, 40}, {540, 64}, look::kTitleSize,
-           rt::TextAnchor::MiddleCenter, look::kAccent);
-    UITerm(fail, "TxtFailInfo", "Challenge/BeatFailInfo", kCentre, {0, -60}, {540, 90},
-           look::kBodySize);
+    UILabel(fail, {.name = "TxtFail",
+                   .term = "Challenge/BeatFail",
+                   .pos = {0, 40},
+                   .size = {540, 64},
+                   .fontSize = look::kTitleSize,
+                   .color = look::kAccent});
+    UILabel(fail, {.name = "TxtFailInfo",
+                   .term = "Challenge/BeatFailInfo",
+                   .pos = {0, -60},
+                   .size = {540, 90}});
     ctrl._CPT_Fail = &fail;
 
     UIButton(panel, {.name = "LetPlayTheGame",

@@ -28,7 +28,8 @@ constexpr float kIcon = 84, kArrow = 28;
 constexpr int kAnswers = 4;
 
 void LoadingDialog(rt::Node& canvas, WC_Translation& ctrl) {
-    rt::Node& dialog = UIPanel(canvas, "_LoadingDialog", kCentre, {0, 0}, {620, 420}, look::kPanel);
+    rt::Node& dialog =
+        UIPanel(canvas, {.name = "_LoadingDialog", .size = {620, 420}, .color = look::kPanel});
     UISpinner(dialog, {.name = "ImgSpinner", .anchor = kTop, .pos = {0, -90}, .size = 84});
     rt::Node& info = UILabel(dialog, {.name = "_LDInfo",
                                       .text = "",
@@ -54,9 +55,11 @@ void LoadingDialog(rt::Node& canvas, WC_Translation& ctrl) {
             arrow.SetActive(false);
             ctrl._LDIconArrow.push_back(&arrow);
         }
-        rt::Node& icon =
-            UIPanel(row, "_LDIconLang" + std::to_string(k), kCentre, {x, 0}, {kIcon, kIcon},
-                    k == 0 ? look::kAccent : look::kAccentAlt, kIcon / 2);
+        rt::Node& icon = UIPanel(row, {.name = "_LDIconLang" + std::to_string(k),
+                                       .pos = {x, 0},
+                                       .size = {kIcon, kIcon},
+                                       .color = k == 0 ? look::kAccent : look::kAccentAlt,
+                                       .radius = kIcon / 2});
         icon.Get<rt::Image>()->raycastTarget = false;
         rt::Node& code = UILabel(icon, {.name = "TxtCode",
                                         .text = k == 0 ? WC_Translation::koreanCode : "",
@@ -75,10 +78,14 @@ void LoadingDialog(rt::Node& canvas, WC_Translation& ctrl) {
 }
 
 void NeedServicePanel(rt::Node& canvas, WC_Translation& ctrl) {
-    rt::Node& panel =
-        UIPanel(canvas, "_CTNNeedService", kCentre, {0, -30}, {600, 620}, look::kPanel);
-    UIPicture(panel, "ImgChallenge", "PICTURES/Challenge_Translation.png", kTop, {0, -130},
-              {160, 160});
+    rt::Node& panel = UIPanel(
+        canvas,
+        {.name = "_CTNNeedService", .pos = {0, -30}, .size = {600, 620}, .color = look::kPanel});
+    UIPicture(panel, {.name = "ImgChallenge",
+                      .path = "PICTURES/Challenge_Translation.png",
+                      .anchor = kTop,
+                      .pos = {0, -130},
+                      .size = {160, 160}});
     UILabel(panel, {.name = "TxtTitle",
                     .text = GameText("App/ChallengeName_Translation"),
                     .anchor = kTop,
@@ -111,7 +118,11 @@ void PlayScreen(rt::Node& play, WC_Translation& ctrl) {
                    .size = {640, 70},
                    .fontSize = look::kHeadingSize,
                    .color = look::kGold});
-    rt::Node& card = UIPanel(play, "CTNLyricsCard", kTop, {0, -600}, {660, 700}, look::kCard);
+    rt::Node& card = UIPanel(play, {.name = "CTNLyricsCard",
+                                    .anchor = kTop,
+                                    .pos = {0, -600},
+                                    .size = {660, 700},
+                                    .color = look::kCard});
     card.Get<rt::Image>()->raycastTarget = false;
     rt::Node& lyrics = UILabel(card, {.name = "_TxtTranslatedLyrics",
                                       .text = "",

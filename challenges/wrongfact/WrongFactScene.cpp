@@ -27,8 +27,12 @@ constexpr float kAnswersY = 130;
 constexpr rt::Vec2 kAnswerSize{310, 130};
 
 rt::Image& Portrait(rt::Node& parent, const std::string& name, rt::Vec2 pos, float size) {
-    rt::Node& frame =
-        UIPanel(parent, "CTN" + name, {0.5f, 1}, pos, {size + 20, size + 20}, look::kCard, 36);
+    rt::Node& frame = UIPanel(parent, {.name = "CTN" + name,
+                                       .anchor = {0.5f, 1},
+                                       .pos = pos,
+                                       .size = {size + 20, size + 20},
+                                       .color = look::kCard,
+                                       .radius = 36});
     frame.Get<rt::Image>()->raycastTarget = false;
     rt::Node& pic = frame.AddUIChild(name);
     pic.Place({0.5f, 0.5f}, {0, 0}, {size, size});
@@ -39,8 +43,11 @@ rt::Image& Portrait(rt::Node& parent, const std::string& name, rt::Vec2 pos, flo
 }
 
 rt::Text& Statement(rt::Node& parent, const std::string& name) {
-    rt::Node& card =
-        UIPanel(parent, "CTN" + name, {0.5f, 1}, {0, kStatementY}, kStatementSize, look::kPanel);
+    rt::Node& card = UIPanel(parent, {.name = "CTN" + name,
+                                      .anchor = {0.5f, 1},
+                                      .pos = {0, kStatementY},
+                                      .size = kStatementSize,
+                                      .color = look::kPanel});
     card.Get<rt::Image>()->raycastTarget = false;
     rt::Node& text = UILabel(card, {.name = name,
                                     .text = "",
@@ -64,8 +71,12 @@ void BuildSingle(rt::Node& play, WC_Wrong& ctrl) {
     artkit::MarkDisc(badge, "ImgRecord", {0.5f, 1}, {140, kPictureY + 140}, 100, look::kAccent,
                      "\u266B");
     // Between the picture's frame and the statement.
-    rt::Node& caption =
-        UIPanel(badge, "CTNSongIs", {0.5f, 1}, {0, kStatementY + 130}, {460, 50}, look::kCard, 25);
+    rt::Node& caption = UIPanel(badge, {.name = "CTNSongIs",
+                                        .anchor = {0.5f, 1},
+                                        .pos = {0, kStatementY + 130},
+                                        .size = {460, 50},
+                                        .color = look::kCard,
+                                        .radius = 25});
     caption.Get<rt::Image>()->raycastTarget = false;
     UILabel(caption, {.name = "TxtSongIs",
                       .text = gamekit::GameText("Challenge/Wrong_SongIs"),

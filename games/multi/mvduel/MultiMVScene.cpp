@@ -48,8 +48,10 @@ rt::Node& Line(rt::Node& half, const std::string& name, const std::string& text,
 void BuildStill(rt::Node& half, GameMultiMV_PLayer& player) {
     rt::Node& mv = half.AddUIChild("_CTNMV");
     mv.Place(kTop, {0, kStillY}, kStillSize);
-    NoRaycast(
-        UIPanel(mv, "ImgFrame", kCentre, {0, 0}, kStillSize + rt::Vec2{16, 16}, look::kGold, 14));
+    NoRaycast(UIPanel(mv, {.name = "ImgFrame",
+                           .size = kStillSize + rt::Vec2{16, 16},
+                           .color = look::kGold,
+                           .radius = 14}));
     rt::Node& photo = mv.AddUIChild("_MVPhoto");
     photo.Stretch();
     player._MVPhoto = &photo.Add<rt::Image>(look::kCard);
@@ -80,11 +82,15 @@ void BuildStill(rt::Node& half, GameMultiMV_PLayer& player) {
 void BuildTurn(rt::Node& half, GameMultiMV_PLayer& player, int pid) {
     rt::Node& mine = half.AddUIChild("_BGRMyTurn");
     mine.Stretch();
-    NoRaycast(UIPanel(mine, "ImgGlow", kCentre, {0, 0},
-                      {multikit::kWidth - 40, multikit::kHalfHeight - 30},
-                      multikit::kPlayerColor[size_t(pid)].WithAlpha(0.16f)));
-    NoRaycast(UIPanel(mine, "ImgBand", {0.5f, 0}, {0, 22}, {multikit::kWidth - 140, 14},
-                      multikit::kPlayerColor[size_t(pid)], 7));
+    NoRaycast(UIPanel(mine, {.name = "ImgGlow",
+                             .size = {multikit::kWidth - 40, multikit::kHalfHeight - 30},
+                             .color = multikit::kPlayerColor[size_t(pid)].WithAlpha(0.16f)}));
+    NoRaycast(UIPanel(mine, {.name = "ImgBand",
+                             .anchor = {0.5f, 0},
+                             .pos = {0, 22},
+                             .size = {multikit::kWidth - 140, 14},
+                             .color = multikit::kPlayerColor[size_t(pid)],
+                             .radius = 7}));
     player._BGRMyTurn = &mine;
     rt::Node& theirs = half.AddUIChild("_BGROpTurn");
     theirs.Stretch();
@@ -140,9 +146,17 @@ void BuildQuiz(rt::Node& half, GameMultiMV_PLayer& player) {
 }
 
 void BuildWon(rt::Node& half, GameMultiMV_PLayer& player, int pid) {
-    rt::Node& won = NoRaycast(UIPanel(half, "_CTNWon", kTop, {0, -494}, {620, 132}, look::kCard));
-    NoRaycast(UIPanel(won, "ImgEdge", {0.5f, 1}, {0, -12}, {540, 12},
-                      multikit::kPlayerColor[size_t(pid)], 6));
+    rt::Node& won = NoRaycast(UIPanel(half, {.name = "_CTNWon",
+                                             .anchor = kTop,
+                                             .pos = {0, -494},
+                                             .size = {620, 132},
+                                             .color = look::kCard}));
+    NoRaycast(UIPanel(won, {.name = "ImgEdge",
+                            .anchor = {0.5f, 1},
+                            .pos = {0, -12},
+                            .size = {540, 12},
+                            .color = multikit::kPlayerColor[size_t(pid)],
+                            .radius = 6}));
     UILabel(won, {.name = "TxtWon",
                   .text = "\u2605 " + gamekit::GameText("App/YouWon") + " \u2605",
                   .pos = {0, -6},
@@ -156,8 +170,9 @@ void BuildWon(rt::Node& half, GameMultiMV_PLayer& player, int pid) {
 GameMultiMV_PLayer& BuildPlayer(rt::Node& play, int pid) {
     rt::Node& half = multikit::PlayerHalf(play, "_PLAYER" + std::to_string(pid), pid);
     auto& player = half.Add<GameMultiMV_PLayer>();
-    NoRaycast(UIPanel(half, "CTNCard", kCentre, {0, 0},
-                      {multikit::kWidth - 40, multikit::kHalfHeight - 30}, look::kPanel));
+    NoRaycast(UIPanel(half, {.name = "CTNCard",
+                             .size = {multikit::kWidth - 40, multikit::kHalfHeight - 30},
+                             .color = look::kPanel}));
     BuildTurn(half, player, pid);
     BuildStill(half, player);
     BuildQuiz(half, player);

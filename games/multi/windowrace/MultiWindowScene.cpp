@@ -50,10 +50,12 @@ rt::Image& PhotoImage(rt::Node& parent, const std::string& name) {
 void BuildPhoto(rt::Node& half, GameMultiENL_Player& player) {
     rt::Node& view = half.AddUIChild("_CTNPhoto");
     view.Place(kTop, kAreaPos, kAreaSize);
-    NoRaycast(
-        UIPanel(view, "ImgFrame", kCentre, {0, 0}, kAreaSize + rt::Vec2{14, 14}, look::kGold, 14));
-    rt::Node& area =
-        NoRaycast(UIPanel(view, "_PContainerRect", kCentre, {0, 0}, kAreaSize, look::kPanel, 8));
+    NoRaycast(UIPanel(view, {.name = "ImgFrame",
+                             .size = kAreaSize + rt::Vec2{14, 14},
+                             .color = look::kGold,
+                             .radius = 14}));
+    rt::Node& area = NoRaycast(UIPanel(
+        view, {.name = "_PContainerRect", .size = kAreaSize, .color = look::kPanel, .radius = 8}));
     area.Add<rt::Mask>();  // nothing of the window spills over the rest of the half
     rt::Node& mark = UILabel(area, {.name = "TxtCovered",
                                     .text = "?",
@@ -62,10 +64,10 @@ void BuildPhoto(rt::Node& half, GameMultiENL_Player& player) {
                                     .color = look::kCardLight});
     mark.Get<rt::Text>()->bold = true;
     player._Photo = &PhotoImage(area, "_Photo");
-    rt::Node& frame =
-        NoRaycast(UIPanel(area, "_WindowFrame", kCentre, {0, 0}, {10, 10}, look::kGold, 0));
-    rt::Node& window =
-        NoRaycast(UIPanel(area, "_WindowRect", kCentre, {0, 0}, {10, 10}, look::kCardLight, 0));
+    rt::Node& frame = NoRaycast(UIPanel(
+        area, {.name = "_WindowFrame", .size = {10, 10}, .color = look::kGold, .radius = 0}));
+    rt::Node& window = NoRaycast(UIPanel(
+        area, {.name = "_WindowRect", .size = {10, 10}, .color = look::kCardLight, .radius = 0}));
     window.Add<rt::Mask>();
     player._WindowPhoto = &PhotoImage(window, "_WindowPhoto");
     player._WindowFrame = &frame;
@@ -125,8 +127,11 @@ void NameButton(rt::Node& quiz, GameMultiENL_Player& player, int i) {
                                   .size = kNameSize,
                                   .color = look::kCard,
                                   .onClick = [&player, i] { player.UserAnswer(i); }});
-    UIPicture(b, "ImgAvatar", "PICTURES/Avatar_" + std::to_string(i) + ".png", {0, 0.5f}, {46, 0},
-              {64, 64});
+    UIPicture(b, {.name = "ImgAvatar",
+                  .path = "PICTURES/Avatar_" + std::to_string(i) + ".png",
+                  .anchor = {0, 0.5f},
+                  .pos = {46, 0},
+                  .size = {64, 64}});
     UILabel(b, {.name = "Text",
                 .text = name,
                 .anchor = {0, 0.5f},
@@ -154,20 +159,33 @@ void BuildMarks(rt::Node& half, GameMultiENL_Player& player, int pid) {
     constexpr int kMarks = 5;
     for (int i = 0; i < kMarks; ++i) {
         const float x = (float(i) - (kMarks - 1) / 2.0f) * kMarkGap;
-        rt::Node& track = NoRaycast(UIPanel(half, "Mark" + std::to_string(i), kTop, {x, kMarksY},
-                                            {kMarkSize, kMarkSize}, look::kStarOff, kMarkSize / 2));
-        rt::Node& on = NoRaycast(UIPanel(track, "On", kCentre, {0, 0}, {kMarkSize, kMarkSize},
-                                         multikit::kPlayerColor[size_t(pid)], kMarkSize / 2));
+        rt::Node& track = NoRaycast(UIPanel(half, {.name = "Mark" + std::to_string(i),
+                                                   .anchor = kTop,
+                                                   .pos = {x, kMarksY},
+                                                   .size = {kMarkSize, kMarkSize},
+                                                   .color = look::kStarOff,
+                                                   .radius = kMarkSize / 2}));
+        rt::Node& on = NoRaycast(UIPanel(track, {.name = "On",
+                                                 .size = {kMarkSize, kMarkSize},
+                                                 .color = multikit::kPlayerColor[size_t(pid)],
+                                                 .radius = kMarkSize / 2}));
         on.SetActive(false);
         player._ScoreIndicators.push_back(&on);
     }
 }
 
 void BuildWon(rt::Node& half, GameMultiENL_Player& player, int pid) {
-    rt::Node& won =
-        NoRaycast(UIPanel(half, "_CTNWon", kTop, {kColumnX, kAreaPos.y}, {210, 330}, look::kCard));
-    NoRaycast(UIPanel(won, "ImgEdge", {0.5f, 1}, {0, -12}, {160, 12},
-                      multikit::kPlayerColor[size_t(pid)], 6));
+    rt::Node& won = NoRaycast(UIPanel(half, {.name = "_CTNWon",
+                                             .anchor = kTop,
+                                             .pos = {kColumnX, kAreaPos.y},
+                                             .size = {210, 330},
+                                             .color = look::kCard}));
+    NoRaycast(UIPanel(won, {.name = "ImgEdge",
+                            .anchor = {0.5f, 1},
+                            .pos = {0, -12},
+                            .size = {160, 12},
+                            .color = multikit::kPlayerColor[size_t(pid)],
+                            .radius = 6}));
     UILabel(won, {.name = "TxtCrown",
                   .text = "\u2605",
                   .anchor = kTop,
@@ -188,10 +206,15 @@ void BuildWon(rt::Node& half, GameMultiENL_Player& player, int pid) {
 GameMultiENL_Player& BuildPlayer(rt::Node& play, int pid) {
     rt::Node& half = multikit::PlayerHalf(play, "_PLAYER" + std::to_string(pid), pid);
     auto& player = half.Add<GameMultiENL_Player>();
-    NoRaycast(UIPanel(half, "CTNCard", kCentre, {0, 0},
-                      {multikit::kWidth - 40, multikit::kHalfHeight - 30}, look::kPanel));
-    NoRaycast(UIPanel(half, "ImgBand", {0.5f, 0}, {0, 22}, {multikit::kWidth - 140, 14},
-                      multikit::kPlayerColor[size_t(pid)], 7));
+    NoRaycast(UIPanel(half, {.name = "CTNCard",
+                             .size = {multikit::kWidth - 40, multikit::kHalfHeight - 30},
+                             .color = look::kPanel}));
+    NoRaycast(UIPanel(half, {.name = "ImgBand",
+                             .anchor = {0.5f, 0},
+                             .pos = {0, 22},
+                             .size = {multikit::kWidth - 140, 14},
+                             .color = multikit::kPlayerColor[size_t(pid)],
+                             .radius = 7}));
     BuildPhoto(half, player);
     BuildRace(half, player, pid);
     BuildQuiz(half, player);
