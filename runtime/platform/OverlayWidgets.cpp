@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "runtime/core/Localization.h"
 #include "runtime/core/Node.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Image.h"
@@ -70,6 +71,11 @@ Button& AddButton(Node& parent, const std::string& name, const std::string& labe
     t.bestFit = true;
     t.minSize = 16;
     return b;
+}
+
+std::string TermOr(const std::string& key, const std::string& fallback) {
+    const Localization& terms = Localization::Global();
+    return terms.Has(key) ? terms.Get(key) : fallback;
 }
 
 }  // namespace rt::overlay

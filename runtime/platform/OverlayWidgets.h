@@ -44,5 +44,8 @@ Text& AddLabel(Node& parent, const std::string& name, const std::string& text, f
 Button& AddButton(Node& parent, const std::string& name, const std::string& label, Color fill,
                   Color textColor, float fontSize = 34);
 
+// The term in the current language when the loaded tables have it, else the fallback: the
+// desktop stand-ins speak the app's language once it has loaded its tables.
+std::string TermOr(const std::string& key, const std::string& fallback);
 }  // namespace overlay
 }  // namespace rt

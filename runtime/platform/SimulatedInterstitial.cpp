@@ -62,14 +62,16 @@ void SimulatedInterstitial::Build() {
     backdrop.node().Add<Button>([this] { Close(); }).targetGraphic = &backdrop;
 
     Vec2 canvas = Engine::Get().CanvasSize();
-    Text& caption = AddLabel(root, "TxtAdvertisement", "Advertisement", 30, kCaption);
+    Text& caption = AddLabel(root, "TxtAdvertisement",
+                             TermOr("Platform/Advertisement", "Advertisement"), 30, kCaption);
     caption.node().Place({0.5f, 1}, {0, -50}, {600, 50}, {0.5f, 1});
     // 5:8 poster, as large as the screen allows between the caption and the hint.
     float w = std::min({600.0f, canvas.x - 60, (canvas.y - 320) * 5 / 8});
     Node& poster = root.AddUIChild("AdPoster");
     poster.Place({0.5f, 0.5f}, {0, 0}, {w, w * 8 / 5});
     BuildAdPoster(poster);
-    Text& hint = AddLabel(root, "TxtTapToClose", "Tap to close", 28, kCaption);
+    Text& hint = AddLabel(root, "TxtTapToClose", TermOr("Platform/TapToClose", "Tap to close"), 28,
+                          kCaption);
     hint.node().Place({0.5f, 0}, {0, 60}, {600, 50}, {0.5f, 0});
 }
 

@@ -21,7 +21,8 @@ const Color kSkip = Color::Hex(0x4A4F63);
 const Color kClose = Color::Hex(0x22A35A);
 
 std::string CountdownText(float left) {
-    return "Reward in " + std::to_string(int(std::ceil(left)));
+    return overlay::TermOr("Platform/RewardIn", "Reward in") + " " +
+           std::to_string(int(std::ceil(left)));
 }
 }  // namespace
 
@@ -75,8 +76,9 @@ void SimulatedRewarded::Build() {
     AddBackdrop(root, "AdBackdrop", kBackground);
 
     Vec2 canvas = Engine::Get().CanvasSize();
-    Text& caption =
-        AddLabel(root, "TxtAdvertisement", "Advertisement", 30, kCaption, TextAnchor::MiddleLeft);
+    Text& caption = AddLabel(root, "TxtAdvertisement",
+                             overlay::TermOr("Platform/Advertisement", "Advertisement"), 30,
+                             kCaption, TextAnchor::MiddleLeft);
     caption.node().Place({0, 1}, {40, -50}, {300, 50}, {0, 1});
     countdown_ = &AddLabel(root, "AdCountdown", CountdownText(left_), 32, Color::White(),
                            TextAnchor::MiddleRight);
