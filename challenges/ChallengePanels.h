@@ -37,6 +37,18 @@ struct CompletionParts {
 // "ClickBackHome" under both. iWrong / iTime are only made when withReasons.
 CompletionParts CompletionPanel(rt::Node& parent, bool withReasons, std::function<void()> onReplay);
 
+// Both panels of a challenge whose controller holds `pregame` and `completion`: the start button
+// calls ClickStartGame, try again calls ClickReplay; then everything but the pre-game panel hides.
+template <class Control>
+void AddPanels(rt::Node& parent, Control& ctrl, const std::string& nameTerm,
+               const std::string& instructionTerm, bool withReasons) {
+    ctrl.pregame =
+        PregamePanel(parent, nameTerm, instructionTerm, [&ctrl] { ctrl.ClickStartGame(); });
+    ctrl._Pregame = ctrl.pregame.panel;
+    ctrl.completion = CompletionPanel(parent, withReasons, [&ctrl] { ctrl.ClickReplay(); });
+    ctrl.AllContainerToHide();
+}
+
 // Shows the won or the failed view; in the failed one the reason by wChoice (an answer, or
 // the clock) when the panel has reasons.
 void ShowCompletion(const CompletionParts& parts, bool uWin, bool wChoice);

@@ -78,11 +78,6 @@ void BuildOddOneScene(rt::Node& root) {
     auto& ctrl = ctrlNode.Add<WC_OddOne>();
 
     BuildPlay(ctrlNode, ctrl);
-    ctrl.pregame = challengekit::PregamePanel(ctrlNode, "App/ChallengeName_OddOneOut",
-                                              "Challenge/Instruction_OddOne",
-                                              [&ctrl] { ctrl.ClickStartGame(); });
-    ctrl._Pregame = ctrl.pregame.panel;
-    ctrl.completion =
-        challengekit::CompletionPanel(ctrlNode, true, [&ctrl] { ctrl.ClickReplay(); });
-    ctrl.AllContainerToHide();
+    challengekit::AddPanels(ctrlNode, ctrl, "App/ChallengeName_OddOneOut",
+                            "Challenge/Instruction_OddOne", true);
 }

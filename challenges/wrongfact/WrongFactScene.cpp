@@ -135,11 +135,6 @@ void BuildWrongFactScene(rt::Node& root) {
     auto& ctrl = ctrlNode.Add<WC_Wrong>();
 
     BuildPlay(ctrlNode, ctrl);
-    ctrl.pregame = challengekit::PregamePanel(ctrlNode, "App/ChallengeName_WrongFact",
-                                              "Challenge/Instruction_WrongFact",
-                                              [&ctrl] { ctrl.ClickStartGame(); });
-    ctrl._Pregame = ctrl.pregame.panel;
-    ctrl.completion =
-        challengekit::CompletionPanel(ctrlNode, true, [&ctrl] { ctrl.ClickReplay(); });
-    ctrl.AllContainerToHide();
+    challengekit::AddPanels(ctrlNode, ctrl, "App/ChallengeName_WrongFact",
+                            "Challenge/Instruction_WrongFact", true);
 }
