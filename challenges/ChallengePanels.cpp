@@ -78,7 +78,7 @@ PregameParts PregamePanel(rt::Node& parent, const std::string& nameTerm,
                                      .fontSize = look::kBodySize});
     text.Get<rt::Text>()->lineSpacing = 1.15f;
     UIButton(panel, {.name = "ClickStartGame",
-                     .label = gamekit::GameText("Game/Play"),
+                     .label = gamekit::GameText("App/Start"),
                      .anchor = {0.5f, 0},
                      .pos = {0, 90},
                      .size = {360, 104},

@@ -41,7 +41,7 @@ rt::Node& PregamePanel(rt::Node& parent, int gameId, const std::string& title,
                                      .fontSize = look::kBodySize});
     text.Get<rt::Text>()->lineSpacing = 1.15f;
     UIButton(panel, {.name = "ClickStartGame",
-                     .label = gamekit::GameText("Game/Play"),
+                     .label = gamekit::GameText("App/Start"),
                      .anchor = {0.5f, 0},
                      .pos = {0, 90},
                      .size = {360, 104},

@@ -90,7 +90,7 @@ void BuildLaneScene(rt::Node& root) {
     rt::Node& canvas = gamekit::GameCanvas(root, "CTNGame");
     rt::Node& pre =
         actionkit::StartLayer(canvas, "_Pregame", gamekit::GameText("App/GameName_0_7"),
-                              gamekit::GameText("Game/Instruction_Lane"), "", {0, 330}, {640, 290});
+                              gamekit::GameText("Game/Instruction_Lane"), "", {0, 205}, {640, 290});
     actionkit::StartButton(pre, [&ctrl] { ctrl.ClickStartGame(); });
     ctrl._Pregame = &pre;
 }

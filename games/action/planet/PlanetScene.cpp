@@ -85,5 +85,5 @@ void BuildPlanetScene(rt::Node& root) {
     ctrl._Pregame =
         &actionkit::StartLayer(canvas, "_Pregame", gamekit::GameText("App/GameName_0_6"),
                                gamekit::GameText("Game/Instruction_Planet"),
-                               gamekit::GameText("Game/Prompt_TapToStart"), {0, 370}, {640, 230});
+                               gamekit::GameText("Game/Prompt_TapToStart"), {0, -150}, {640, 230});
 }

@@ -21,18 +21,19 @@ namespace {
 // Centres from the top of the screen, below the overlay's top row.
 constexpr float kRoundY = -196;
 constexpr float kPickY = -292;
-constexpr rt::Vec2 kCardSize{320, 190};
-constexpr float kCardX = 170, kCardRowY[3] = {-440, -650, -860};
+// Each of the three views fills the screen down to about 100 units from the bottom.
+constexpr rt::Vec2 kCardSize{320, 260};
+constexpr float kCardX = 170, kCardRowY[3] = {-476, -756, -1036};
 
-constexpr float kViewNameY = -320, kViewHowY = -400, kMeterY = -575;
+constexpr float kViewNameY = -340, kViewHowY = -450, kMeterY = -660, kMeterPeak = 200;
 // The song bar is laid out in its own 300 units for 10 s of song and drawn twice as large.
-constexpr float kBarY = -780, kBarScale = 2, kBarHeight = 24;
+constexpr float kBarY = -900, kBarScale = 2, kBarHeight = 24;
 constexpr float kTickY = kBarY - 52;
 
-constexpr float kBonusY = -292, kBonusBarY = -370, kAskY = -442, kOptionsTop = -494;
+constexpr float kBonusY = -300, kBonusBarY = -384, kAskY = -466, kOptionsTop = -530;
 constexpr rt::Vec2 kBonusBarSize{600, 36};
-constexpr rt::Vec2 kOptionSize{640, 104};
-constexpr float kOptionGap = 20;
+constexpr rt::Vec2 kOptionSize{640, 140};
+constexpr float kOptionGap = 30;
 
 const rt::Color kTrack = look::kCard;
 const rt::Color kForth = look::kAccentAlt;
@@ -88,21 +89,21 @@ void BuildCards(rt::Node& intro, GameMusicChallenge_Control& ctrl) {
         UILabel(card, {.name = "TxtGlyph",
                        .text = kChallengeGlyphs[k],
                        .anchor = {0.5f, 1},
-                       .pos = {0, -38},
-                       .size = {kCardSize.x - 30, 52},
-                       .fontSize = look::kHeadingSize + 6,
+                       .pos = {0, -56},
+                       .size = {kCardSize.x - 30, 64},
+                       .fontSize = look::kTitleSize,
                        .color = look::kGold});
         UILabel(card, {.name = "TxtName",
                        .text = ChallengeText("Game/MusicChallenge_Name", k),
                        .anchor = {0.5f, 1},
-                       .pos = {0, -90},
-                       .size = {kCardSize.x - 24, 40}});
+                       .pos = {0, -126},
+                       .size = {kCardSize.x - 24, 48}});
         UILabel(card, {.name = "TxtCard",
                        .text = ChallengeText("Game/MusicChallenge_Card", k),
                        .anchor = {0.5f, 1},
-                       .pos = {0, -146},
-                       .size = {kCardSize.x - 30, 62},
-                       .fontSize = look::kSmallSize,
+                       .pos = {0, -200},
+                       .size = {kCardSize.x - 30, 86},
+                       .fontSize = look::kSmallSize + 2,
                        .color = look::kTextDim});
         ctrl._ChallOBJs[size_t(k)] = card.Get<rt::Button>();
     }
@@ -123,7 +124,7 @@ rt::Node& View(rt::Node& play, int k, GameMusicChallenge_Listen& listen, rt::Nod
                    .text = ChallengeText("Game/MusicChallenge_How", k),
                    .anchor = {0.5f, 1},
                    .pos = {0, kViewHowY},
-                   .size = {620, 90}});
+                   .size = {620, 120}});
     rt::Node& b = view.AddUIChild("SongBar");
     b.Place({0.5f, 1}, {0, kBarY}, {listen._WidOfSongBack, kBarHeight});
     b.SetLocalScale(kBarScale);
@@ -146,7 +147,7 @@ rt::Node& View(rt::Node& play, int k, GameMusicChallenge_Listen& listen, rt::Nod
 void BuildListening(rt::Node& play, GameMusicChallenge_Control& ctrl) {
     GameMusicChallenge_Listen& l = *ctrl._ListenManager;
     ctrl._SongMeter =
-        &SongMeter::Build(play, {0.5f, 1}, {0, kMeterY}, 11, 26, 16, 150, look::kAccentAlt);
+        &SongMeter::Build(play, {0.5f, 1}, {0, kMeterY}, 11, 30, 18, kMeterPeak, look::kAccentAlt);
     const float u = l.BarPosition(1);  // units per second of song
     const float half = l._FullSongDura / 2, full = l._FullSongDura;
     rt::Node* bar = nullptr;

@@ -24,12 +24,13 @@ namespace {
 constexpr float kClockY = -262, kClockSize = 196, kClockRing = 16;
 constexpr float kStatX = 236;
 constexpr rt::Vec2 kStatSize{196, 112};
-constexpr float kListenY = -508;
-constexpr rt::Vec2 kListenSize{640, 210};
-// Four title buttons: 104 units (65 px on a 450 x 800 window) are easy to hit.
+constexpr float kListenY = -512;
+constexpr rt::Vec2 kListenSize{640, 230};
+// Four title buttons down to the bottom of the screen: 124 units (78 px on a 450 x 800
+// window) are easy to hit.
 constexpr int kOptions = 4;
-constexpr float kOptionsTop = -650, kOptionGap = 22;
-constexpr rt::Vec2 kOptionSize{640, 104};
+constexpr float kOptionsTop = -664, kOptionGap = 24;
+constexpr rt::Vec2 kOptionSize{640, 124};
 
 // The results list: rows of 640 x 72, eleven visible at once.
 constexpr float kRowWidth = 640, kRowHeight = 72, kRowGap = 8;

@@ -23,10 +23,13 @@ namespace {
 using Control = GameSequence_Control;
 
 // Centres from the top of the screen, below the overlay's top row.
-constexpr float kRoundY = -192;
-constexpr float kBoardW = 660, kBoardH = 420;
-constexpr float kRulerY = -246;  // the seconds over the lanes
-constexpr float kBoardTop = -268;
+constexpr float kRoundY = -186;
+constexpr float kBoardW = 660, kBoardH = 400;
+constexpr float kFrameTop = -216;
+constexpr float kRulerY = -238;  // the seconds over the lanes
+// The cursor's knob has its own row between the ruler and the lanes, so it never covers a label.
+constexpr float kKnobSize = 32, kKnobRow = 36;
+constexpr float kBoardTop = -292;
 constexpr float kControlsY = -748;
 constexpr float kCardsTop = -812, kHintY = -1196;
 constexpr rt::Vec2 kCardSize{320, 78};
@@ -91,8 +94,8 @@ GameSequence_Block& MakeBlock(rt::Node& lane) {
 void BuildBoard(rt::Node& play, Control& ctrl) {
     rt::Node& frame = UIPanel(play, {.name = "CTNTimeline",
                                      .anchor = {0.5f, 1},
-                                     .pos = {0, kBoardTop - kBoardH / 2 + 18},
-                                     .size = {kBoardW + 24, kBoardH + 60},
+                                     .pos = {0, (kFrameTop + kBoardTop - kBoardH - 10) / 2},
+                                     .size = {kBoardW + 24, kFrameTop - kBoardTop + kBoardH + 10},
                                      .color = look::kPanel});
     frame.Get<rt::Image>()->raycastTarget = false;
     const float column = kBoardW / Control::kColumns;
@@ -127,7 +130,7 @@ void BuildBoard(rt::Node& play, Control& ctrl) {
     }
     // Blocks go into the lanes; the cursor, drawn last, stays on top of them.
     rt::Node& cursor = board.AddUIChild("_Cursor");
-    cursor.Place({0, 0.5f}, {0, 22}, {52, kBoardH + 44});
+    cursor.Place({0, 0.5f}, {0, kKnobRow / 2}, {52, kBoardH + kKnobRow});
     auto& grab = cursor.Add<rt::Image>(rt::Color{1, 1, 1, 0.02f});  // the finger's target
     (void)grab;
     rt::Node& line = cursor.AddUIChild("ImgLine");
@@ -135,10 +138,10 @@ void BuildBoard(rt::Node& play, Control& ctrl) {
     line.Add<rt::Image>(look::kGold).raycastTarget = false;
     rt::Node& knob = UIPanel(cursor, {.name = "ImgKnob",
                                       .anchor = {0.5f, 1},
-                                      .pos = {0, -20},
-                                      .size = {40, 40},
+                                      .pos = {0, -kKnobSize / 2},
+                                      .size = {kKnobSize, kKnobSize},
                                       .color = look::kGold,
-                                      .radius = 20});
+                                      .radius = kKnobSize / 2});
     knob.Get<rt::Image>()->raycastTarget = false;
     auto& c = cursor.Add<GameSequence_Cursor>();
     c.currentX = [&ctrl] { return ctrl.CursorX(); };
