@@ -9,7 +9,9 @@
 #include "games/art/flipmusic/GameFlipMusic_Item.h"
 #include "games/frame/GameOverlay.h"
 #include "runtime/audio/AudioClip.h"
+#include "runtime/audio/AudioClipCache.h"
 #include "runtime/audio/AudioPlayer.h"
+#include "runtime/audio/ClipTask.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/Node.h"
 #include "runtime/core/Random.h"
@@ -53,6 +55,7 @@ void GameFlipMusic_Control::InitThings() {
 void GameFlipMusic_Control::MakeANewGame() {
     if (!Initialised()) return;
     StopPlay();
+    songDecode_.reset();
     if (mPlayer) mPlayer->Stop();
     AllContainerToHide();
     GameOverlay::Show(kShowBackHome);
@@ -82,6 +85,10 @@ void GameFlipMusic_Control::LateUpdate() {
     _TxtTime->SetText(ClockText(_TElapsed));
 }
 
+bool GameFlipMusic_Control::WaitingForSong() const {
+    return songDecode_ && !songDecode_->IsCompleted();
+}
+
 void GameFlipMusic_Control::AnItemPicked(int theIID) {
     if (!canClick || theIID < 0 || theIID >= int(_MScripts.size())) return;
     if (theIID == _PickedItems[0]) return;
@@ -92,11 +99,17 @@ void GameFlipMusic_Control::AnItemPicked(int theIID) {
 rt::Routine GameFlipMusic_Control::RunPick(int i) {
     GameFlipMusic_Item& item = *_MScripts[size_t(i)];
     item.ShowPicked(true);
-    if (item._MProgress) rt::tw::FillTo(*item._MProgress, 1, lstDuration).SetEase(rt::Ease::Linear);
     mPlayer->Stop();
     mPlayer->SetClip(nullptr);  // lets the last song go before the next one is decoded
-    mPlayer->SetClip(LoadSong(item.mySongID));
-    co_await rt::WaitEndOfFrame();
+    // The song decodes on the worker (the song heard last is still cached and completes at
+    // once): the tile shows picked meanwhile, and its ring starts with the sound.
+    songDecode_ = DecodeSong(item.mySongID);
+    do co_await rt::WaitEndOfFrame();
+    while (WaitingForSong());
+    mPlayer->SetClip(songDecode_ && songDecode_->IsSucceeded() ? songDecode_->Result() : nullptr);
+    songDecode_.reset();
+    rt::AudioClipCache::Global().UnloadUnused();  // a long game keeps no song it played
+    if (item._MProgress) rt::tw::FillTo(*item._MProgress, 1, lstDuration).SetEase(rt::Ease::Linear);
 
     // A fresh random place each time, so the two tiles of a song sound different.
     if (auto clip = mPlayer->Clip()) {

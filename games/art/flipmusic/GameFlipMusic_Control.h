@@ -8,6 +8,7 @@
 // A pick: picked look on, one second of the song (taps are ignored meanwhile) -> first pick
 // remembered, or after 0.3 s the pair judged and both picks cleared.
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 class GameFlipMusic_Item;
 namespace rt {
 class AudioPlayer;
+class ClipTask;
 class Text;
 }  // namespace rt
 
@@ -56,6 +58,8 @@ class GameFlipMusic_Control : public ArtGame {
     void MakeGameOver();
     void LateUpdate() override;
 
+    // A pick waits for its song's decode before the song and the ring start.
+    bool WaitingForSong() const;
     int Pairs() const { return int(_MScripts.size()) / 2; }
     // The score of the finished game (valid once the last pair is cleared).
     int FinalScore() const { return ScoreFor(_TElapsed); }
@@ -65,6 +69,7 @@ class GameFlipMusic_Control : public ArtGame {
 
   private:
     rt::Routine RunPick(int i);
+    std::shared_ptr<rt::ClipTask> songDecode_;
     void ShowPairs();
 
   protected:

@@ -1,10 +1,13 @@
 // Flip music: dealing the board, picks and pairs, the clock and the score.
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <set>
+#include <thread>
 
 #include "games/art/flipmusic/GameFlipMusic_Control.h"
 #include "games/art/flipmusic/GameFlipMusic_Item.h"
+#include "runtime/audio/AudioClipCache.h"
 #include "runtime/audio/AudioPlayer.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Image.h"
@@ -47,9 +50,17 @@ class FlipMusicTest : public ArtGameTest {
         Press("ClickStartGame");
         ASSERT_TRUE(flip->canClick);
     }
+    // A tap, then one frame. A picked song decodes on the worker in real time; the game's
+    // time stands still until it is done, so that a listen takes its game seconds only.
     void Tap(int tile) {
         flip->_MItems[size_t(tile)]->Get<rt::Button>()->Click();
+        WaitForDecode();
         Frames(1);
+    }
+    void WaitForDecode() {
+        for (int i = 0; i < 2000 && flip->WaitingForSong(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_FALSE(flip->WaitingForSong());
     }
     // Waits out a pick: one second of listening, and the judging pause after a second pick.
     void Listen() {
@@ -114,6 +125,32 @@ TEST_F(FlipMusicTest, APickPlaysOneSecondAndIgnoresTapsMeanwhileAndOnTheFirstTil
     EXPECT_TRUE(flip->_MItems[0]->ActiveSelf());
     EXPECT_TRUE(flip->_MItems[size_t(wrong)]->ActiveSelf());
     EXPECT_EQ(flip->_ClearCount, 0);
+}
+
+TEST_F(FlipMusicTest, APickWaitsForItsSongThenPlaysItAndFillsTheRingForAWholeSecond) {
+    rt::AudioClipCache::Global().UnloadUnused();  // nothing cached: the song must decode
+    const int wrong = OtherSong(0);
+    flip->_MItems[0]->Get<rt::Button>()->Click();
+    // While the song decodes: the tile shows picked, no sound, the ring waits, taps go unheard.
+    for (int i = 0; i < 2000 && flip->WaitingForSong(); ++i) {
+        EXPECT_TRUE(flip->_MScripts[0]->_PedGroup->ActiveSelf());
+        EXPECT_FALSE(flip->mPlayer->IsPlaying());
+        EXPECT_EQ(flip->_MScripts[0]->_MProgress->FillAmount(), 0.0f);
+        flip->_MItems[size_t(wrong)]->Get<rt::Button>()->Click();
+        EXPECT_FALSE(flip->_MScripts[size_t(wrong)]->_PedGroup->ActiveSelf());
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Frames(1);
+    }
+    ASSERT_FALSE(flip->WaitingForSong());
+    Frames(1);
+    ASSERT_TRUE(flip->mPlayer->IsPlaying());
+    ASSERT_NE(flip->mPlayer->Clip(), nullptr);
+    const double started = Now();
+    ASSERT_TRUE(RunUntil([&] { return !flip->mPlayer->IsPlaying(); }, 3));
+    EXPECT_NEAR(Now() - started, flip->lstDuration, 2 * kStep);
+    EXPECT_NEAR(flip->_MScripts[0]->_MProgress->FillAmount(), 1.0f, 0.02f);
+    Listen();
+    EXPECT_EQ(flip->_PickedItems[0], 0);
 }
 
 TEST_F(FlipMusicTest, ClearingEveryPairEndsTheGameWithTheClockScore) {
