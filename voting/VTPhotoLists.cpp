@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 #include "core/MyUtilities.h"
@@ -43,6 +45,31 @@ std::optional<int> ParseVersion(const nlohmann::json& value) {
         if (v && *v >= 0) return v;
     }
     return std::nullopt;
+}
+
+bool IsListText(std::string_view bytes) {
+    for (size_t i = 0; i < bytes.size();) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        if (c < 0x80) {
+            if ((c < 0x20 && c != '\n' && c != '\r' && c != '\t') || c == 0x7F) return false;
+            ++i;
+            continue;
+        }
+        // A UTF-8 sequence: its lead byte, then continuation bytes, shortest form only.
+        const int more = c >= 0xC2 && c <= 0xDF   ? 1
+                         : c >= 0xE0 && c <= 0xEF ? 2
+                         : c >= 0xF0 && c <= 0xF4 ? 3
+                                                  : -1;
+        if (more < 0 || size_t(more) >= bytes.size() - i) return false;
+        const auto b1 = static_cast<unsigned char>(bytes[i + 1]);
+        if ((c == 0xE0 && b1 < 0xA0) || (c == 0xED && b1 > 0x9F) || (c == 0xF0 && b1 < 0x90) ||
+            (c == 0xF4 && b1 > 0x8F))
+            return false;
+        for (int k = 1; k <= more; ++k)
+            if ((static_cast<unsigned char>(bytes[i + size_t(k)]) & 0xC0) != 0x80) return false;
+        i += size_t(more) + 1;
+    }
+    return true;
 }
 
 bool NeedsVersionCheck(const std::string& storedCheckDate, int today, bool localFileExists) {
@@ -94,12 +121,30 @@ rt::Routine CheckUpdatePhoto(rt::TreeDatabase& db, rt::CloudStorage& storage, rt
         fail(url->Error());
         co_return;
     }
-    // The client writes a temporary file and renames it over the local copy only once a
-    // successful answer is complete, so an error page never becomes the list.
-    auto file = std::make_shared<rt::Task<std::string>>(http.Download(url->Result(), localFile));
+    // The client writes a file of its own and keeps it only once a successful answer is
+    // complete, so an error page never becomes the list; what arrived replaces the local copy
+    // only when it is list text, so neither does a binary answer.
+    const std::string staged = localFile + ".dl";
+    auto file = std::make_shared<rt::Task<std::string>>(http.Download(url->Result(), staged));
     co_await rt::WaitFor(file);
     if (!file->IsSucceeded()) {
         fail(file->Error());
+        co_return;
+    }
+    std::string bytes;
+    {
+        std::ifstream in(staged, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    if (!IsListText(bytes)) {
+        std::filesystem::remove(staged, ec);
+        fail("photo list " + std::to_string(m) + " is not text");
+        co_return;
+    }
+    std::filesystem::rename(staged, localFile, ec);
+    if (ec) {
+        std::filesystem::remove(staged, ec);
+        fail("cannot keep photo list " + std::to_string(m));
         co_return;
     }
     MyUtilities::UpdateSaveString(versionKey, std::to_string(*version));

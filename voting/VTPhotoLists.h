@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -42,6 +43,10 @@ bool NeedsVersionCheck(const std::string& storedCheckDate, int today, bool local
 std::optional<int> ParseVersion(const nlohmann::json& value);
 std::optional<int> ParseVersion(const std::string& text);
 
+// Whether downloaded bytes can be a list: UTF-8 text whose only control characters are line
+// breaks and tabs. Anything else (a binary answer, a damaged file) is no list at all.
+bool IsListText(std::string_view bytes);
+
 struct CheckOutcome {
     bool finished = false;
     bool succeeded = false;
@@ -53,7 +58,8 @@ struct CheckOutcome {
 // Reads member m's version; stores today's date under the check key; when the server's
 // version is newer than the local copy's (or there is no local copy) downloads the published
 // file over localFile (the old copy stays until the new one is complete) and stores the new
-// version. The outcome is filled in when the sequence ends.
+// version; bytes that are no list text are a failed download. The outcome is filled in when the
+// sequence ends.
 rt::Routine CheckUpdatePhoto(rt::TreeDatabase& db, rt::CloudStorage& storage, rt::HttpClient& http,
                              int m, std::string localFile, std::shared_ptr<CheckOutcome> out);
 

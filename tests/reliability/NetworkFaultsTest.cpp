@@ -2,22 +2,12 @@
 // answers with one fault at a time, the app's time limits are short, and each feature must end
 // in its retry dialog or its failure indicator, never hang or show broken content, and recover
 // once the server answers properly again.
-#include <SDL.h>
-
-#include <chrono>
-#include <thread>
-
-#include <nlohmann/json.hpp>
-
-#include "app/AppNet.h"
 #include "app/FeatureScenes.h"
 #include "core/AutoLoadPhoto.h"
 #include "games/puzzle/jigsaw/GameJigsawControl.h"
-#include "runtime/net/SqliteTreeDatabase.h"
 #include "runtime/ui/Canvas.h"
 #include "runtime/ui/Image.h"
-#include "tests/reliability/FaultServer.h"
-#include "tests/viewers/ViewerFixture.h"
+#include "tests/reliability/NetworkFaultsFixture.h"
 #include "viewers/gallery/DAVU_GLR_Control.h"
 #include "viewers/horoscope/DAVU_Zodiac.h"
 
@@ -27,59 +17,8 @@ using reliabtest::Fault;
 using reliabtest::FaultName;
 using reliabtest::kAllFaults;
 
-class NetworkFaults : public viewertest::ViewerTest {
-  protected:
-    void SetUp() override {
-        ViewerTest::SetUp();
-        // A stalled transfer gives up after a second, any transfer after three.
-        settings.Override("net.stall", "1");
-        settings.Override("net.timeout", "3");
-        server = std::make_unique<reliabtest::FaultServer>(content);
-        // The app with the server as its bucket (on a drawing engine when photos must become
-        // textures).
-        net.reset();
-        engine.reset();
-        MakeEngine(draws);
-        AttachToEngine();
-        RegisterAppScenes(*engine, -1);
-        RegisterEmptyScene();
-        App().contentRoot = server->Url();
-        net = std::make_unique<AppNet>(*engine, server->Url());
-        auto db = std::make_unique<rt::SqliteTreeDatabase>(dir / "tree.sqlite");
-        database = db.get();
-        net->UseDatabase(std::move(db));
-    }
-    void TearDown() override {
-        net.reset();
-        server.reset();
-        ViewerTest::TearDown();
-    }
-    // Frames until pred holds, by the wall clock: the faults take real seconds.
-    template <class Pred>
-    bool WaitUntil(Pred pred, double seconds = 20) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!pred()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
-    }
-    bool RetryDialogOpen() {
-        const auto* open = alerts->Open();
-        return open && open->title == T("Common/ConnectionErrorTitle") &&
-               open->buttons == std::vector<std::string>{T("Common/TryAgain"), T("Common/Quit")};
-    }
-
-    std::unique_ptr<reliabtest::FaultServer> server;
-    rt::SqliteTreeDatabase* database = nullptr;
-    bool draws = false;
-};
-
-class NetworkFaultsOfPhotos : public NetworkFaults {
-  protected:
-    NetworkFaultsOfPhotos() { draws = true; }
-};
+using reliabtest::NetworkFaults;
+using reliabtest::NetworkFaultsOfPhotos;
 
 TEST_F(NetworkFaults, TheHoroscopeFeedAsksToRetryAndRecovers) {
     WriteBytes("FEEDS/horoscope.xml",

@@ -45,6 +45,30 @@ TEST(VotingPhotoLists, VersionsAndNames) {
     EXPECT_EQ(VersionNode(3), "VYR_Voting/PhotoListFile3");
 }
 
+TEST(VotingPhotoLists, OnlyTextCanBeAList) {
+    struct Case {
+        std::string bytes;
+        bool text;
+    };
+    const Case cases[] = {
+        {"a/1.jpg\r\n\r\nhttps://x.example/\xC3\xA1nh.jpg\n\tb.jpg", true},
+        {"\xE1\xBA\xA1 \xF0\x9F\x8E\xB5", true},  // three and four byte forms
+        {"", true},
+        {std::string("a.jpg\0b.jpg", 11), false},
+        {"a\x1B[0m", false},
+        {"a\x7F", false},
+        {"\xC3", false},              // cut short
+        {"\xE1\xBA", false},          // cut short
+        {"\xC0\xAF", false},          // overlong
+        {"\xE0\x80\xAF", false},      // overlong
+        {"\xED\xA0\x80", false},      // a surrogate
+        {"\xF4\x90\x80\x80", false},  // past the last code point
+        {"\xC3(", false},
+        {"\xFF\xD8\xFF\xE0", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(IsListText(c.bytes), c.text) << c.bytes;
+}
+
 class VotingPhotoUpdate : public VotingFixture {
   protected:
     void SetUp() override {

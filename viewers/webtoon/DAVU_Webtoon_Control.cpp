@@ -151,7 +151,7 @@ void DAVU_Webtoon_Control::ShowChapterInHeader() {
 
 void DAVU_Webtoon_Control::FoundOutOfContent(int fID) {
     // The first page missing is the end, whichever lookup answers first; the first page
-    // itself stays, with its loading sign, as there is nothing before it to read.
+    // itself stays (with its error panel), as there is nothing before it to read.
     fID = std::max(fID, 1);
     for (int i = fID; i < int(_PoolImages.size()); ++i)
         _PoolImages[size_t(i)]->node().SetActive(false);

@@ -86,6 +86,8 @@ class DAVU_Webtoon_Control : public rt::Component {
     void OnPickedAChaper();
     void FoundOutOfContent(int fID);
     void CallRefreshContent();
+    // Opens the current chapter again from its top (all pages reset and asked for anew).
+    void ReloadTheChapter() { LoadTheChaper(); }
     bool Ready() const { return ready_; }
     // Pages shown in the current chapter (the chapter's length once its end is found).
     int ShownPages() const;

@@ -39,6 +39,7 @@ void DAVU_Webtoon_Item::CallReset() {
     if (load_) StopRoutine(load_);
     load_ = {};
     loading_ = false;
+    firstPageMissing_ = false;
     loaded = false;
     readyToLoad = false;
     if (_TRIG) _TRIG->_ENABLE = false;
@@ -63,6 +64,10 @@ void DAVU_Webtoon_Item::CallLoadYourPhoto() {
 
 void DAVU_Webtoon_Item::ClickRetry() {
     if (loaded || loading_ || iLINK.empty()) return;
+    if (firstPageMissing_ && _CONTROL) {
+        _CONTROL->ReloadTheChapter();
+        return;
+    }
     readyToLoad = true;
     CallLoadYourPhoto();
 }
@@ -97,6 +102,12 @@ rt::Routine DAVU_Webtoon_Item::RunLoadPhoto() {
         if (DAVU_Webtoon_Control::IsMissingPage(*address)) {
             myIDInPool = std::atoi(node().Name().c_str() + 5);  // "Image" + index
             if (_CONTROL) _CONTROL->FoundOutOfContent(myIDInPool);
+            // A chapter without its first page has nothing to read: the page says so, and a
+            // tap asks for the chapter again, rather than a loading sign that never ends.
+            if (myIDInPool == 0) {
+                firstPageMissing_ = true;
+                ShowError();
+            }
         } else {
             MyUtilities::_DebugOnEditor("webtoon page: " + address->Error());
             ShowError();

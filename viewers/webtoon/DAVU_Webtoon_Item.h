@@ -34,6 +34,7 @@ class DAVU_Webtoon_Item : public rt::Component {
     // Marks the page ready with its address and arms its trigger.
     void MakeReady(const std::string& link);
     void CallLoadYourPhoto();
+    // Asks for the page again (for a chapter without its first page: the chapter).
     void ClickRetry();
     bool Loading() const { return loading_; }
 
@@ -41,5 +42,6 @@ class DAVU_Webtoon_Item : public rt::Component {
     rt::Routine RunLoadPhoto();
     void ShowError();
     bool loading_ = false;
+    bool firstPageMissing_ = false;  // the chapter has no pages (yet): a tap reloads it
     rt::RoutineId load_;
 };

@@ -9,6 +9,7 @@
 
 VYR_FUZZ_TARGET(photo_list) {
     (void)MyUtilities::ExtractStringArrayFromString(std::string(input));
+    (void)vt_photos::IsListText(input);
     (void)vt_photos::ParseVersion(std::string(input));
     const nlohmann::json value = rt::ParseJsonLimited(input);
     if (!value.is_discarded()) (void)vt_photos::ParseVersion(value);

@@ -1,0 +1,184 @@
+// The webtoon reader's pages and the voting tournament's photo lists and photos under every
+// network fault: a page shows its error panel (a tap asks again) and never ends the chapter, a
+// photo list ends in the retry dialog and never becomes the list, a tournament photo shows its
+// failure and the match waits for it; all recover once the server answers properly.
+#include <filesystem>
+
+#include "app/FeatureScenes.h"
+#include "app/home/HOME.h"
+#include "core/AutoLoadPhoto.h"
+#include "core/MyConstant.h"
+#include "tests/reliability/NetworkFaultsFixture.h"
+#include "viewers/webtoon/DAVU_Webtoon_Control.h"
+#include "viewers/webtoon/DAVU_Webtoon_Item.h"
+#include "voting/VTControl.h"
+#include "voting/VTPhotoLists.h"
+
+namespace {
+
+using reliabtest::Fault;
+using reliabtest::FaultName;
+using reliabtest::kAllFaults;
+
+class WebtoonFaults : public reliabtest::NetworkFaults {
+  protected:
+    void TearDown() override {
+        HOME::_ReadingWebToonID = 0;
+        NetworkFaults::TearDown();
+    }
+    std::string Folder() { return DAVU_Webtoon_Control::LoadTitles(App().tablesDir)[0].folder; }
+    DAVU_Webtoon_Control& Ctl() { return Find<DAVU_Webtoon_Control>(); }
+    DAVU_Webtoon_Item& Page(int i) { return *Ctl()._PoolImages[size_t(i)]; }
+    bool Open() {
+        HOME::_ReadingWebToonID = 0;
+        OpenScene(feature_scenes::kWebtoon);
+        return WaitUntil([&] { return Ctl().Ready(); });
+    }
+    bool Settled(int from, int to) {
+        for (int i = from; i < to; ++i)
+            if (Page(i).Loading()) return false;
+        return true;
+    }
+};
+
+TEST_F(WebtoonFaults, APageShowsItsErrorAndATapLoadsIt) {
+    for (int p = 0; p < 8; ++p) WritePhoto(DAVU_Webtoon_Control::PagePath(Folder(), 0, p), 60, 90);
+    constexpr int kFirst = DAVU_Webtoon_Control::amountLoadImmediately;
+    for (Fault fault : kAllFaults) {
+        SCOPED_TRACE(FaultName(fault));
+        server->Set(fault);
+        ASSERT_TRUE(Open());
+        ASSERT_TRUE(WaitUntil([&] { return Settled(0, kFirst); }));
+        for (int i = 0; i < kFirst; ++i) {
+            EXPECT_FALSE(Page(i).loaded) << i;
+            EXPECT_TRUE(Page(i).myErrorCTN->ActiveSelf()) << i;
+            EXPECT_FALSE(Page(i).myLoading->ActiveSelf()) << i;
+        }
+        // A fault is no end of the chapter.
+        EXPECT_EQ(Ctl().ShownPages(), DAVU_Webtoon_Control::kPoolSize);
+
+        server->Set(Fault::None);
+        for (int i = 0; i < kFirst; ++i) Page(i).ClickRetry();
+        ASSERT_TRUE(WaitUntil([&] {
+            for (int i = 0; i < kFirst; ++i)
+                if (!Page(i).loaded) return false;
+            return true;
+        }));
+        EXPECT_FALSE(Page(0).myErrorCTN->ActiveSelf());
+        EXPECT_FLOAT_EQ(Page(0).node().Size().y, Ctl()._SCRWidth * 90 / 60);
+    }
+}
+
+TEST_F(WebtoonFaults, AChapterWithoutItsFirstPageSaysSoInsteadOfLoadingForever) {
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(WaitUntil([&] { return Settled(0, 1) && Ctl().ShownPages() == 1; }));
+    EXPECT_TRUE(Page(0).myErrorCTN->ActiveSelf());
+    EXPECT_FALSE(Page(0).myLoading->ActiveSelf());
+
+    // Published later: a tap reads the chapter from its start.
+    for (int p = 0; p < 3; ++p) WritePhoto(DAVU_Webtoon_Control::PagePath(Folder(), 0, p), 60, 90);
+    Page(0).ClickRetry();
+    ASSERT_TRUE(WaitUntil([&] { return Page(0).loaded && Page(2).loaded; }));
+    EXPECT_EQ(Ctl().ShownPages(), 3);
+}
+
+class VotingFaults : public reliabtest::NetworkFaultsOfPhotos {
+  protected:
+    void OpenVoting() {
+        OpenScene("VotingTournament");
+        ASSERT_TRUE(Active("_MainMenu"));
+    }
+    VTControl& Ctrl() { return Find<VTControl>(); }
+    std::string LocalList() const {
+        return (std::filesystem::path(dir / "data") / vt_photos::kSaveFolder /
+                vt_photos::LocalFileName(0))
+            .string();
+    }
+    // Member 0's list of 20 photos at version v, announced in the database.
+    void Publish(int version) {
+        std::string list;
+        for (int i = 0; i < 20; ++i) {
+            std::string rel = "VYRGame/VotingTournament/Photos/M0_" + std::to_string(i) + ".jpg";
+            WritePhoto(rel, 60, 90);
+            list += rel + "\n";
+        }
+        WriteBytes("VYRGame/VotingTournament/" + vt_photos::PublishedFileName(0, version), list);
+        ASSERT_NO_FATAL_FAILURE(Seed("VYR_Voting", {{"PhotoListFile0", version}}));
+    }
+    // Member 0 picked: the list is checked (or read) until its dialog or an alert shows.
+    bool PickMember() {
+        Press("PickedBestPhoto_0");
+        return WaitUntil([&] { return Active("_DialogPick") || alerts->Open(); });
+    }
+};
+
+TEST_F(VotingFaults, APhotoListAsksToRetryAndNeverStoresAFault) {
+    ASSERT_NO_FATAL_FAILURE(Publish(1));
+    int version = 1;
+    for (Fault fault : kAllFaults) {
+        SCOPED_TRACE(FaultName(fault));
+        // A newer list is published: the kept copy must survive a failed fetch of it.
+        ASSERT_NO_FATAL_FAILURE(Publish(++version));
+        prefs->SetString(vt_photos::_LastDateICheckForUpdate + "0", "");
+        server->Set(fault);
+        ASSERT_NO_FATAL_FAILURE(OpenVoting());
+        ASSERT_TRUE(PickMember());
+        EXPECT_TRUE(RetryDialogOpen());
+        EXPECT_FALSE(Active("_DialogPick"));
+        EXPECT_TRUE(Ctrl()._LibOfMemberPhoto[0].empty());
+        if (version > 2) {
+            // The copy of the last good fetch is still whole.
+            EXPECT_EQ(ReadText(LocalList()).size(),
+                      ReadText(content + "/VYRGame/VotingTournament/" +
+                               vt_photos::PublishedFileName(0, 1))
+                          .size());
+        }
+        EXPECT_NE(prefs->GetString(vt_photos::_VersionOfDownloadedTxt + "0", ""),
+                  std::to_string(version));
+
+        server->Set(Fault::None);
+        alerts->Answer(0);
+        ASSERT_TRUE(WaitUntil([&] { return Active("_DialogPick") || alerts->Open(); }));
+        EXPECT_EQ(alerts->Open(), nullptr);
+        EXPECT_TRUE(Active("_DialogPick"));
+        EXPECT_EQ(Ctrl()._LibOfMemberPhoto[0].size(), 20u);
+        EXPECT_EQ(prefs->GetString(vt_photos::_VersionOfDownloadedTxt + "0", ""),
+                  std::to_string(version));
+    }
+}
+
+TEST_F(VotingFaults, ATournamentPhotoShowsItsFailureAndTheMatchWaitsForIt) {
+    ASSERT_TRUE(MyConstant::LoadTables(App().tablesDir));
+    ASSERT_NO_FATAL_FAILURE(Publish(1));
+    for (Fault fault : kAllFaults) {
+        SCOPED_TRACE(FaultName(fault));
+        ASSERT_NO_FATAL_FAILURE(OpenVoting());
+        ASSERT_TRUE(PickMember());  // the kept list, checked today: no download
+        ASSERT_TRUE(Active("_DialogPick"));
+        server->Set(fault);
+        Press("CallTheVoting");
+        ASSERT_TRUE(WaitUntil([&] { return Active("_VTPhoto"); }));
+        VTControl& c = Ctrl();
+        auto settled = [&] {
+            return !c._OppMemberPhotos[0]->IsLoading() && !c._OppMemberPhotos[1]->IsLoading() &&
+                   c._OppMemberPhotos[0]->_ReloadWhenTap && c._OppMemberPhotos[1]->_ReloadWhenTap;
+        };
+        ASSERT_TRUE(WaitUntil(settled));
+        for (AutoLoadPhoto* photo : c._OppMemberPhotos) {
+            EXPECT_TRUE(photo->_CTNFail->ActiveSelf());
+            EXPECT_EQ(photo->theTexture2D, nullptr);
+        }
+        EXPECT_FALSE(c.canClickVote);
+        c.UserPickAnParticipant(0);
+        EXPECT_TRUE(c._Record.empty());
+
+        server->Set(Fault::None);
+        for (AutoLoadPhoto* photo : c._OppMemberPhotos) photo->TapOnReload();
+        ASSERT_TRUE(WaitUntil([&] { return c.canClickVote; }));
+        for (AutoLoadPhoto* photo : c._OppMemberPhotos) EXPECT_FALSE(photo->_CTNFail->ActiveSelf());
+        c.UserPickAnParticipant(0);
+        EXPECT_EQ(c._Record.size(), 1u);
+    }
+}
+
+}  // namespace
