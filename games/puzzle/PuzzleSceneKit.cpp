@@ -96,9 +96,11 @@ namespace {
 constexpr rt::Vec2 kCompletionButton{270, 96};
 }  // namespace
 
-CompletionPanel BuildCompletion(rt::Node& canvas, PuzzleStageFrame& frame, rt::Vec2 photoSize) {
+CompletionPanel BuildCompletion(rt::Node& canvas, PuzzleStageFrame& frame, rt::Vec2 photoSize,
+                                float infoHeight) {
     CompletionPanel out;
-    const float height = photoSize.y + 380;
+    const float infoRow = infoHeight > 0 ? infoHeight + 20 : 0;
+    const float height = photoSize.y + infoRow + 380;
     rt::Node& panel = Dialog(canvas, "_CTNCompletion", {640, height}, &frame._CTNCompletion);
     out.panel = &panel;
     UILabel(panel, {.name = "TxtStageCompleted",
@@ -113,10 +115,15 @@ CompletionPanel BuildCompletion(rt::Node& canvas, PuzzleStageFrame& frame, rt::V
     out.photo = &photo.Add<rt::Image>(look::kCard);
     out.photo->raycastTarget = false;
     out.photo->preserveAspect = true;
+    if (infoRow > 0) {
+        out.info = &panel.AddUIChild("CTNInfoRow");
+        out.info->Place(kTop, {0, -130 - photoSize.y - 12 - infoHeight / 2},
+                        {photoSize.x, infoHeight});
+    }
 
     rt::Node& bonus = UIPanel(panel, {.name = "CTNBonusCoin",
                                       .anchor = kTop,
-                                      .pos = {0, -170 - photoSize.y},
+                                      .pos = {0, -170 - photoSize.y - infoRow},
                                       .size = {220, 72},
                                       .color = look::kCard,
                                       .radius = 36});

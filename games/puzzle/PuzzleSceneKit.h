@@ -57,10 +57,13 @@ struct CompletionPanel {
     rt::Image* photo = nullptr;
     rt::Node* buttons = nullptr;  // a row at the bottom of the panel for the game's controls
     rt::Node* next = nullptr;     // NEXT, in the middle of the row while it is alone there
+    rt::Node* info = nullptr;     // a row under the photo, when one was asked for
 };
 // "Stage completed!", the finished photo, the coin bonus (frame.txtBonusCoin), and a NEXT
-// control (CheckCurrentStage(true)) in the middle of the button row.
-CompletionPanel BuildCompletion(rt::Node& canvas, PuzzleStageFrame& frame, rt::Vec2 photoSize);
+// control (CheckCurrentStage(true)) in the middle of the button row. A non-zero infoHeight
+// adds a row of that height under the photo (out.info), so that a caption covers none of it.
+CompletionPanel BuildCompletion(rt::Node& canvas, PuzzleStageFrame& frame, rt::Vec2 photoSize,
+                                float infoHeight = 0);
 // A game's own control at the left of the completion row, in capitals like NEXT, which moves
 // to the right of it.
 rt::Node& AddCompletionButton(CompletionPanel& done, ButtonDef def);

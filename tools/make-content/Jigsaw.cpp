@@ -113,10 +113,12 @@ void PaintJigsaw(Canvas& c, int index, const ContentTables& t, Rng& rng) {
             Confetti(c, rng, 16, main);
         }
     }
-    // The group's name in a corner: a fixed landmark for the pieces.
-    TextPainter::Draw(c, "VYR", 30, kHeight - 96,
-                      {72, Colour{1, 1, 1, 0.95f}, true, TextStyle::Align::Left, 0,
-                       main.Lighter(-0.6f).WithAlpha(0.8f), 4});
+    // The group's name in a corner: a fixed landmark for the pieces. The still has its own
+    // badge and a caption over its bottom bar, so it takes none.
+    if (index % 5 != 0)
+        TextPainter::Draw(c, "VYR", 30, kHeight - 96,
+                          {72, Colour{1, 1, 1, 0.95f}, true, TextStyle::Align::Left, 0,
+                           main.Lighter(-0.6f).WithAlpha(0.8f), 4});
     c.Vignette(0.25f);
     c.Grain(rng, 0.012f);
 }

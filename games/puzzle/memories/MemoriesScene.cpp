@@ -114,14 +114,12 @@ void BuildMemoriesScene(rt::Node& root) {
     play.SetActive(false);
 
     BuildPregame(canvas, ctrl, "App/GameName_2_3", "PICTURES/GameIcon_2_3.png");
-    CompletionPanel done = BuildCompletion(canvas, ctrl, kDonePhoto);
+    // The caption sits under the photo: over it, it would hide the sign the stage asked about.
+    CompletionPanel done = BuildCompletion(canvas, ctrl, kDonePhoto, 92);
     ctrl._CPLPhoto = done.photo;
-    rt::Node& strip = UIPanel(done.photo->node(), {.name = "CTNInfo",
-                                                   .anchor = kBottom,
-                                                   .pos = {0, 46},
-                                                   .size = {kDonePhoto.x, 92},
-                                                   .color = look::kPanel.WithAlpha(0.8f),
-                                                   .radius = 0});
+    rt::Node& strip = UIPanel(
+        *done.info,
+        {.name = "CTNInfo", .size = {kDonePhoto.x, 92}, .color = look::kCard, .radius = 14});
     strip.Get<rt::Image>()->raycastTarget = false;
     rt::Node& info = UILabel(strip, {.name = "txtInfoAboutThePhoto",
                                      .size = {kDonePhoto.x - 24, 84},

@@ -19,15 +19,17 @@
 using namespace puzzlekit;
 
 namespace {
-constexpr rt::Vec2 kStillSize{640, 360};
+constexpr rt::Vec2 kStillSize{688, 387};
 constexpr int kColumns = 4, kRows = 3;
 constexpr float kBlockGap = 4;
 constexpr float kInfoY = -172;  // from the top
-// The container's centre, from the top: while picking, and while answering.
-constexpr float kPickY = -500, kAnswerY = -400;
-constexpr float kAskY = -612;
-constexpr rt::Vec2 kAnswerSize{600, 84};
-constexpr float kAnswersY = -830;
+// The container's centre, from the top: while picking (mid-way between the label and the
+// hearts), and while answering. The four names fill the room down to the hearts.
+constexpr float kPickY = -620, kAnswerY = -430;
+constexpr float kAskY = -670;
+constexpr rt::Vec2 kAnswerSize{640, 98};
+constexpr float kAnswerGap = 16;
+constexpr float kAnswersY = -912;
 
 void Blocks(rt::Node& container, GameMVScene& ctrl) {
     const rt::Vec2 cell{kStillSize.x / kColumns, kStillSize.y / kRows};
@@ -92,7 +94,7 @@ void BuildMVSceneScene(rt::Node& root) {
                    .size = {660, 44},
                    .color = look::kTextDim});
     ctrl._AnswerOptions =
-        &OptionGrid(quiz, "_AnswerOptions", {0, kAnswersY}, 4, 1, kAnswerSize, 16);
+        &OptionGrid(quiz, "_AnswerOptions", {0, kAnswersY}, 4, 1, kAnswerSize, kAnswerGap);
     quiz.SetActive(false);
     play.SetActive(false);
 
