@@ -21,9 +21,10 @@
 #include "runtime/render/SpriteRenderer.h"
 
 namespace {
-// A push of 200 for one 0.02 s step on a mass of 1.6 is 2.5 units a second, up or down: a
-// turret gap (2) in 0.8 s, so a reversal dodges a missile seen leaving its turret.
-constexpr float kMass = 1.6f;
+// A push of 200 for one 0.02 s step on a mass of 2.2 is 1.8 units a second, up or down: a
+// turret gap (2) in 1.1 s, so a reversal dodges a missile seen leaving its turret. Faster, a
+// member flown straight up without a tap outruns most shots and climbs far on luck alone.
+constexpr float kMass = 2.2f;
 // The picture is 6 units at scale 1: 1.8 on the start screen (0.3) and 0.6 in play (0.1);
 // the body is a circle 0.48 across in play, a graze at the rim is forgiven.
 constexpr float kAvatarSize = 6;

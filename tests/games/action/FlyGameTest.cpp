@@ -4,6 +4,8 @@
 #include "games/action/fly/GameFly_Control.h"
 #include "games/action/fly/GameFly_Enemy.h"
 #include "games/action/fly/GameFly_Missile.h"
+#include "runtime/core/Engine.h"
+#include "runtime/core/Random.h"
 #include "runtime/physics/Rigidbody2D.h"
 #include "tests/games/action/ActionGameFixture.h"
 
@@ -41,7 +43,7 @@ class FlyGameTest : public ActionGameTest {
     // A player who climbs, and turns when the other way keeps clear of the missiles longer;
     // `reaction` seconds pass between two turns.
     void PlayWell(float maxSeconds, float reaction) {
-        const float speed = 2.5f;
+        const float speed = game->_FORCE_Up * rt::Time().fixedDeltaTime / game->_CHA_Bodie->Mass();
         int wait = 0;
         for (int i = 0; i < int(maxSeconds / kStep) && !game->Ending(); ++i) {
             const float vy = game->_GoingUp ? speed : -speed;
@@ -172,14 +174,19 @@ TEST_F(FlyGameTest, AnOrdinaryPlayerReachesTwoStarsWithinAFewGames) {
 }
 
 TEST_F(FlyGameTest, LazyStrategiesStayBelowTwoStars) {
+    // Straight up without a tap is a lottery of shots: it is played on many draws (one in ten
+    // of them climbed past two stars when the member flew faster).
     for (Lazy how : {Lazy::NoInput, Lazy::LongHold, Lazy::FastTaps}) {
-        rt::SendMessage(&game->node(), "MakeANewGame");
-        Frames(2);
-        Start();
-        PlayLazy(
-            how, Centre(), [&] { return game->Ending(); }, 60);
-        EXPECT_LT(game->PlayerHeight(), 30) << int(how);
-        Seconds(1.2f);
+        for (int seed = 1; seed <= (how == Lazy::NoInput ? 40 : 2); ++seed) {
+            rt::Random::Global().Seed(uint32_t(seed));
+            rt::SendMessage(&game->node(), "MakeANewGame");
+            Frames(2);
+            Start();
+            PlayLazy(
+                how, Centre(), [&] { return game->Ending(); }, 60);
+            EXPECT_LT(game->PlayerHeight(), 30) << int(how) << ", seed " << seed;
+            Seconds(1.2f);
+        }
     }
 }
 
