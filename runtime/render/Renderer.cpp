@@ -11,6 +11,7 @@
 
 #include "runtime/core/Log.h"
 #include "runtime/render/GlyphAtlas.h"
+#include "runtime/render/SoftwareRaster.h"
 
 namespace rt {
 
@@ -157,6 +158,7 @@ void Renderer::BeginFrame(Color c) {
     vertices_.clear();
     indices_.clear();
     commands_.clear();
+    runs_.clear();
     flushed_ = false;
     if (glyphs_) glyphs_->BeginFrame();
     hash_ = 0xcbf29ce484222325ull;
@@ -181,13 +183,52 @@ void Renderer::Flush() {
                            Uint8(clear_.b * 255), Uint8(clear_.a * 255));
     SDL_RenderClear(sdl_);
     SDL_Texture* white = White()->Sdl();
-    for (const Command& cmd : commands_)
-        SDL_RenderGeometry(sdl_, cmd.texture ? cmd.texture : white,
-                           vertices_.data() + cmd.firstVertex, cmd.vertexCount,
-                           indices_.data() + cmd.firstIndex, cmd.indexCount);
+    for (const Command& cmd : commands_) {
+        SDL_Texture* texture = cmd.texture ? cmd.texture : white;
+        if (cmd.runCount == 0) {
+            SDL_RenderGeometry(sdl_, texture, vertices_.data() + cmd.firstVertex, cmd.vertexCount,
+                               indices_.data() + cmd.firstIndex, cmd.indexCount);
+            continue;
+        }
+        for (int i = cmd.firstRun; i < cmd.firstRun + cmd.runCount; ++i) {
+            const Run& run = runs_[size_t(i)];
+            if (run.spans && spanRaster_ && DrawSpans(cmd, run, texture)) continue;
+            SDL_RenderGeometry(sdl_, texture, vertices_.data() + cmd.firstVertex, cmd.vertexCount,
+                               indices_.data() + run.firstIndex, run.indexCount);
+        }
+    }
     drawnHash_ = hash_;
     drawnValid_ = true;
     rasterSeconds_ += ThreadCpuSeconds() - started;
+}
+
+bool Renderer::DrawSpans(const Command& cmd, const Run& run, SDL_Texture* texture) {
+    // The texture's own pixels: the software renderer's streaming textures lock in place.
+    Uint32 format = 0;
+    int access = 0, tw = 0, th = 0;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    RasterImage src, dst;
+    if (SDL_QueryTexture(texture, &format, &access, &tw, &th) != 0 ||
+        access != SDL_TEXTUREACCESS_STREAMING || SDL_GetTextureBlendMode(texture, &blend) != 0 ||
+        blend != SDL_BLENDMODE_BLEND || !RasterImage::Describe(format, src))
+        return false;
+    SDL_Surface* target = target_ ? target_ : SDL_GetWindowSurface(window_);
+    if (!target || SDL_MUSTLOCK(target) || !RasterImage::Describe(target->format->format, dst))
+        return false;
+    SDL_RenderFlush(sdl_);  // what SDL has queued lies underneath
+    void* pixels = nullptr;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &src.pitch) != 0) return false;
+    src.pixels = static_cast<uint8_t*>(pixels);
+    src.w = tw;
+    src.h = th;
+    dst.pixels = static_cast<uint8_t*>(target->pixels);
+    dst.pitch = target->pitch;
+    dst.w = target->w;
+    dst.h = target->h;
+    RasterTriangles(dst, src, vertices_.data() + cmd.firstVertex, indices_.data() + run.firstIndex,
+                    run.indexCount);
+    SDL_UnlockTexture(texture);
+    return true;
 }
 
 bool Renderer::Present() {
@@ -266,11 +307,33 @@ void Renderer::Submit(const Texture* tex, Color color) {
     SDL_Color c{Uint8(Clamp01(color.r) * 255), Uint8(Clamp01(color.g) * 255),
                 Uint8(Clamp01(color.b) * 255), Uint8(Clamp01(color.a) * 255)};
     SDL_Texture* sdlTexture = tex ? tex->Sdl() : nullptr;
+    // On the software renderer SDL copies upright rectangles itself (scaled with filtering);
+    // every other polygon goes to the span raster.
+    bool spans = false;
+    if (snapToPixels_) {
+        spans = true;
+        if (poly.size() == 4) {
+            Vec2 p[4];
+            for (int i = 0; i < 4; ++i)
+                p[i] = {std::round(poly[i].pos.x), std::round(poly[i].pos.y)};
+            spans =
+                !((p[0].x == p[3].x && p[1].x == p[2].x && p[0].y == p[1].y && p[2].y == p[3].y) ||
+                  (p[0].x == p[1].x && p[2].x == p[3].x && p[0].y == p[3].y && p[1].y == p[2].y));
+        }
+    }
     // Consecutive polygons on one texture join the previous batch: the same triangles in the
     // same order, so the picture is the same, with one driver call instead of many.
     if (commands_.empty() || commands_.back().texture != sdlTexture)
-        commands_.push_back(Command{sdlTexture, int(vertices_.size()), 0, int(indices_.size()), 0});
+        commands_.push_back(Command{sdlTexture, int(vertices_.size()), 0, int(indices_.size()), 0,
+                                    int(runs_.size()), 0});
     Command& cmd = commands_.back();
+    if (snapToPixels_) {
+        if (cmd.runCount == 0 || runs_.back().spans != spans) {
+            runs_.push_back(Run{int(indices_.size()), 0, spans});
+            cmd.runCount += 1;
+        }
+        runs_.back().indexCount += int(poly.size() - 2) * 3;
+    }
     const int first = int(vertices_.size());
     for (size_t i = 0; i < poly.size(); ++i) {
         Vec2 p = poly[i].pos;
@@ -333,9 +396,72 @@ bool Renderer::SavePNG(const std::string& path) {
     return ok;
 }
 
+SDL_Texture* Renderer::CreateSdlTexture(SDL_Surface* surface) {
+    if (!snapToPixels_) return SDL_CreateTextureFromSurface(sdl_, surface);
+    // The software renderer: the format SDL_CreateTextureFromSurface would pick, but
+    // streaming, so that the span raster can read the pixels in place.
+    const SDL_PixelFormat* fmt = surface->format;
+    const bool keyed = SDL_HasColorKey(surface);
+    bool needAlpha = fmt->Amask != 0 || keyed;
+    if (fmt->palette)
+        for (int i = 0; i < fmt->palette->ncolors; ++i)
+            if (fmt->palette->colors[i].a != SDL_ALPHA_OPAQUE) needAlpha = true;
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(sdl_, &info) != 0 || info.num_texture_formats == 0)
+        return SDL_CreateTextureFromSurface(sdl_, surface);
+    auto offered = [&](Uint32 f) {
+        return std::find(info.texture_formats, info.texture_formats + info.num_texture_formats,
+                         f) != info.texture_formats + info.num_texture_formats;
+    };
+    Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
+    if (!fmt->Amask && keyed) {
+        if (fmt->format == SDL_PIXELFORMAT_RGB888 && offered(SDL_PIXELFORMAT_ARGB8888))
+            format = SDL_PIXELFORMAT_ARGB8888;
+        else if (fmt->format == SDL_PIXELFORMAT_BGR888 && offered(SDL_PIXELFORMAT_ABGR8888))
+            format = SDL_PIXELFORMAT_ABGR8888;
+    } else if (offered(fmt->format)) {
+        format = fmt->format;
+    }
+    if (format == SDL_PIXELFORMAT_UNKNOWN) {
+        format = info.texture_formats[0];
+        for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+            const Uint32 f = info.texture_formats[i];
+            if (!SDL_ISPIXELFORMAT_FOURCC(f) && bool(SDL_ISPIXELFORMAT_ALPHA(f)) == needAlpha) {
+                format = f;
+                break;
+            }
+        }
+    }
+    SDL_Texture* t =
+        SDL_CreateTexture(sdl_, format, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+    if (!t) return nullptr;
+    SDL_Surface* converted = nullptr;
+    SDL_Surface* from = surface;
+    if (format != fmt->format || keyed) {
+        converted = SDL_ConvertSurfaceFormat(surface, format, 0);
+        from = converted;
+    }
+    bool ok = from && SDL_LockSurface(from) == 0;
+    if (ok) {
+        ok = SDL_UpdateTexture(t, nullptr, from->pixels, from->pitch) == 0;
+        SDL_UnlockSurface(from);
+    }
+    if (converted) SDL_FreeSurface(converted);
+    if (!ok) {
+        SDL_DestroyTexture(t);
+        return nullptr;
+    }
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetSurfaceColorMod(surface, &r, &g, &b);
+    SDL_GetSurfaceAlphaMod(surface, &a);
+    SDL_SetTextureColorMod(t, r, g, b);
+    SDL_SetTextureAlphaMod(t, a);
+    return t;
+}
+
 std::shared_ptr<Texture> Renderer::FromSurface(SDL_Surface* surface) {
     if (!surface) return nullptr;
-    SDL_Texture* t = SDL_CreateTextureFromSurface(sdl_, surface);
+    SDL_Texture* t = CreateSdlTexture(surface);
     if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
@@ -367,8 +493,10 @@ std::shared_ptr<Texture> Renderer::White() {
 }
 
 std::shared_ptr<Texture> Renderer::CreateTexture(int w, int h) {
-    SDL_Texture* t =
-        SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    // Streaming on the software renderer, for the span raster (see CreateSdlTexture).
+    SDL_Texture* t = SDL_CreateTexture(
+        sdl_, SDL_PIXELFORMAT_ARGB8888,
+        snapToPixels_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w, h);
     if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);

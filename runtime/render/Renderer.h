@@ -61,6 +61,13 @@ class Renderer {
         if (on && !rasterizing_) drawnValid_ = false;
         rasterizing_ = on;
     }
+    // Software renderer only: polygons that are not upright rectangles are drawn by the span
+    // raster (SoftwareRaster, the default), or by SDL's own triangle code when off; the pixels
+    // are the same, the raster is several times faster.
+    void SetSpanRaster(bool on) {
+        if (on != spanRaster_) drawnValid_ = false;
+        spanRaster_ = on;
+    }
     // Corners in order lower-left, lower-right, upper-right, upper-left of the image.
     void DrawQuad(const Texture* tex, const Vec2 screen[4], const Vec2 uv[4], Color color);
     // A convex polygon given as a fan of vertices.
@@ -102,7 +109,17 @@ class Renderer {
     struct Command {
         SDL_Texture* texture;  // null: the white texture
         int firstVertex, vertexCount, firstIndex, indexCount;
+        int firstRun, runCount;
     };
+    // A stretch of a batch's triangles for one raster (software renderer): the span raster
+    // (polygons that are not upright rectangles) or SDL.
+    struct Run {
+        int firstIndex, indexCount;
+        bool spans;
+    };
+    // Draws a run with the span raster; false when it cannot (then SDL draws it).
+    bool DrawSpans(const Command& cmd, const Run& run, SDL_Texture* texture);
+    SDL_Texture* CreateSdlTexture(SDL_Surface* surface);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;
@@ -113,11 +130,13 @@ class Renderer {
     bool snapToPixels_ = false;  // software rasteriser: hand it whole-pixel corners
     bool vsync_ = false;
     bool rasterizing_ = true;
+    bool spanRaster_ = true;
     // The frame being recorded: its clear colour, polygons and a hash of everything drawn.
     Color clear_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<Command> commands_;
+    std::vector<Run> runs_;
     uint64_t hash_ = 0;
     bool flushed_ = true;
     // The frame on the target now (drawn and presented), by hash.

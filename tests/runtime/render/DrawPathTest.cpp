@@ -231,3 +231,63 @@ TEST_F(RenderTest, ALabelThatStopsChangingIsDrawnFromOneTextureAgain) {
     Frames(1);
     EXPECT_FALSE(label.UsesGlyphAtlas());
 }
+
+TEST_F(RenderTest, TheSpanRasterDrawsTurnedAndClippedPolygonsAsSdlDoes) {
+    rt::Renderer& r = *engine->GetRenderer();
+    auto badge = Badge(r), white = r.White();
+    // An opaque picture without alpha channel (as a photo is), 24 x 40.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 24, 40, 24, SDL_PIXELFORMAT_RGB24);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 24; ++x) {
+            Uint8* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 3;
+            p[0] = Uint8(10 * x), p[1] = Uint8(6 * y), p[2] = Uint8(255 - 5 * x);
+        }
+    auto photo = r.FromSurface(s);
+    SDL_FreeSurface(s);
+    ASSERT_TRUE(badge && photo);
+    const rt::Vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    const rt::Vec2 flipped[4] = {{1, 1}, {0, 1}, {0, 0}, {1, 0}};
+    auto frame = [&] {
+        r.BeginFrame({0.1f, 0.2f, 0.3f, 1});
+        for (int i = 0; i < 240; ++i) {
+            const float a = float(i) * 0.37f, size = 10 + float(i % 9) * 9;
+            // Spread over the target and beyond its edges, every turn, both windings.
+            const rt::Vec2 c{float((i * 53) % 520) - 35, float((i * 97) % 880) - 40};
+            const float sx = (i % 5 == 0 ? -1.0f : 1.0f) * size, sy = size * 0.8f;
+            rt::Vec2 q[4];
+            const rt::Vec2 corners[4] = {{-1, 1}, {1, 1}, {1, -1}, {-1, -1}};
+            for (int k = 0; k < 4; ++k)
+                q[k] = {c.x + corners[k].x * sx * std::cos(a) - corners[k].y * sy * std::sin(a),
+                        c.y + corners[k].x * sx * std::sin(a) + corners[k].y * sy * std::cos(a)};
+            const rt::Color color{i % 3 ? 1.0f : 0.7f, i % 4 ? 1.0f : 0.4f, 1,
+                                  i % 2 ? 1.0f : 0.55f};
+            const bool clip = i % 7 == 0;
+            if (clip) {
+                const rt::Vec2 mask[4] = {{c.x - size * 0.6f, c.y + size * 0.4f},
+                                          {c.x + size * 0.5f, c.y + size * 0.6f},
+                                          {c.x + size * 0.4f, c.y - size * 0.5f},
+                                          {c.x - size * 0.5f, c.y - size * 0.6f}};
+                r.PushClip(mask);
+            }
+            const rt::Texture* t = i % 6 == 0   ? white.get()
+                                   : i % 4 == 1 ? photo.get()
+                                                : badge.get();
+            r.DrawQuad(t, q, i % 8 == 3 ? flipped : uv, color);
+            if (clip) r.PopClip();
+        }
+        r.Present();
+        return Pixels(r);
+    };
+    r.SetSpanRaster(false);
+    const std::vector<uint32_t> sdl = frame();
+    r.SetSpanRaster(true);
+    const std::vector<uint32_t> spans = frame();
+    ASSERT_EQ(sdl.size(), spans.size());
+    size_t differing = 0, drawn = 0;
+    for (size_t i = 0; i < sdl.size(); ++i) {
+        differing += sdl[i] != spans[i];
+        drawn += sdl[i] != sdl[0];
+    }
+    EXPECT_GT(drawn, sdl.size() / 4);
+    EXPECT_EQ(differing, 0u);
+}

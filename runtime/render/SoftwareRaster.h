@@ -1,0 +1,31 @@
+#pragma once
+// Textured triangles drawn straight into a 32-bit surface, for the software renderer. The
+// pixels are the ones SDL's software renderer gives for the same triangles (whole-pixel
+// corners, centre sampling with the top-left rule, nearest texel, alpha blending with colour
+// and alpha modulation), but each row is walked only across its span, texture coordinates are
+// stepped instead of divided per pixel, and transparent texels are skipped. SDL's own path
+// tests every pixel of a triangle's bounding box and divides twice per pixel.
+#include <cstdint>
+
+struct SDL_Surface;
+struct SDL_Vertex;
+
+namespace rt {
+
+// A 32-bit surface with 8-bit channels (the target, or a texture's pixels).
+struct RasterImage {
+    uint8_t* pixels = nullptr;
+    int pitch = 0, w = 0, h = 0;
+    int rShift = 16, gShift = 8, bShift = 0, aShift = 24;
+    bool alpha = true;  // without: reads as opaque, and writes leave the unused byte 0
+
+    // False for a format this raster does not draw (not 32-bit with 8-bit channels).
+    static bool Describe(uint32_t sdlFormat, RasterImage& out);
+};
+
+// Draws the triangles (three indices each) blended onto dst, each vertex colour modulating the
+// texture as SDL does. Vertices are in pixels of dst, with uv over src.
+void RasterTriangles(const RasterImage& dst, const RasterImage& src, const SDL_Vertex* vertices,
+                     const int* indices, int indexCount);
+
+}  // namespace rt
