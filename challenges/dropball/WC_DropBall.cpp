@@ -24,7 +24,6 @@ constexpr float kFollowBelow = 1;
 }  // namespace
 
 void WC_DropBall::NeedSceneData(SceneDataCheck& check) const {
-    check.Need("_Pregame", _Pregame);
     check.Need("_PlayUI", _PlayUI);
     check.Need("_PlayArea", _PlayArea);
     check.Need("_Completion", completion.panel);

@@ -31,7 +31,6 @@ void WC_HideControl::Awake() {
 }
 
 void WC_HideControl::NeedSceneData(SceneDataCheck& check) const {
-    check.Need("_Pregame", _Pregame);
     check.Need("_PlayUI", _PlayUI);
     check.Need("_Completion", _Completion);
     check.Need("_TIMER", _TIMER);

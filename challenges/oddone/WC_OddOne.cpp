@@ -48,7 +48,6 @@ void WC_OddOne::Awake() {
 }
 
 void WC_OddOne::NeedSceneData(SceneDataCheck& check) const {
-    check.Need("_Pregame", _Pregame);
     check.Need("_PlayUI", _PlayUI);
     check.Need("_Completion", completion.panel);
     check.Need("_GRID", _GRID);

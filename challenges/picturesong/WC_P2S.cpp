@@ -29,7 +29,6 @@ std::string WC_P2S::PictureOf(int stage) {
 }
 
 void WC_P2S::NeedSceneData(SceneDataCheck& check) const {
-    check.Need("_Pregame", _Pregame);
     check.Need("_PlayUI", _PlayUI);
     check.Need("_Completion", _Completion);
     check.Need("_LoadingPhotoBack", _LoadingPhotoBack);

@@ -175,7 +175,6 @@ WC_BeatControl::WC_BeatControl()
     : ChallengeGame({.loadingFrame = true, .registersReplay = false}) {}
 
 void WC_BeatControl::NeedSceneData(SceneDataCheck& check) const {
-    check.Need("_Pregame", _Pregame);
     check.Need("_PlayOBJs", _PlayOBJs);
     check.Need("_Completion", _Completion);
     check.Need("_DialogLoading", _DialogLoading);

@@ -108,7 +108,6 @@ WC_Translation::WC_Translation() = default;
 WC_Translation::~WC_Translation() = default;
 
 void WC_Translation::NeedSceneData(SceneDataCheck& check) const {
-    check.Need("_Pregame", _Pregame);
     check.Need("_PlayUI", _PlayUI);
     check.Need("_Completion", _Completion);
     check.Need("_LoadingDialog", _LoadingDialog);

@@ -48,7 +48,6 @@ void WC_Wrong::Awake() {
 }
 
 void WC_Wrong::NeedSceneData(SceneDataCheck& check) const {
-    check.Need("_Pregame", _Pregame);
     check.Need("_PlayUI", _PlayUI);
     check.Need("_Completion", completion.panel);
     check.Need("_CTNSingleQuestion", _CTNSingleQuestion);

@@ -26,7 +26,7 @@ void ActionGame::Awake() {
 
 void ActionGame::AllContainerToHide() {
     GameFrame::AllContainerToHide();
-    if (_PlayGround) _PlayGround->SetActive(false);
+    _PlayGround->SetActive(false);
     for (rt::Node* n : _PlayLayers) n->SetActive(false);
     GameOverlay::HideAll();
 }
@@ -39,8 +39,8 @@ void ActionGame::ResetFrame() {
 
 void ActionGame::ShowReadyLayers() {
     AllContainerToHide();
-    if (_Pregame) _Pregame->SetActive(true);
-    if (_PlayGround) _PlayGround->SetActive(true);
+    _Pregame->SetActive(true);
+    _PlayGround->SetActive(true);
     for (rt::Node* n : _PlayLayers) n->SetActive(true);
     GameOverlay::Show(kShowBackHome | (def_.showsScore ? kShowScore : kShowNothing));
     if (def_.showsScore) GameOverlay::ShowScoreHeaderValue(theSCORE);
@@ -80,7 +80,7 @@ void ActionGame::SetCamera(rt::Vec2 p) {
 void ActionGame::ShakeCamera() {
     if (_CAM_Tran) {
         rt::tw::ShakePosition(*_CAM_Tran, kFailureShake);
-    } else if (_PlayGround) {
+    } else {
         // A game drawn on the canvas shakes its play field by the same world distance.
         rt::tw::ShakeDef onCanvas = kFailureShake;
         onCanvas.strength = kFailureShake.strength * kCanvasUnitsPerWorldUnit;

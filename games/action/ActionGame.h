@@ -19,12 +19,16 @@ struct ActionFrameDef {
     bool realTimeDelay = false;
 };
 
-class ActionGame : public GameFrame {
-  public:
-    rt::Node* _PlayGround = nullptr;  // the play field
+// What every action game's builder hands its controller.
+struct ActionSceneData : virtual FrameSceneData {
+    Handed<rt::Node> _PlayGround{this, "_PlayGround"};  // the play field
     // Further layers shown and hidden with the play field (a world game's canvas overlay).
     std::vector<rt::Node*> _PlayLayers;
     rt::Node* _CAM_Tran = nullptr;  // the node that drives the main camera, if the game moves it
+};
+
+class ActionGame : public GameFrame, public virtual ActionSceneData {
+  public:
     std::vector<rt::Sprite> _MemsAvatars;
     bool _ImPlaying = false;
     int theSCORE = 0;
@@ -49,12 +53,6 @@ class ActionGame : public GameFrame {
         : GameFrame({.loadingFrame = def.timedInit}), def_(def) {}
     // A new game as soon as the set-up is done.
     void Ready() override { MakeANewGame(); }
-    // The nodes actionkit::WorldStage and the start layer give a world game.
-    void NeedWorldStage(SceneDataCheck& check) const {
-        check.Need("_Pregame", _Pregame);
-        check.Need("_PlayGround", _PlayGround);
-        check.Need("_CAM_Tran", _CAM_Tran);
-    }
     // The game's part of the failure: stop the player and the obstacles, play the sound.
     virtual void StopPlay() {}
     virtual int FinalScore() const { return theSCORE; }

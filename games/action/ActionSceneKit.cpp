@@ -116,16 +116,16 @@ TimerControl& Countdown(rt::Node& parent, const CountdownDef& def) {
 
 namespace actionkit {
 
-rt::Node& WorldStage(rt::Node& root, ActionGame& ctrl, const StagePicture& picture) {
+rt::Node& WorldStage(rt::Node& root, ActionSceneData& data, const StagePicture& picture) {
     rt::Node& cam = root.AddChild("_CAM_Tran");
     cam.Add<ActionCamera>();
     WorldBackdrop(cam);
     if (!picture.path.empty())
         WorldSprite(cam, picture.name, gamekit::ContentSprite(picture.path), {6.3f, 11.2f},
                     rt::Color::White(), -900);
-    ctrl._CAM_Tran = &cam;
+    data._CAM_Tran = &cam;
     rt::Node& play = root.AddChild("_PlayGround");
-    ctrl._PlayGround = &play;
+    data._PlayGround = &play;
     return play;
 }
 

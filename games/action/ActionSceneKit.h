@@ -10,7 +10,7 @@
 namespace rt {
 class Node;
 }
-class ActionGame;
+struct ActionSceneData;
 class TimerControl;
 
 namespace actionkit {
@@ -61,8 +61,8 @@ struct StagePicture {
 };
 // What every world game's scene opens with: the camera node "_CAM_Tran" that the game moves,
 // with the backdrop (and the stage picture when given), and the play field "_PlayGround"; sets
-// both on the controller and returns the play field.
-rt::Node& WorldStage(rt::Node& root, ActionGame& ctrl, const StagePicture& picture = {});
+// both in the scene data and returns the play field.
+rt::Node& WorldStage(rt::Node& root, ActionSceneData& data, const StagePicture& picture = {});
 }  // namespace actionkit
 
 struct FXTemplate;

@@ -19,9 +19,13 @@ class AudioPlayer;
 class ClipTask;
 }  // namespace rt
 
-class ArtGame : public GameFrame {
+// What every art game's builder hands its controller.
+struct ArtSceneData : virtual FrameSceneData {
+    Handed<rt::Node> _PlayUI{this, "_PlayUI"};  // play screen
+};
+
+class ArtGame : public GameFrame, public virtual ArtSceneData {
   public:
-    rt::Node* _PlayUI = nullptr;         // play screen
     std::vector<std::string> _LibSongs;  // titles, indexed by song index
     std::vector<int> rdSongOrder;        // a permutation of the song indexes
 
@@ -39,10 +43,6 @@ class ArtGame : public GameFrame {
     ArtGame() = default;
     // The pre-game panel shown, with the overlay's home button.
     void Ready() override;
-    void NeedSceneData(SceneDataCheck& check) const override {
-        check.Need("_Pregame", _Pregame);
-        check.Need("_PlayUI", _PlayUI);
-    }
 
     // The library and the order 0, 1, ..., n-1 (not shuffled yet).
     void LoadSongLibrary();

@@ -12,9 +12,12 @@
 void GameFrame::Awake() {
     SceneDataCheck check;
     NeedSceneData(check);
-    missingSceneData_ = check.Missing();
+    missingSceneData_ = UnsetFields();
+    missingSceneData_.insert(missingSceneData_.end(), check.Missing().begin(),
+                             check.Missing().end());
     for (const std::string& field : missingSceneData_)
         rt::LogError(engine().ActiveSceneName() + ": the scene's builder set no " + field);
+    if (!missingSceneData_.empty()) return;  // nothing may reach a game that was not set up
     using namespace game_messages;
     RegisterMessage(kMakeANewGame, [this](const rt::MessageArg&) { MakeANewGame(); });
     if (Pausable()) {
@@ -55,7 +58,7 @@ void GameFrame::SetUpNow() {
 }
 
 void GameFrame::AllContainerToHide() {
-    if (_Pregame) _Pregame->SetActive(false);
+    if (_Pregame) _Pregame->SetActive(false);  // the one field a scene may do without
 }
 
 rt::RoutineId GameFrame::StartPlayRoutine(rt::Routine routine) {

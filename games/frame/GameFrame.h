@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/GameInfo.h"
+#include "games/frame/SceneData.h"
 #include "runtime/core/Component.h"
 #include "runtime/routine/Routine.h"
 
@@ -25,9 +26,7 @@ struct GameFrameDef {
     bool registersReplay = true;  // the overlay's replay button calls "MakeANewGame"
 };
 
-// The nodes and components a scene's builder must hand its controller, checked once when the
-// scene wakes: a missing one is reported by name at load time instead of being skipped at
-// each use.
+// Further scene data a controller lists by hand (NeedSceneData), checked with its struct's.
 class SceneDataCheck {
   public:
     template <class T>
@@ -43,10 +42,10 @@ class SceneDataCheck {
 // What a stopped round does with the scene's running tweens.
 enum class RoundTweens { Complete, Kill };
 
-class GameFrame : public rt::Component {
+// The scene data (FrameSceneData: the start layer or pre-game panel) is checked when the scene
+// wakes; the game is set up only when the builder handed all of it.
+class GameFrame : public rt::Component, public virtual FrameSceneData {
   public:
-    rt::Node* _Pregame = nullptr;  // the start layer or pre-game panel
-
     void Awake() override;
     void Start() override;
 

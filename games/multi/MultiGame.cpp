@@ -4,16 +4,6 @@
 #include "games/frame/GameOverlay.h"
 #include "runtime/core/Node.h"
 
-void MultiGame::NeedSceneData(SceneDataCheck& check) const {
-    check.Need("_Pregame", _Pregame);
-    check.Need("_PlayUI", _PlayUI);
-    check.Need("_BTNPlayAgain", _BTNPlayAgain);
-    for (int p = 0; p < kPlayers; ++p) {
-        check.Need(p ? "_PNot[1]" : "_PNot[0]", _PNot[size_t(p)]);
-        check.Need(p ? "_PReady[1]" : "_PReady[0]", _PReady[size_t(p)]);
-    }
-}
-
 void MultiGame::AllContainerToHide() {
     GameFrame::AllContainerToHide();
     if (_PlayUI) _PlayUI->SetActive(false);

@@ -12,16 +12,22 @@
 
 #include "games/frame/GameFrame.h"
 
-class MultiGame : public GameFrame {
-  public:
+// What every two-player game's builder hands its controller.
+struct MultiSceneData : virtual FrameSceneData {
     static constexpr int kPlayers = 2;
+
+    Handed<rt::Node> _PlayUI{this, "_PlayUI"};              // the play screen (both halves)
+    Handed<rt::Node> _BTNPlayAgain{this, "_BTNPlayAgain"};  // shown once a game is won
+    // "not ready" and "ready" indicators
+    std::array<Handed<rt::Node>, kPlayers> _PNot{{{this, "_PNot[0]"}, {this, "_PNot[1]"}}};
+    std::array<Handed<rt::Node>, kPlayers> _PReady{{{this, "_PReady[0]"}, {this, "_PReady[1]"}}};
+};
+
+class MultiGame : public GameFrame, public virtual MultiSceneData {
+  public:
     static int Other(int pid) { return 1 - pid; }
 
-    rt::Node* _PlayUI = nullptr;                // the play screen (both halves)
-    rt::Node* _BTNPlayAgain = nullptr;          // shown once a game is won
-    std::array<bool, kPlayers> uReady{};        // ready flags
-    std::array<rt::Node*, kPlayers> _PNot{};    // "not ready" indicators
-    std::array<rt::Node*, kPlayers> _PReady{};  // "ready" indicators
+    std::array<bool, kPlayers> uReady{};  // ready flags
 
     // A player's ready toggle: flips the flag; the tap that makes both ready starts play.
     void ClickPreReady(int pid);
@@ -39,7 +45,6 @@ class MultiGame : public GameFrame {
   protected:
     MultiGame() : GameFrame({.loadingFrame = false, .registersReplay = false}) {}
     void Ready() override { LetStartANewGame(); }
-    void NeedSceneData(SceneDataCheck& check) const override;
 
     // The game's own reset for a new game (scores, rounds, panels).
     virtual void ResetGame() = 0;

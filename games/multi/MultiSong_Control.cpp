@@ -14,12 +14,6 @@
 #include "runtime/core/Node.h"
 #include "runtime/core/Random.h"
 
-void MultiSong_Control::NeedSceneData(SceneDataCheck& check) const {
-    MultiGame::NeedSceneData(check);
-    check.Need("_PLAYERs[0]", _PLAYERs[0]);
-    check.Need("_PLAYERs[1]", _PLAYERs[1]);
-}
-
 void MultiSong_Control::InitThings() {
     _LibSongs = MyConstant::_LIBofSONG;
     rdSongOrder = RandomizeGlobal::CreatAnSimpleIntArray(int(_LibSongs.size()), false);

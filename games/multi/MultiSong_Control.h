@@ -18,13 +18,18 @@ namespace rt {
 class AudioPlayer;
 }
 
-class MultiSong_Control : public MultiGame {
+// What the MultiSong scene's builder hands its controller: the two players' panels.
+struct MultiSongSceneData : virtual MultiSceneData {
+    std::array<Handed<MultiSong_Player>, kPlayers> _PLAYERs{
+        {{this, "_PLAYERs[0]"}, {this, "_PLAYERs[1]"}}};
+};
+
+class MultiSong_Control : public MultiGame, public MultiSongSceneData {
   public:
     static constexpr float _PRPTotal = 3;    // the countdown before each question
     static constexpr float kPointPause = 1;  // the point shown before the next round
     static constexpr float kSnippetTail = 2;
 
-    std::array<MultiSong_Player*, kPlayers> _PLAYERs{};
     int thePointOfWinning = 0;
     int _RoundCount = 0;
     std::array<int, kPlayers> _PScores{};
@@ -47,7 +52,6 @@ class MultiSong_Control : public MultiGame {
     void InitThings() override;
     void ResetGame() override;
     void BeginPlay() override;
-    void NeedSceneData(SceneDataCheck& check) const override;
 
   private:
     void StartPreparation();

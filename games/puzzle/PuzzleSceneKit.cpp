@@ -35,7 +35,8 @@ constexpr rt::Color kRight = rt::Color::Hex(0x2FBF71);
 constexpr rt::Color kWrong = rt::Color::Hex(0xE5484D);
 }  // namespace
 
-rt::Node& Dialog(rt::Node& parent, const std::string& name, rt::Vec2 size, rt::Node** modalOut) {
+rt::Node& Dialog(rt::Node& parent, const std::string& name, rt::Vec2 size,
+                 Handed<rt::Node>* modalOut) {
     rt::Node& modal = UIModal(parent, name);
     if (modalOut) *modalOut = &modal;
     return UIPanel(modal, {.name = "CTNPanel", .size = size, .color = look::kPanel});

@@ -8,6 +8,7 @@
 
 #include "app/ui/AppWidgets.h"
 #include "games/frame/GameSceneKit.h"
+#include "games/frame/SceneData.h"
 #include "runtime/core/Math.h"
 
 namespace rt {
@@ -36,7 +37,8 @@ struct StageScreen {
 StageScreen BuildStageScreen(rt::Node& root, PuzzleStageFrame& frame);
 
 // A full-screen blocker named `name` holding a centred panel; returns the panel.
-rt::Node& Dialog(rt::Node& parent, const std::string& name, rt::Vec2 size, rt::Node** modalOut);
+rt::Node& Dialog(rt::Node& parent, const std::string& name, rt::Vec2 size,
+                 Handed<rt::Node>* modalOut);
 
 struct PlayScreen {
     rt::Node& canvas;

@@ -26,15 +26,18 @@ struct PuzzleFrameDef {
     bool waitsExtraFrame = true;  // one more frame to settle after the set-up
 };
 
-class PuzzleStageFrame : public GameFrame {
+// What every puzzle game's builder hands its controller.
+struct PuzzleSceneData : virtual FrameSceneData {
+    Handed<rt::Node> _PlayUI{this, "_PlayUI"};
+    Handed<rt::Node> _CTNCompletion{this, "_CTNCompletion"};
+    Handed<rt::Text> txtBonusCoin{this, "txtBonusCoin"};
+    // the stage to come, on the pre-stage panel
+    Handed<rt::Text> _TxtPregameLevel{this, "_TxtPregameLevel"};
+};
+
+class PuzzleStageFrame : public GameFrame, public virtual PuzzleSceneData {
   public:
     ~PuzzleStageFrame() override;
-
-    // --- scene data ----------------------------------------------------------------------
-    rt::Node* _PlayUI = nullptr;
-    rt::Node* _CTNCompletion = nullptr;
-    rt::Text* txtBonusCoin = nullptr;
-    rt::Text* _TxtPregameLevel = nullptr;  // the stage to come, on the pre-stage panel
 
     // --- state ---------------------------------------------------------------------------
     int _STAGE = 0;
@@ -68,13 +71,6 @@ class PuzzleStageFrame : public GameFrame {
     bool WaitsExtraFrame() const { return def_.waitsExtraFrame; }
     // After the set-up (the game's InitThings: level list, pools, labels): the stage check.
     void Ready() override;
-    void NeedSceneData(SceneDataCheck& check) const override {
-        check.Need("_Pregame", _Pregame);
-        check.Need("_PlayUI", _PlayUI);
-        check.Need("_CTNCompletion", _CTNCompletion);
-        check.Need("txtBonusCoin", txtBonusCoin);
-        check.Need("_TxtPregameLevel", _TxtPregameLevel);
-    }
     // The try-again answer of the failure dialog.
     virtual void RestartPhotoDownload() = 0;
     virtual void BoughtHelp() {}

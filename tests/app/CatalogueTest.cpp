@@ -59,10 +59,8 @@ TEST_F(AppTest, EveryBuiltGameGetsTheSceneDataItsControllerNeeds) {
     }
 }
 
-class FrameNeedingAStartLayer : public GameFrame {
-  protected:
-    void NeedSceneData(SceneDataCheck& check) const override { check.Need("_Pregame", _Pregame); }
-};
+// Every frame's scene data has its start layer; this scene's builder forgets it.
+class FrameNeedingAStartLayer : public GameFrame {};
 
 TEST_F(AppTest, AMissingSceneDataFieldIsReportedByNameWhenTheSceneWakes) {
     engine->RegisterScene("Forgetful", [](rt::Node& root) {

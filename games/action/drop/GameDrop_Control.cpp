@@ -23,11 +23,9 @@ GameDrop_Control::GameDrop_Control()
 
 void GameDrop_Control::InitThings() {
     rt::Physics::SetGravity({0, MyConstant::_DEF_GravityForce});
-    if (_CHA_Trigger) {
-        _CHA_Trigger->_MyTargetCheckType = MyTRIGGER2D::ByName;
-        _CHA_Trigger->_MatchedNames = {_NForPads};
-    }
-    if (!_CContainer || !_PRFPad) return;
+    _CHA_Trigger->_MyTargetCheckType = MyTRIGGER2D::ByName;
+    _CHA_Trigger->_MatchedNames = {_NForPads};
+    if (!_PRFPad) return;
     for (int i = 0; i < _PoolAmountPreload; ++i) {
         rt::Node& n = _CContainer->AddChild(_NForPads);
         auto& pad = n.Add<GameDrop_Pad>();
@@ -42,18 +40,13 @@ void GameDrop_Control::MakeANewGame() {
     ResetFrame();
     _FingerHolding = false;
     int member = rt::Random::Global().Range(0, MyConstant::kMemberCount);
-    if (_CHA_Avatar)
-        actionkit::SetWorldSprite(*_CHA_Avatar, Avatar(member), {avatarSize, avatarSize});
-    if (_CHA_Bodie) {
-        _CHA_Bodie->SetBodyType(rt::BodyType2D::Kinematic);
-        _CHA_Bodie->SetVelocity({0, 0});
-        _CHA_Bodie->SetAngularVelocity(0);
-    }
-    if (_CHA_OBJ) {
-        _CHA_OBJ->SetPosition(startPosition);
-        _CHA_OBJ->SetRotation(0);
-    }
-    if (_CHA_Trigger) _CHA_Trigger->_ENABLE = false;
+    actionkit::SetWorldSprite(*_CHA_Avatar, Avatar(member), {avatarSize, avatarSize});
+    _CHA_Bodie->SetBodyType(rt::BodyType2D::Kinematic);
+    _CHA_Bodie->SetVelocity({0, 0});
+    _CHA_Bodie->SetAngularVelocity(0);
+    _CHA_OBJ->SetPosition(startPosition);
+    _CHA_OBJ->SetRotation(0);
+    _CHA_Trigger->_ENABLE = false;
 
     yValueForNextCloud = 0;
     _PoolArrangedCount = 0;
@@ -95,10 +88,10 @@ void GameDrop_Control::Update() {
     const rt::Input& in = engine().GetInput();
     if (TapDown()) {
         _FingerHolding = true;
-        if (_PlayGround && _PlayGround->ActiveSelf() && !_ImPlaying) {
-            if (_Pregame) _Pregame->SetActive(false);
-            if (_CHA_Bodie) _CHA_Bodie->SetBodyType(rt::BodyType2D::Dynamic);
-            if (_CHA_Trigger) _CHA_Trigger->_ENABLE = true;
+        if (_PlayGround->ActiveSelf() && !_ImPlaying) {
+            _Pregame->SetActive(false);
+            _CHA_Bodie->SetBodyType(rt::BodyType2D::Dynamic);
+            _CHA_Trigger->_ENABLE = true;
             _ImPlaying = true;
         }
     }
@@ -106,11 +99,11 @@ void GameDrop_Control::Update() {
 }
 
 void GameDrop_Control::LateUpdate() {
-    if (!_ImPlaying || !_CHA_OBJ) return;
+    if (!_ImPlaying) return;
     float y = _CHA_OBJ->Position().y;
     if (y < 1) SetCamera({0, y - 1});
     const bool offSide = sideBound > 0 && std::abs(_CHA_OBJ->Position().x) > sideBound;
-    if (offSide || (_CHA_Avatar && !_CHA_Avatar->IsVisible())) {
+    if (offSide || !_CHA_Avatar->IsVisible()) {
         YouFailed();
         return;
     }
@@ -128,19 +121,17 @@ void GameDrop_Control::ApplyTilt() {
 }
 
 void GameDrop_Control::OneMoreCloudLanded() {
-    if (!_CHA_OBJ || _SmokeFX.name.empty()) return;
+    if (_SmokeFX.name.empty()) return;
     FXPool::Get().Spawn(_SmokeFX, _CHA_OBJ->Position() + rt::Vec2{0, -avatarSize * 0.45f});
 }
 
 void GameDrop_Control::StopPlay() {
     GameOverlay::PlaySoundError();
-    if (_CHA_Bodie) {
-        _CHA_Bodie->SetBodyType(rt::BodyType2D::Kinematic);
-        _CHA_Bodie->SetVelocity({0, 0});
-    }
+    _CHA_Bodie->SetBodyType(rt::BodyType2D::Kinematic);
+    _CHA_Bodie->SetVelocity({0, 0});
     _FingerHolding = false;
 }
 
 int GameDrop_Control::FinalScore() const {
-    return _CHA_OBJ ? int(std::floor(-_CHA_OBJ->Position().y)) : 0;
+    return int(std::floor(-_CHA_OBJ->Position().y));
 }

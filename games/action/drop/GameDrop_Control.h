@@ -16,21 +16,16 @@ class SpriteRenderer;
 class MyTRIGGER2D;
 class GameDrop_Pad;
 
-class GameDrop_Control : public ActionGame {
-  public:
-    GameDrop_Control();
-
-    static inline const std::string _NForPads = "PAD";
-
-    // --- scene data ---------------------------------------------------------------------------
-    rt::Node* _CHA_OBJ = nullptr;
-    rt::Rigidbody2D* _CHA_Bodie = nullptr;
-    MyTRIGGER2D* _CHA_Trigger = nullptr;
-    rt::SpriteRenderer* _CHA_Avatar = nullptr;
+// What the Drop scene's builder hands its controller.
+struct DropSceneData : virtual ActionSceneData {
+    Handed<rt::Node> _CHA_OBJ{this, "_CHA_OBJ"};
+    Handed<rt::Rigidbody2D> _CHA_Bodie{this, "_CHA_Bodie"};
+    Handed<MyTRIGGER2D> _CHA_Trigger{this, "_CHA_Trigger"};
+    Handed<rt::SpriteRenderer> _CHA_Avatar{this, "_CHA_Avatar"};
     float avatarSize = 1;
     // Builds one pad (its looks and collider) on the node it is given.
     std::function<void(rt::Node&, GameDrop_Pad&)> _PRFPad;
-    rt::Node* _CContainer = nullptr;
+    Handed<rt::Node> _CContainer{this, "_CContainer"};
     int _PoolAmountPreload = 30;
     std::vector<float> _XValueForClouds{-1.6f, 0, 1.6f};
     float yDistanceForCloud = 1.6f;
@@ -42,6 +37,13 @@ class GameDrop_Control : public ActionGame {
     float sideBound = 0;
     FXTemplate _SmokeFX;
     rt::Vec2 startPosition{0, 2};
+};
+
+class GameDrop_Control : public ActionGame, public DropSceneData {
+  public:
+    GameDrop_Control();
+
+    static inline const std::string _NForPads = "PAD";
 
     // --- state -------------------------------------------------------------------------------
     std::vector<GameDrop_Pad*> _PoolObs;
@@ -68,15 +70,4 @@ class GameDrop_Control : public ActionGame {
 
   private:
     void ApplyTilt();
-
-  protected:
-    void NeedSceneData(SceneDataCheck& check) const override {
-        ActionGame::NeedSceneData(check);
-        NeedWorldStage(check);
-        check.Need("_CHA_OBJ", _CHA_OBJ);
-        check.Need("_CHA_Bodie", _CHA_Bodie);
-        check.Need("_CHA_Trigger", _CHA_Trigger);
-        check.Need("_CHA_Avatar", _CHA_Avatar);
-        check.Need("_CContainer", _CContainer);
-    }
 };

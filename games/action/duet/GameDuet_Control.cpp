@@ -26,20 +26,18 @@ GameDuet_Control::GameDuet_Control()
 void GameDuet_Control::InitThings() {
     rt::Physics::SetGravity({0, 0});
     for (MyTRIGGER2D* t : _CHA_Trigger) {
-        if (!t) continue;
         t->_MyTargetCheckType = MyTRIGGER2D::ByName;
         t->_MatchedNames = {_NForObstacle};
     }
-    if (_OContainer)
-        for (auto& build : _PRFObs) {
-            rt::Node& n = _OContainer->AddChild("PoolObs" + std::to_string(_PoolObs.size()));
-            auto& group = n.Add<GameDuet_OBGroup>();
-            group._CONTROL = this;
-            build(n, group);
-            group.AddObsChildToList();
-            n.SetActive(false);
-            _PoolObs.push_back(&group);
-        }
+    for (auto& build : _PRFObs) {
+        rt::Node& n = _OContainer->AddChild("PoolObs" + std::to_string(_PoolObs.size()));
+        auto& group = n.Add<GameDuet_OBGroup>();
+        group._CONTROL = this;
+        build(n, group);
+        group.AddObsChildToList();
+        n.SetActive(false);
+        _PoolObs.push_back(&group);
+    }
 }
 
 void GameDuet_Control::MakeANewGame() {
@@ -48,19 +46,13 @@ void GameDuet_Control::MakeANewGame() {
         RandomizeGlobal::CreatAnSimpleIntArray(MyConstant::kMemberCount, false));
     members = {order[0], order[1]};
     for (size_t i = 0; i < 2; ++i) {
-        if (_CHA_Avatars[i])
-            actionkit::SetWorldSprite(*_CHA_Avatars[i], Avatar(members[i]),
-                                      {avatarSize, avatarSize});
-        if (_CHA_Bodies[i]) {
-            _CHA_Bodies[i]->SetBodyType(rt::BodyType2D::Kinematic);
-            _CHA_Bodies[i]->SetVelocity({0, 0});
-        }
-        if (rt::Node* c = _CHA_OBJs[i]) {
-            c->SetPosition({i == 0 ? startLeft.x : -startLeft.x, startLeft.y});
-            c->SetLocalScale(startScale);
-        }
-        if (_CHA_Trails[i]) _CHA_Trails[i]->Clear();
-        if (_CHA_Trigger[i]) _CHA_Trigger[i]->_ENABLE = false;
+        actionkit::SetWorldSprite(*_CHA_Avatars[i], Avatar(members[i]), {avatarSize, avatarSize});
+        _CHA_Bodies[i]->SetBodyType(rt::BodyType2D::Kinematic);
+        _CHA_Bodies[i]->SetVelocity({0, 0});
+        _CHA_OBJs[i]->SetPosition({i == 0 ? startLeft.x : -startLeft.x, startLeft.y});
+        _CHA_OBJs[i]->SetLocalScale(startScale);
+        _CHA_Trails[i]->Clear();
+        _CHA_Trigger[i]->_ENABLE = false;
     }
 
     yValueForNextObstacle = yDistanceForObs;
@@ -85,20 +77,19 @@ void GameDuet_Control::Update() {
     if (!Initialised() || Ending() || !TapDown()) return;
     if (_ImPlaying)
         TapInPlay();
-    else if (_Pregame && _Pregame->ActiveSelf())
+    else if (_Pregame->ActiveSelf())
         TapToStart();
 }
 
 void GameDuet_Control::TapToStart() {
     for (int i = 0; i < 2; ++i) {
-        if (_CHA_OBJs[size_t(i)]) rt::tw::ScaleTo(*_CHA_OBJs[size_t(i)], playScale, kShrinkSeconds);
-        if (rt::Rigidbody2D* b = _CHA_Bodies[size_t(i)]) {
-            b->SetBodyType(rt::BodyType2D::Dynamic);
-            // Character 0 (left) to the upper right, character 1 (right) to the upper left.
-            b->AddForce({theForce - 2 * theForce * float(i), theForce});
-        }
+        rt::tw::ScaleTo(*_CHA_OBJs[size_t(i)], playScale, kShrinkSeconds);
+        rt::Rigidbody2D& b = *_CHA_Bodies[size_t(i)];
+        b.SetBodyType(rt::BodyType2D::Dynamic);
+        // Character 0 (left) to the upper right, character 1 (right) to the upper left.
+        b.AddForce({theForce - 2 * theForce * float(i), theForce});
     }
-    if (_Pregame) _Pregame->SetActive(false);
+    _Pregame->SetActive(false);
     _ImPlaying = true;
 }
 
@@ -107,31 +98,29 @@ void GameDuet_Control::TapInPlay() {
     const float s = toCen ? -theForce : theForce;
     toCen = !toCen;
     for (int i = 0; i < 2; ++i) {
-        if (rt::Rigidbody2D* b = _CHA_Bodies[size_t(i)]) {
-            b->SetVelocity({0, b->Velocity().y});
-            b->AddForce({s - 2 * s * float(i), 0});
-        }
-        if (_CHA_Trigger[size_t(i)]) _CHA_Trigger[size_t(i)]->_ENABLE = true;
+        rt::Rigidbody2D& b = *_CHA_Bodies[size_t(i)];
+        b.SetVelocity({0, b.Velocity().y});
+        b.AddForce({s - 2 * s * float(i), 0});
+        _CHA_Trigger[size_t(i)]->_ENABLE = true;
     }
 }
 
 void GameDuet_Control::LateUpdate() {
-    if (!_ImPlaying || !_CHA_OBJs[0]) return;
+    if (!_ImPlaying) return;
     SetCamera({0, _CHA_OBJs[0]->Position().y + cameraAbove});
     // The pair moves symmetrically: character 0 stands for both.
-    if (_CHA_Avatars[0] && !_CHA_Avatars[0]->IsVisible()) YouFailed();
+    if (!_CHA_Avatars[0]->IsVisible()) YouFailed();
 }
 
 void GameDuet_Control::StopPlay() {
     GameOverlay::PlaySoundError();
-    for (rt::Rigidbody2D* b : _CHA_Bodies)
-        if (b) {
-            b->SetBodyType(rt::BodyType2D::Kinematic);
-            b->SetVelocity({0, 0});
-        }
+    for (rt::Rigidbody2D* b : _CHA_Bodies) {
+        b->SetBodyType(rt::BodyType2D::Kinematic);
+        b->SetVelocity({0, 0});
+    }
     for (GameDuet_OBGroup* g : _PoolObs) g->_EVCallTheMoveOff.Invoke();
 }
 
 int GameDuet_Control::FinalScore() const {
-    return _CHA_OBJs[0] ? int(std::floor(_CHA_OBJs[0]->Position().y)) : 0;
+    return int(std::floor(_CHA_OBJs[0]->Position().y));
 }

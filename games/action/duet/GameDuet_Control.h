@@ -17,27 +17,34 @@ class Trail;
 class MyTRIGGER2D;
 class GameDuet_OBGroup;
 
-class GameDuet_Control : public ActionGame {
-  public:
-    GameDuet_Control();
-
-    static inline const std::string _NForObstacle = "OBSTACLE";
-
-    // --- scene data ---------------------------------------------------------------------------
-    std::array<rt::Node*, 2> _CHA_OBJs{};
-    std::array<rt::Rigidbody2D*, 2> _CHA_Bodies{};
-    std::array<rt::Trail*, 2> _CHA_Trails{};
-    std::array<MyTRIGGER2D*, 2> _CHA_Trigger{};
-    std::array<rt::SpriteRenderer*, 2> _CHA_Avatars{};
+// What the Duet scene's builder hands its controller.
+struct DuetSceneData : virtual ActionSceneData {
+    // The two characters, 0 on the left.
+    std::array<Handed<rt::Node>, 2> _CHA_OBJs{{{this, "_CHA_OBJs[0]"}, {this, "_CHA_OBJs[1]"}}};
+    std::array<Handed<rt::Rigidbody2D>, 2> _CHA_Bodies{
+        {{this, "_CHA_Bodies[0]"}, {this, "_CHA_Bodies[1]"}}};
+    std::array<Handed<rt::Trail>, 2> _CHA_Trails{
+        {{this, "_CHA_Trails[0]"}, {this, "_CHA_Trails[1]"}}};
+    std::array<Handed<MyTRIGGER2D>, 2> _CHA_Trigger{
+        {{this, "_CHA_Trigger[0]"}, {this, "_CHA_Trigger[1]"}}};
+    std::array<Handed<rt::SpriteRenderer>, 2> _CHA_Avatars{
+        {{this, "_CHA_Avatars[0]"}, {this, "_CHA_Avatars[1]"}}};
     float avatarSize = 1;  // world units of a character's picture before its scale
     // Group templates: each builds one group under the node it is given.
     std::vector<std::function<void(rt::Node&, GameDuet_OBGroup&)>> _PRFObs;
-    rt::Node* _OContainer = nullptr;
+    Handed<rt::Node> _OContainer{this, "_OContainer"};
     float theForce = 130;
     float yDistanceForObs = 6;
     float startScale = 0.3f, playScale = 0.1f;
     rt::Vec2 startLeft{-1, -2};
     float cameraAbove = 2;  // the camera looks this far above character 0
+};
+
+class GameDuet_Control : public ActionGame, public DuetSceneData {
+  public:
+    GameDuet_Control();
+
+    static inline const std::string _NForObstacle = "OBSTACLE";
 
     // --- state -------------------------------------------------------------------------------
     std::vector<GameDuet_OBGroup*> _PoolObs;
@@ -56,11 +63,4 @@ class GameDuet_Control : public ActionGame {
     void InitThings() override;
     void StopPlay() override;
     int FinalScore() const override;
-
-  protected:
-    void NeedSceneData(SceneDataCheck& check) const override {
-        ActionGame::NeedSceneData(check);
-        NeedWorldStage(check);
-        check.Need("_OContainer", _OContainer);
-    }
 };

@@ -52,10 +52,8 @@ void GameFly_Control::MakeANewGame() {
     int member = rt::Random::Global().Range(0, int(_MemsAvatars.size()));
     if (_CHA_Avatar)
         actionkit::SetWorldSprite(*_CHA_Avatar, Avatar(member), {avatarSize, avatarSize});
-    if (_CHA_Bodie) {
-        _CHA_Bodie->SetBodyType(rt::BodyType2D::Kinematic);
-        _CHA_Bodie->SetVelocity({0, 0});
-    }
+    _CHA_Bodie->SetBodyType(rt::BodyType2D::Kinematic);
+    _CHA_Bodie->SetVelocity({0, 0});
     if (_CHA_OBJ) {
         _CHA_OBJ->SetPosition(kStart);
         _CHA_OBJ->SetLocalScale(kReadyScale);
@@ -82,7 +80,7 @@ void GameFly_Control::AnEnemyToBeArranged(GameFly_Enemy& theOne) {
 }
 
 void GameFly_Control::ClickStartGame() {
-    if (_ImPlaying || Ending() || !_Pregame || !_Pregame->ActiveSelf()) return;
+    if (_ImPlaying || Ending() || !_Pregame->ActiveSelf()) return;
     _CHA_Bodie->SetBodyType(rt::BodyType2D::Dynamic);
     _Pregame->SetActive(false);
     PushTheCharacter();
@@ -91,12 +89,10 @@ void GameFly_Control::ClickStartGame() {
 }
 
 void GameFly_Control::PushTheCharacter() {
-    if (_CHA_Bodie) {
-        // The velocity a one-step push of _FORCE_Up gives, set at once: two pushes before the
-        // next physics step must not add up to none and leave the member hanging in the air.
-        const float v = _FORCE_Up * rt::Time().fixedDeltaTime / _CHA_Bodie->Mass();
-        _CHA_Bodie->SetVelocity({0, _GoingUp ? v : -v});
-    }
+    // The velocity a one-step push of _FORCE_Up gives, set at once: two pushes before the
+    // next physics step must not add up to none and leave the member hanging in the air.
+    const float v = _FORCE_Up * rt::Time().fixedDeltaTime / _CHA_Bodie->Mass();
+    _CHA_Bodie->SetVelocity({0, _GoingUp ? v : -v});
     ShowChaDirection();
 }
 
@@ -134,10 +130,8 @@ void GameFly_Control::YouFailed(bool scrWall) {
 
 void GameFly_Control::StopPlay() {
     GameOverlay::PlaySoundExplosion();
-    if (_CHA_Bodie) {
-        _CHA_Bodie->SetBodyType(rt::BodyType2D::Kinematic);
-        _CHA_Bodie->SetVelocity({0, 0});
-    }
+    _CHA_Bodie->SetBodyType(rt::BodyType2D::Kinematic);
+    _CHA_Bodie->SetVelocity({0, 0});
     for (GameFly_Enemy* e : _PoolObs) e->StopShooting();
 }
 

@@ -16,17 +16,12 @@ class SpriteRenderer;
 class MyTRIGGER2D;
 class GameFly_Enemy;
 
-class GameFly_Control : public ActionGame {
-  public:
-    GameFly_Control();
-
-    static inline const std::string eBullet = "MISSILE";
-
-    // --- scene data ---------------------------------------------------------------------------
+// What the Fly scene's builder hands its controller.
+struct FlySceneData : virtual ActionSceneData {
     rt::Node* _CHA_OBJ = nullptr;
     rt::Node* _CHA_ArrowUp = nullptr;
     rt::Node* _CHA_ArrowDown = nullptr;
-    rt::Rigidbody2D* _CHA_Bodie = nullptr;
+    Handed<rt::Rigidbody2D> _CHA_Bodie{this, "_CHA_Bodie"};
     MyTRIGGER2D* _CHA_Trigger = nullptr;
     rt::SpriteRenderer* _CHA_Avatar = nullptr;
     float avatarSize = 1;  // world units of the picture before the player's scale
@@ -36,6 +31,13 @@ class GameFly_Control : public ActionGame {
     int poolAmount = 20;
     float firstYForEnemy = 6;
     FXTemplate _FXDie;
+};
+
+class GameFly_Control : public ActionGame, public FlySceneData {
+  public:
+    GameFly_Control();
+
+    static inline const std::string eBullet = "MISSILE";
 
     // --- state -------------------------------------------------------------------------------
     bool _GoingUp = true;
@@ -61,10 +63,4 @@ class GameFly_Control : public ActionGame {
     void InitThings() override;
     void StopPlay() override;
     int FinalScore() const override;
-
-  protected:
-    void NeedSceneData(SceneDataCheck& check) const override {
-        ActionGame::NeedSceneData(check);
-        check.Need("_CHA_Bodie", _CHA_Bodie);
-    }
 };

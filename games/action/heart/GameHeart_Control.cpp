@@ -47,16 +47,12 @@ void GameHeart_Control::MakeANewGame() {
     SetScore(0);
     _AvaChangeCount = 0;
     rdArray = RandomizeGlobal::ShuffleInt(rdArray);
-    if (_RotatingScript) {
-        _RotatingScript->ChangeMyStatus(false);
-        _RotatingScript->_VariDirection = false;
-        _NAngle = 0;
-        _RotatingScript->SetMyAngle(0);
-    }
-    if (theTimer) {
-        theTimer->counting = false;
-        theTimer->MyDisplayReset(totalTime);
-    }
+    _RotatingScript->ChangeMyStatus(false);
+    _RotatingScript->_VariDirection = false;
+    _NAngle = 0;
+    _RotatingScript->SetMyAngle(0);
+    theTimer->counting = false;
+    theTimer->MyDisplayReset(totalTime);
     ShowReadyLayers();
     CreatAQuestion();
 }
@@ -66,7 +62,7 @@ void GameHeart_Control::CreatAQuestion() {
     rt::Random& rng = rt::Random::Global();
     _HAmount = s <= 1 ? 1 : s <= 3 ? 2 : rng.Range(2, 4);
 
-    if (s >= 4 && _RotatingScript) {
+    if (s >= 4) {
         if (s <= 6) {
             _RAngle = {-0.2f, -0.1f, 0.1f, 0.2f};
         } else if (s <= 9) {
@@ -77,7 +73,7 @@ void GameHeart_Control::CreatAQuestion() {
             _RAngle = {-0.2f, -0.3f, 0.3f, 0.2f};
             _NAngle = rng.Range(0.0f, 360.0f);
         }
-        if (_PickerBoard) rt::tw::RotateTo(*_PickerBoard, _NAngle, kBoardTurnSeconds);
+        rt::tw::RotateTo(*_PickerBoard, _NAngle, kBoardTurnSeconds);
         _RotatingScript->rAngle = Pick(_RAngle);
         _RotatingScript->ChangeMyStatus(true);
     }
@@ -133,7 +129,7 @@ void GameHeart_Control::UserPickAHeart(int k) {
     }
     GameOverlay::PlaySoundWrong1();
     // Before the first copied pattern the clock does not run, so a miss costs nothing.
-    if (theSCORE > 0 && theTimer) {
+    if (theSCORE > 0) {
         theTimer->penaltyTime(penaltySeconds);
         if (theTimer->counting && theTimer->txtCount)
             ShakeScale(theTimer->txtCount->node(), kHeartShakeSeconds);
@@ -153,14 +149,13 @@ rt::Routine GameHeart_Control::RunNextQuestion() {
 }
 
 void GameHeart_Control::PlayCorrectFX() {
-    if (!_FXCorrect) return;
     _FXCorrect->SetActive(true);
     _FXCorrect->SetLocalScale(0.6f);
     if (auto* img = _FXCorrect->Get<rt::Image>()) {
         img->SetAlpha(0.9f);
         rt::tw::AlphaTo(*img, 0, 0.45f);
     }
-    rt::tw::ScaleTo(*_FXCorrect, 1.4f, 0.45f).OnComplete([fx = _FXCorrect] {
+    rt::tw::ScaleTo(*_FXCorrect, 1.4f, 0.45f).OnComplete([fx = _FXCorrect.get()] {
         fx->SetActive(false);
     });
 }

@@ -15,23 +15,26 @@ class Text;
 class LiteMove_RotateFull;
 class TimerControl;
 
-class GameHeart_Control : public ActionGame {
-  public:
-    GameHeart_Control();
-
-    // --- scene data ---------------------------------------------------------------------------
-    rt::Node*& _Instruction = _Pregame;
-    rt::Node*& _PlayUI = _PlayGround;
+// What the Heart scene's builder hands its controller.
+struct HeartSceneData : virtual ActionSceneData {
+    Handed<rt::Node>& _Instruction = _Pregame;
+    Handed<rt::Node>& _PlayUI = _PlayGround;
     std::vector<rt::Node*> _SampleHearts;      // the pattern board, one heart per position
     std::vector<rt::Node*> _PLHearts;          // the player's board, one heart per position
     std::vector<rt::Button*> _BTNHeartPicker;  // button k calls UserPickAHeart(k)
-    rt::Node* _PickerBoard = nullptr;          // the board the spinner turns
-    LiteMove_RotateFull* _RotatingScript = nullptr;
+    Handed<rt::Node> _PickerBoard{this, "_PickerBoard"};  // the board the spinner turns
+    Handed<LiteMove_RotateFull> _RotatingScript{this, "_RotatingScript"};
     std::vector<rt::Image*> _CAvatars;  // the images that show the current member
-    TimerControl* theTimer = nullptr;
-    rt::Node* _FXCorrect = nullptr;  // played over the pattern board for a copied pattern
+    Handed<TimerControl> theTimer{this, "theTimer"};
+    // played over the pattern board for a copied pattern
+    Handed<rt::Node> _FXCorrect{this, "_FXCorrect"};
     float totalTime = 30;
     float penaltySeconds = 3;
+};
+
+class GameHeart_Control : public ActionGame, public HeartSceneData {
+  public:
+    GameHeart_Control();
 
     // --- state -------------------------------------------------------------------------------
     std::vector<int> _ChosenIDs;  // positions of the pattern not yet tapped
@@ -58,15 +61,4 @@ class GameHeart_Control : public ActionGame {
     rt::Routine RunEnd();
     void PlayCorrectFX();
     int currentMember_ = -1;
-
-  protected:
-    void NeedSceneData(SceneDataCheck& check) const override {
-        ActionGame::NeedSceneData(check);
-        check.Need("_PlayUI", _PlayUI);
-        check.Need("_Instruction", _Instruction);
-        check.Need("_PickerBoard", _PickerBoard);
-        check.Need("_RotatingScript", _RotatingScript);
-        check.Need("theTimer", theTimer);
-        check.Need("_FXCorrect", _FXCorrect);
-    }
 };

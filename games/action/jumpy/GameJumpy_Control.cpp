@@ -24,12 +24,9 @@ GameJumpy_Control::GameJumpy_Control()
 
 void GameJumpy_Control::InitThings() {
     rt::Physics::SetGravity({0, MyConstant::_DEF_GravityForce});
-    if (_CHA_Trigger) {
-        _CHA_Trigger->_ENABLE = true;
-        _CHA_Trigger->_MyTargetCheckType = MyTRIGGER2D::ByName;
-        _CHA_Trigger->_MatchedNames = {_NForObstacle};
-    }
-    if (!_OContainer) return;
+    _CHA_Trigger->_ENABLE = true;
+    _CHA_Trigger->_MyTargetCheckType = MyTRIGGER2D::ByName;
+    _CHA_Trigger->_MatchedNames = {_NForObstacle};
     for (auto& build : _PRFObs) {
         rt::Node& n = _OContainer->AddChild("PoolObs" + std::to_string(_PoolObs.size()));
         auto& group = n.Add<GameJumpy_ObGroup>();
@@ -45,16 +42,11 @@ void GameJumpy_Control::MakeANewGame() {
     ResetFrame();
     theSCORE = 0;
     const int member = rt::Random::Global().Range(0, int(_MemsAvatars.size()));
-    if (_CHA_Avatar)
-        actionkit::SetWorldSprite(*_CHA_Avatar, Avatar(member), {avatarSize, avatarSize});
-    if (_CHA_Bodie) {
-        _CHA_Bodie->SetVelocity({0, 0});
-        _CHA_Bodie->SetBodyType(rt::BodyType2D::Kinematic);
-    }
-    if (_CHA_OBJ) {
-        _CHA_OBJ->SetPosition(kStart);
-        _CHA_OBJ->SetLocalRotation(0);
-    }
+    actionkit::SetWorldSprite(*_CHA_Avatar, Avatar(member), {avatarSize, avatarSize});
+    _CHA_Bodie->SetVelocity({0, 0});
+    _CHA_Bodie->SetBodyType(rt::BodyType2D::Kinematic);
+    _CHA_OBJ->SetPosition(kStart);
+    _CHA_OBJ->SetLocalRotation(0);
     SetCamera({0, 0});
 
     const std::vector<int> order = RandomizeGlobal::ShuffleInt(
@@ -79,7 +71,7 @@ bool GameJumpy_Control::OnRightHalf(float pixelX) const {
 void GameJumpy_Control::Update() {
     if (!Initialised() || Ending() || !TapDown()) return;
     if (!_ImPlaying) {
-        if (!_Pregame || !_Pregame->ActiveSelf()) return;
+        if (!_Pregame->ActiveSelf()) return;
         _ImPlaying = true;
         _CHA_Bodie->SetBodyType(rt::BodyType2D::Dynamic);
         _Pregame->SetActive(false);
@@ -89,7 +81,6 @@ void GameJumpy_Control::Update() {
 
 void GameJumpy_Control::PushTheCharacter(bool toRight) {
     GameOverlay::PlaySoundTap();
-    if (!_CHA_Bodie) return;
     // The velocity that a one-step kick from rest gives, set at once: each kick cancels the
     // current motion, and two taps before the next physics step are two kicks, not one twice
     // as strong.
@@ -99,31 +90,28 @@ void GameJumpy_Control::PushTheCharacter(bool toRight) {
 }
 
 void GameJumpy_Control::LateUpdate() {
-    if (!_ImPlaying || !_CHA_OBJ) return;
+    if (!_ImPlaying) return;
     const float y = _CHA_OBJ->Position().y;
     if (y > CameraHeight() - cameraAbove) SetCamera({0, y + cameraAbove});  // it only rises
-    if (_CHA_Avatar && !_CHA_Avatar->IsVisible()) YouFailed(true);
+    if (!_CHA_Avatar->IsVisible()) YouFailed(true);
 }
 
 void GameJumpy_Control::YouFailed(bool scrWall) {
     if (!_ImPlaying) return;
-    if (!scrWall && !_FXDie.name.empty() && _CHA_OBJ)
-        MyUtilities::SpawnAFXAtPosi(_FXDie, *_CHA_OBJ);
+    if (!scrWall && !_FXDie.name.empty()) MyUtilities::SpawnAFXAtPosi(_FXDie, *_CHA_OBJ);
     MakeGameOver();
 }
 
 void GameJumpy_Control::StopPlay() {
     GameOverlay::PlaySoundError();
-    if (_CHA_Bodie) {
-        _CHA_Bodie->SetBodyType(rt::BodyType2D::Kinematic);
-        _CHA_Bodie->SetVelocity({0, 0});
-    }
+    _CHA_Bodie->SetBodyType(rt::BodyType2D::Kinematic);
+    _CHA_Bodie->SetVelocity({0, 0});
     for (GameJumpy_ObGroup* g : _PoolObs) g->LetCallTheMove(false);
     theSCORE = FinalScore();
 }
 
 float GameJumpy_Control::PlayerHeight() const {
-    return _CHA_OBJ ? _CHA_OBJ->Position().y : 0;
+    return _CHA_OBJ->Position().y;
 }
 
 int GameJumpy_Control::FinalScore() const {

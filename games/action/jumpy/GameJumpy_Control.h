@@ -17,21 +17,15 @@ class SpriteRenderer;
 class MyTRIGGER2D;
 class GameJumpy_ObGroup;
 
-class GameJumpy_Control : public ActionGame {
-  public:
-    GameJumpy_Control();
-
-    static inline const std::string _NForObstacle = "OBSTACLE";
-    static constexpr rt::Vec2 kStart{0, -2};
-
-    // --- scene data ---------------------------------------------------------------------------
-    rt::Node* _OContainer = nullptr;
+// What the Jumpy scene's builder hands its controller.
+struct JumpySceneData : virtual ActionSceneData {
+    Handed<rt::Node> _OContainer{this, "_OContainer"};
     // The group designs: each builds one group under the node it is given.
     std::vector<std::function<void(rt::Node&, GameJumpy_ObGroup&)>> _PRFObs;
-    rt::Node* _CHA_OBJ = nullptr;
-    rt::Rigidbody2D* _CHA_Bodie = nullptr;
-    MyTRIGGER2D* _CHA_Trigger = nullptr;
-    rt::SpriteRenderer* _CHA_Avatar = nullptr;
+    Handed<rt::Node> _CHA_OBJ{this, "_CHA_OBJ"};
+    Handed<rt::Rigidbody2D> _CHA_Bodie{this, "_CHA_Bodie"};
+    Handed<MyTRIGGER2D> _CHA_Trigger{this, "_CHA_Trigger"};
+    Handed<rt::SpriteRenderer> _CHA_Avatar{this, "_CHA_Avatar"};
     float avatarSize = 1;  // world units of the member's picture
     float _FORCE_Up = 300;
     float _FORCE_Side = 50;
@@ -39,6 +33,14 @@ class GameJumpy_Control : public ActionGame {
     float firstYForObstacle = 4;
     float cameraAbove = 2;  // the camera rises to keep this far above the member
     FXTemplate _FXDie;
+};
+
+class GameJumpy_Control : public ActionGame, public JumpySceneData {
+  public:
+    GameJumpy_Control();
+
+    static inline const std::string _NForObstacle = "OBSTACLE";
+    static constexpr rt::Vec2 kStart{0, -2};
 
     // --- state -------------------------------------------------------------------------------
     std::vector<GameJumpy_ObGroup*> _PoolObs;
@@ -61,15 +63,4 @@ class GameJumpy_Control : public ActionGame {
     void InitThings() override;
     void StopPlay() override;
     int FinalScore() const override;
-
-  protected:
-    void NeedSceneData(SceneDataCheck& check) const override {
-        ActionGame::NeedSceneData(check);
-        NeedWorldStage(check);
-        check.Need("_OContainer", _OContainer);
-        check.Need("_CHA_OBJ", _CHA_OBJ);
-        check.Need("_CHA_Bodie", _CHA_Bodie);
-        check.Need("_CHA_Trigger", _CHA_Trigger);
-        check.Need("_CHA_Avatar", _CHA_Avatar);
-    }
 };

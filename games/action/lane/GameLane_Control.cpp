@@ -54,12 +54,10 @@ void GameLane_Control::InitThings() {
             _PRFRoad(n);
             _PoolRoad.push_back(&n);
         }
-    if (_SpawnTrigger) {
-        _SpawnTrigger->_MyTargetCheckType = MyTRIGGER2D::ByName;
-        _SpawnTrigger->_MatchedNames = {_NForObstacle, _NForRoadBlocks};
-        _SpawnTrigger->_ReicevedMSGObj = &node();
-        _SpawnTrigger->_MSG_Exit = "AnObjectNeedRespawn";
-    }
+    _SpawnTrigger->_MyTargetCheckType = MyTRIGGER2D::ByName;
+    _SpawnTrigger->_MatchedNames = {_NForObstacle, _NForRoadBlocks};
+    _SpawnTrigger->_ReicevedMSGObj = &node();
+    _SpawnTrigger->_MSG_Exit = "AnObjectNeedRespawn";
     RegisterMessage("AnObjectNeedRespawn", [this](const rt::MessageArg& arg) {
         if (auto* n = std::get_if<rt::Node*>(&arg); n && *n) AnObjectNeedRespawn(**n);
     });
@@ -123,7 +121,7 @@ void GameLane_Control::ArrangeThisObstacle(rt::Node& obstacle, int laneID) {
 }
 
 void GameLane_Control::ClickStartGame() {
-    if (_ImPlaying || starting_ || Ending() || !_Pregame || !_Pregame->ActiveSelf()) return;
+    if (_ImPlaying || starting_ || Ending() || !_Pregame->ActiveSelf()) return;
     starting_ = true;
     StartPlayRoutine(RunStartGame());
 }
@@ -131,7 +129,7 @@ void GameLane_Control::ClickStartGame() {
 rt::Routine GameLane_Control::RunStartGame() {
     for (rt::Node* c : _CHA_OBJs)
         if (c) rt::tw::ScaleTo(*c, playScale, kShrinkSeconds);
-    if (_Pregame) _Pregame->SetActive(false);
+    _Pregame->SetActive(false);
     co_await rt::WaitEndOfFrame();
     starting_ = false;
     _ImPlaying = true;

@@ -17,16 +17,8 @@ class Trail;
 }  // namespace rt
 class MyTRIGGER2D;
 
-class GameLane_Control : public ActionGame {
-  public:
-    GameLane_Control();
-
-    static inline const std::string _NForObstacle = "OBSTACLE";
-    static inline const std::string _NForRoadBlocks = "RoadBlock";
-    static constexpr float xLeft = 0.55f;   // the inner lane line of each side
-    static constexpr float xRight = 1.75f;  // the outer lane line
-
-    // --- scene data ---------------------------------------------------------------------------
+// What the Lane scene's builder hands its controller.
+struct LaneSceneData : virtual ActionSceneData {
     rt::Node* _OContainer = nullptr;
     rt::Node* _RContainer = nullptr;
     std::function<void(rt::Node&, int side)> _PRFObs;  // builds one obstacle of a side
@@ -34,7 +26,7 @@ class GameLane_Control : public ActionGame {
     int _Preload_Amount_Obstacle = 30;
     int _Preload_Amount_Road = 10;
     float yValDistanceForRoadblock = 2.55f;
-    MyTRIGGER2D* _SpawnTrigger = nullptr;
+    Handed<MyTRIGGER2D> _SpawnTrigger{this, "_SpawnTrigger"};
     std::array<rt::Node*, 2> _CHA_OBJs{};
     std::array<rt::Trail*, 2> _CHA_Trails{};
     std::array<MyTRIGGER2D*, 2> _CHA_Trigger{};
@@ -42,6 +34,16 @@ class GameLane_Control : public ActionGame {
     float avatarSize = 1;  // world units of a runner's picture before its scale
     float readyScale = 0.2f, playScale = 0.1f;
     float _SP_Ori = 4.8f, _SP_Add = 0.1f, _SP_Max = 8;
+};
+
+class GameLane_Control : public ActionGame, public LaneSceneData {
+  public:
+    GameLane_Control();
+
+    static inline const std::string _NForObstacle = "OBSTACLE";
+    static inline const std::string _NForRoadBlocks = "RoadBlock";
+    static constexpr float xLeft = 0.55f;   // the inner lane line of each side
+    static constexpr float xRight = 1.75f;  // the outer lane line
 
     // --- state -------------------------------------------------------------------------------
     bool runningOnEditor = false;  // the desktop's mouse counts like a touch (pointer 0)
@@ -78,10 +80,4 @@ class GameLane_Control : public ActionGame {
   private:
     rt::Routine RunStartGame();
     bool starting_ = false;
-
-  protected:
-    void NeedSceneData(SceneDataCheck& check) const override {
-        ActionGame::NeedSceneData(check);
-        check.Need("_SpawnTrigger", _SpawnTrigger);
-    }
 };

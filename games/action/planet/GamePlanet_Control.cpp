@@ -40,7 +40,7 @@ GamePlanet_Control::GamePlanet_Control()
 
 void GamePlanet_Control::InitThings() {
     rt::Physics::SetGravity({0, 0});
-    if (!_PalanetsContainer || !_PRFPlanet || !_CHA_OBJ) return;
+    if (!_PalanetsContainer || !_PRFPlanet) return;
     for (int i = 0; i < _AmountOfPool; ++i) {
         rt::Node& n = _PalanetsContainer->AddChild("PoolBlock" + std::to_string(i));
         auto& p = n.Add<GamePlanet_Planet>();
@@ -57,12 +57,10 @@ void GamePlanet_Control::MakeANewGame() {
     _PickedAVATAR = rt::Random::Global().Range(0, std::max(1, int(_MemsAvatars.size())));
     if (_CHA_Avatar)
         actionkit::SetWorldSprite(*_CHA_Avatar, Avatar(_PickedAVATAR), {avatarSize, avatarSize});
-    if (_CHA_OBJ && _PlayGround) {
-        _CHA_OBJ->SetParent(*_PlayGround, false);
-        _CHA_OBJ->SetLocalPosition({0, -3});
-        _CHA_OBJ->SetLocalScale(_CHA_ScaleFree);
-        _CHA_OBJ->SetLocalRotation(0);
-    }
+    _CHA_OBJ->SetParent(*_PlayGround, false);
+    _CHA_OBJ->SetLocalPosition({0, -3});
+    _CHA_OBJ->SetLocalScale(_CHA_ScaleFree);
+    _CHA_OBJ->SetLocalRotation(0);
     SetCamera({0, 0});
     _SpawnCounter = 0;
     _PForTheBlock = {0, 1};
@@ -101,7 +99,7 @@ void GamePlanet_Control::PutAPlanetOn(GamePlanet_Planet& thatPLANET, bool theFir
 
 void GamePlanet_Control::Update() {
     if (!Initialised() || Ending() || !TapDown()) return;
-    if (!_ImPlaying && _Pregame && _Pregame->ActiveSelf()) {
+    if (!_ImPlaying && _Pregame->ActiveSelf()) {
         _Pregame->SetActive(false);
         _ImPlaying = true;
         LaunchTheBall(false);
@@ -112,19 +110,17 @@ void GamePlanet_Control::Update() {
 
 void GamePlanet_Control::LaunchTheBall(bool fromAPlanet) {
     GameOverlay::PlaySoundTap();
-    if (_CHA_OBJ && _PlayGround) {
-        rt::tw::KillOf(*_CHA_OBJ);
-        _CHA_OBJ->SetParent(*_PlayGround, true);
-        _CHA_OBJ->SetActive(true);
-        if (fromAPlanet) rt::tw::ScaleTo(*_CHA_OBJ, _CHA_ScaleFree, kLaunchShrink);
-    }
+    rt::tw::KillOf(*_CHA_OBJ);
+    _CHA_OBJ->SetParent(*_PlayGround, true);
+    _CHA_OBJ->SetActive(true);
+    if (fromAPlanet) rt::tw::ScaleTo(*_CHA_OBJ, _CHA_ScaleFree, kLaunchShrink);
     landedOn = nullptr;
     _JumpAble = false;
     _Flying = true;
 }
 
 void GamePlanet_Control::LateUpdate() {
-    if (!_ImPlaying || !_Flying || !_CHA_OBJ) return;
+    if (!_ImPlaying || !_Flying) return;
     const float a = _CHA_OBJ->Rotation() * kDegToRad;
     const rt::Vec2 up{-std::sin(a), std::cos(a)};
     _CHA_OBJ->SetPosition(_CHA_OBJ->Position() + up * (_CHA_JumpVector.y * rt::Time().deltaTime));
@@ -142,19 +138,17 @@ void GamePlanet_Control::APlanetLanded(GamePlanet_Planet& planet) {
 }
 
 rt::Routine GamePlanet_Control::RunAnimationLand() {
-    if (_CHA_OBJ) {
-        rt::tw::KillOf(*_CHA_OBJ);
-        rt::tw::ScaleTo(*_CHA_OBJ, _CHA_ScaleLanded, _DuraForAvatarToScale);
-        rt::tw::MoveLocal(*_CHA_OBJ, {0, 0}, _DuraForAvatarToScale);
-        rt::tw::RotateTo(*_CHA_OBJ, 0, _DuraForAvatarToScale);
-    }
+    rt::tw::KillOf(*_CHA_OBJ);
+    rt::tw::ScaleTo(*_CHA_OBJ, _CHA_ScaleLanded, _DuraForAvatarToScale);
+    rt::tw::MoveLocal(*_CHA_OBJ, {0, 0}, _DuraForAvatarToScale);
+    rt::tw::RotateTo(*_CHA_OBJ, 0, _DuraForAvatarToScale);
     co_await rt::WaitSeconds(_DuraForAvatarToScale);
     if (_ImPlaying && !_Flying) _JumpAble = true;
 }
 
 void GamePlanet_Control::YouFailed(bool bySkull) {
     if (!_ImPlaying) return;
-    if (bySkull && !_DieFX.name.empty() && _CHA_OBJ) MyUtilities::SpawnAFXAtPosi(_DieFX, *_CHA_OBJ);
+    if (bySkull && !_DieFX.name.empty()) MyUtilities::SpawnAFXAtPosi(_DieFX, *_CHA_OBJ);
     MakeGameOver();
 }
 
@@ -166,7 +160,7 @@ void GamePlanet_Control::StopPlay() {
 }
 
 float GamePlanet_Control::PlayerHeight() const {
-    return _CHA_OBJ ? _CHA_OBJ->Position().y : 0;
+    return _CHA_OBJ->Position().y;
 }
 
 int GamePlanet_Control::FinalScore() const {

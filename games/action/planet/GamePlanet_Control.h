@@ -14,24 +14,26 @@ class SpriteRenderer;
 }
 class GamePlanet_Planet;
 
-class GamePlanet_Control : public ActionGame {
-  public:
-    GamePlanet_Control();
-
-    static constexpr float _DuraForAvatarToScale = 0.6f;  // the landing animation
-    static constexpr int _AmountOfPool = 30;
-
-    // --- scene data ---------------------------------------------------------------------------
+// What the Planet scene's builder hands its controller.
+struct PlanetSceneData : virtual ActionSceneData {
     rt::Node* _PalanetsContainer = nullptr;
     std::function<void(rt::Node&, GamePlanet_Planet&)> _PRFPlanet;  // builds one planet
     std::vector<rt::Color> _CLRForPlanets;  // entry 0: the skull planets' colour
-    rt::Node* _CHA_OBJ = nullptr;
+    Handed<rt::Node> _CHA_OBJ{this, "_CHA_OBJ"};
     rt::SpriteRenderer* _CHA_Avatar = nullptr;
     float avatarSize = 1;  // world units of the picture before the player's scale
     FXTemplate _DieFX;
     rt::Vec2 _CHA_JumpVector{0, 6};
     float _CHA_ScaleFree = 0.1f;
     float _CHA_ScaleLanded = 0.9f;
+};
+
+class GamePlanet_Control : public ActionGame, public PlanetSceneData {
+  public:
+    GamePlanet_Control();
+
+    static constexpr float _DuraForAvatarToScale = 0.6f;  // the landing animation
+    static constexpr int _AmountOfPool = 30;
 
     // --- state -------------------------------------------------------------------------------
     bool _JumpAble = false;
@@ -60,10 +62,4 @@ class GamePlanet_Control : public ActionGame {
 
   private:
     rt::Routine RunAnimationLand();
-
-  protected:
-    void NeedSceneData(SceneDataCheck& check) const override {
-        ActionGame::NeedSceneData(check);
-        check.Need("_CHA_OBJ", _CHA_OBJ);
-    }
 };

@@ -46,9 +46,7 @@ void GameRoundControl::MakeANewGame() {
     currentAmount = _AmountMinimum;
     clWise = true;
     StopCircles();
-    if (_MemGroup) {
-        _MemGroup->SetLocalScale(1);
-    }
+    _MemGroup->SetLocalScale(1);
     _BodyMems->node().SetLocalRotation(0);
     _ClockCircle->SetLocalRotation(180);
     TurnItemToCheck(false);
@@ -56,11 +54,9 @@ void GameRoundControl::MakeANewGame() {
     RemixCharacter();
     OrderAMember();
     ArrangeMemsCircle();
-    if (theTimer) {
-        theTimer->counting = false;
-        theTimer->MyDisplayReset(totalTime);
-        if (theTimer->txtCount) theTimer->txtCount->node().SetActive(false);
-    }
+    theTimer->counting = false;
+    theTimer->MyDisplayReset(totalTime);
+    if (theTimer->txtCount) theTimer->txtCount->node().SetActive(false);
     ShowReadyLayers();
 }
 
@@ -74,7 +70,7 @@ void GameRoundControl::RemixCharacter() {
 void GameRoundControl::OrderAMember() {
     int index = rt::Random::Global().Range(0, currentAmount);
     currentMemOrder = rdArray[size_t(index)];
-    if (_OrderText && currentMemOrder < int(MyConstant::_Members.size()))
+    if (currentMemOrder < int(MyConstant::_Members.size()))
         _OrderText->SetText(Upper(MyConstant::_Members[size_t(currentMemOrder)]));
 }
 
@@ -91,11 +87,9 @@ void GameRoundControl::ArrangeMemsCircle() {
 
 void GameRoundControl::ClickStartGame() {
     if (_ImPlaying || Ending() || !Initialised()) return;
-    if (_Pregame) _Pregame->SetActive(false);
-    if (theTimer) {
-        theTimer->StartCountDown(totalTime);
-        if (theTimer->txtCount) theTimer->txtCount->node().SetActive(true);
-    }
+    _Pregame->SetActive(false);
+    theTimer->StartCountDown(totalTime);
+    if (theTimer->txtCount) theTimer->txtCount->node().SetActive(true);
     TurnItemToCheck(true);
     canTap = true;
     _ImPlaying = true;
@@ -137,17 +131,17 @@ void GameRoundControl::TapOnScreen() {
 rt::Routine GameRoundControl::ASuccesTap() {
     GameOverlay::PlaySoundCorrect();
     SetScore(theSCORE + 1);
-    if (_OrderText) rt::tw::ShakeScale(_OrderText->node(), {.duration = 0.4f});
+    rt::tw::ShakeScale(_OrderText->node(), {.duration = 0.4f});
     if (currentAmount < _AmountMaximum && GrowsAt(theSCORE)) {
         TurnItemToCheck(false);
         ++currentAmount;
-        if (_MemGroup) rt::tw::ScaleTo(*_MemGroup, 0, fxTime);
+        rt::tw::ScaleTo(*_MemGroup, 0, fxTime);
         RemixCharacter();
         ArrangeMemsCircle();
         co_await rt::WaitSeconds(fxTime);
         // The clock may have run out meanwhile: the game is over then.
         if (!_ImPlaying) co_return;
-        if (_MemGroup) rt::tw::ScaleTo(*_MemGroup, 1, fxTime);
+        rt::tw::ScaleTo(*_MemGroup, 1, fxTime);
         TurnItemToCheck(true);
     }
     canTap = true;

@@ -16,20 +16,17 @@ class Text;
 class GameRoundCharacter;
 class TimerControl;
 
-class GameRoundControl : public ActionGame {
-  public:
+// What the Round scene's builder hands its controller.
+struct RoundSceneData : virtual ActionSceneData {
     static constexpr int kSlots = 6;
-    GameRoundControl();
-
-    // --- scene data ---------------------------------------------------------------------------
     std::array<GameRoundCharacter*, kSlots> _Characters{};
-    std::array<rt::Node*, kSlots> _MemCircles{};  // holder k is turned to 360 / n * k
-    rt::Node* _MemGroup = nullptr;                // the wheel, scaled for the grow effect
-    rt::Node* _ClockCircle = nullptr;             // the hand
-    rt::Rigidbody2D* _BodyMems = nullptr;
-    rt::Rigidbody2D* _BodyClock = nullptr;
-    rt::Text* _OrderText = nullptr;
-    TimerControl* theTimer = nullptr;
+    std::array<rt::Node*, kSlots> _MemCircles{};          // holder k is turned to 360 / n * k
+    Handed<rt::Node> _MemGroup{this, "_MemGroup"};        // the wheel, scaled for the grow effect
+    Handed<rt::Node> _ClockCircle{this, "_ClockCircle"};  // the hand
+    Handed<rt::Rigidbody2D> _BodyMems{this, "_BodyMems"};
+    Handed<rt::Rigidbody2D> _BodyClock{this, "_BodyClock"};
+    Handed<rt::Text> _OrderText{this, "_OrderText"};
+    Handed<TimerControl> theTimer{this, "theTimer"};
     float totalTime = 30;
     float _FORCE_Ori = 90;
     float _FORCE_Max = 180;
@@ -37,6 +34,11 @@ class GameRoundControl : public ActionGame {
     int _AmountMinimum = 3;
     int _AmountMaximum = 6;
     float fxTime = 0.2f;
+};
+
+class GameRoundControl : public ActionGame, public RoundSceneData {
+  public:
+    GameRoundControl();
 
     // --- state -------------------------------------------------------------------------------
     float _FORCE_Current = 90;
@@ -69,16 +71,4 @@ class GameRoundControl : public ActionGame {
 
   private:
     rt::Routine ASuccesTap();
-
-  protected:
-    void NeedSceneData(SceneDataCheck& check) const override {
-        ActionGame::NeedSceneData(check);
-        NeedWorldStage(check);
-        check.Need("_MemGroup", _MemGroup);
-        check.Need("_ClockCircle", _ClockCircle);
-        check.Need("_BodyMems", _BodyMems);
-        check.Need("_BodyClock", _BodyClock);
-        check.Need("_OrderText", _OrderText);
-        check.Need("theTimer", theTimer);
-    }
 };

@@ -32,11 +32,9 @@ GameUpDown_Control::SpawnBand GameUpDown_Control::BandFor(int score) {
 void GameUpDown_Control::InitThings() {
     rt::Physics::SetGravity({0, 0});
     _SCR_Width = MyUtilities::GetUIScreenSize().x;
-    if (_CHA_Trigger) {
-        _CHA_Trigger->_MyTargetCheckType = MyTRIGGER2D::ByName;
-        _CHA_Trigger->_MatchedNames = {_NForObstacle};
-    }
-    if (!_OContainer || !_PRFPbstacle) return;
+    _CHA_Trigger->_MyTargetCheckType = MyTRIGGER2D::ByName;
+    _CHA_Trigger->_MatchedNames = {_NForObstacle};
+    if (!_PRFPbstacle) return;
     for (int i = 0; i < _PoolAmountPreload; ++i) {
         rt::Node& n = _OContainer->AddChild(_NForObstacle);
         auto& m = n.Add<GameUpDown_Monster>();
@@ -51,51 +49,45 @@ void GameUpDown_Control::MakeANewGame() {
     SetScore(0);
     _GoingUp = true;
     int member = rt::Random::Global().Range(0, MyConstant::kMemberCount);
-    if (_CHA_Avatar)
-        actionkit::SetWorldSprite(*_CHA_Avatar, Avatar(member),
-                                  {_ChaSize_Play / kUnit, _ChaSize_Play / kUnit});
-    if (_CHA_Bodie) {
-        _CHA_Bodie->SetBodyType(rt::BodyType2D::Kinematic);
-        _CHA_Bodie->SetVelocity({0, 0});
-    }
-    if (_CHA_OBJ) {
-        _CHA_OBJ->SetPosition({0, 0});
-        _CHA_OBJ->SetLocalScale(_ChaSize_Ori / _ChaSize_Play);
-    }
-    if (_CHA_Trigger) _CHA_Trigger->_ENABLE = false;
+    actionkit::SetWorldSprite(*_CHA_Avatar, Avatar(member),
+                              {_ChaSize_Play / kUnit, _ChaSize_Play / kUnit});
+    _CHA_Bodie->SetBodyType(rt::BodyType2D::Kinematic);
+    _CHA_Bodie->SetVelocity({0, 0});
+    _CHA_OBJ->SetPosition({0, 0});
+    _CHA_OBJ->SetLocalScale(_ChaSize_Ori / _ChaSize_Play);
+    _CHA_Trigger->_ENABLE = false;
     _TargetPostion = {0, yForTheCoin};
-    if (_COIN_OBject) _COIN_OBject->SetPosition(_TargetPostion / kUnit);
+    _COIN_OBject->SetPosition(_TargetPostion / kUnit);
     for (GameUpDown_Monster* m : _PoolObs) m->EndOfPath();
     ShowReadyLayers();
     ShowMarkers();
 }
 
 void GameUpDown_Control::ShowMarkers() {
-    if (_FXTop) _FXTop->SetActive(_TargetPostion.y > 0);
-    if (_FXBottom) _FXBottom->SetActive(_TargetPostion.y < 0);
+    _FXTop->SetActive(_TargetPostion.y > 0);
+    _FXBottom->SetActive(_TargetPostion.y < 0);
 }
 
 void GameUpDown_Control::Update() {
     if (!Initialised() || Ending() || !TapDown()) return;
     if (_ImPlaying) {
-        if (_PlayGround && _PlayGround->ActiveSelf()) {
+        if (_PlayGround->ActiveSelf()) {
             _GoingUp = !_GoingUp;
             Push();
         }
         return;
     }
-    if (!_Pregame || !_Pregame->ActiveSelf()) return;
+    if (!_Pregame->ActiveSelf()) return;
     _Pregame->SetActive(false);
-    if (_CHA_Trigger) _CHA_Trigger->_ENABLE = true;
-    if (_CHA_OBJ) rt::tw::ScaleTo(*_CHA_OBJ, 1, kResizeSeconds);
-    if (_CHA_Bodie) _CHA_Bodie->SetBodyType(rt::BodyType2D::Dynamic);
+    _CHA_Trigger->_ENABLE = true;
+    rt::tw::ScaleTo(*_CHA_OBJ, 1, kResizeSeconds);
+    _CHA_Bodie->SetBodyType(rt::BodyType2D::Dynamic);
     _ImPlaying = true;
     Push();
     StartPlayRoutine(LetSpawnAMonster(firstMonsterDelay));
 }
 
 void GameUpDown_Control::Push() {
-    if (!_CHA_Bodie) return;
     // From rest every time: the speed never builds up.
     _CHA_Bodie->SetVelocity({0, 0});
     _CHA_Bodie->AddForce({0, _GoingUp ? _FORCE_Current : -_FORCE_Current});
@@ -108,7 +100,7 @@ void GameUpDown_Control::CoinCollected() {
     rt::Node* marker = _TargetPostion.y > 0 ? _FXTop : _FXBottom;
     if (marker && !_FXCollected.name.empty()) FXPool::Get().Spawn(_FXCollected, marker->Position());
     _TargetPostion.y = -_TargetPostion.y;
-    if (_COIN_OBject) _COIN_OBject->SetPosition(_TargetPostion / kUnit);
+    _COIN_OBject->SetPosition(_TargetPostion / kUnit);
     ShowMarkers();
 }
 
@@ -144,10 +136,8 @@ void GameUpDown_Control::StopPlay() {
     GameOverlay::PlaySoundError();
     for (GameUpDown_Monster* m : _PoolObs)
         if (m->_Mover) m->_Mover->ChangeMyStatus(false);
-    if (_CHA_Bodie) {
-        _CHA_Bodie->SetVelocity({0, 0});
-        _CHA_Bodie->SetBodyType(rt::BodyType2D::Kinematic);
-    }
+    _CHA_Bodie->SetVelocity({0, 0});
+    _CHA_Bodie->SetBodyType(rt::BodyType2D::Kinematic);
     GameOverlay::PlaySoundError();
-    if (_CHA_OBJ && !_FXDie.name.empty()) FXPool::Get().Spawn(_FXDie, _CHA_OBJ->Position());
+    if (!_FXDie.name.empty()) FXPool::Get().Spawn(_FXDie, _CHA_OBJ->Position());
 }

@@ -17,33 +17,35 @@ class SpriteRenderer;
 class MyTRIGGER2D;
 class GameUpDown_Monster;
 
-class GameUpDown_Control : public ActionGame {
+// What the UpDown scene's builder hands its controller (canvas units).
+struct UpDownSceneData : virtual ActionSceneData {
+    Handed<rt::Node> _CHA_OBJ{this, "_CHA_OBJ"};
+    Handed<rt::Rigidbody2D> _CHA_Bodie{this, "_CHA_Bodie"};
+    Handed<MyTRIGGER2D> _CHA_Trigger{this, "_CHA_Trigger"};
+    Handed<rt::SpriteRenderer> _CHA_Avatar{this, "_CHA_Avatar"};
+    float _ChaSize_Ori = 180, _ChaSize_Play = 80;
+    float _FORCE_Current = 250;
+    Handed<rt::Node> _COIN_OBject{this, "_COIN_OBject"};
+    float yForTheCoin = 420;
+    Handed<rt::Node> _FXTop{this, "_FXTop"};
+    Handed<rt::Node> _FXBottom{this, "_FXBottom"};
+    FXTemplate _FXCollected, _FXDie;
+    std::function<void(rt::Node&, GameUpDown_Monster&)> _PRFPbstacle;
+    Handed<rt::Node> _OContainer{this, "_OContainer"};
+    int _PoolAmountPreload = 30;
+    float _MON_Size = 80;
+    float _MON_maxY = 410;
+    float _SCR_Width = 720;
+    float firstMonsterDelay = 1;
+};
+
+class GameUpDown_Control : public ActionGame, public UpDownSceneData {
   public:
     // Canvas units per world unit: the camera is 10 units tall, the canvas 1280.
     static constexpr float kUnit = 128;
     static inline const std::string _NForObstacle = "MONSTER";
 
     GameUpDown_Control();
-
-    // --- scene data (canvas units) -----------------------------------------------------------
-    rt::Node* _CHA_OBJ = nullptr;
-    rt::Rigidbody2D* _CHA_Bodie = nullptr;
-    MyTRIGGER2D* _CHA_Trigger = nullptr;
-    rt::SpriteRenderer* _CHA_Avatar = nullptr;
-    float _ChaSize_Ori = 180, _ChaSize_Play = 80;
-    float _FORCE_Current = 250;
-    rt::Node* _COIN_OBject = nullptr;
-    float yForTheCoin = 420;
-    rt::Node* _FXTop = nullptr;
-    rt::Node* _FXBottom = nullptr;
-    FXTemplate _FXCollected, _FXDie;
-    std::function<void(rt::Node&, GameUpDown_Monster&)> _PRFPbstacle;
-    rt::Node* _OContainer = nullptr;
-    int _PoolAmountPreload = 30;
-    float _MON_Size = 80;
-    float _MON_maxY = 410;
-    float _SCR_Width = 720;
-    float firstMonsterDelay = 1;
 
     // --- state -------------------------------------------------------------------------------
     std::vector<GameUpDown_Monster*> _PoolObs;
@@ -71,18 +73,4 @@ class GameUpDown_Control : public ActionGame {
   private:
     rt::Routine LetSpawnAMonster(float delay);
     void ShowMarkers();
-
-  protected:
-    void NeedSceneData(SceneDataCheck& check) const override {
-        ActionGame::NeedSceneData(check);
-        NeedWorldStage(check);
-        check.Need("_CHA_OBJ", _CHA_OBJ);
-        check.Need("_CHA_Bodie", _CHA_Bodie);
-        check.Need("_CHA_Trigger", _CHA_Trigger);
-        check.Need("_CHA_Avatar", _CHA_Avatar);
-        check.Need("_COIN_OBject", _COIN_OBject);
-        check.Need("_FXTop", _FXTop);
-        check.Need("_FXBottom", _FXBottom);
-        check.Need("_OContainer", _OContainer);
-    }
 };

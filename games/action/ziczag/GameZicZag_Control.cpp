@@ -25,11 +25,9 @@ GameZicZag_Control::GameZicZag_Control()
 
 void GameZicZag_Control::InitThings() {
     rt::Physics::SetGravity({0, 0});
-    if (_CHA_Trigger) {
-        _CHA_Trigger->_CONTROL = this;
-        _CHA_Trigger->_MatchedNames = _NForBlock;
-    }
-    if (!_PathContainer || !_PRFBock) return;
+    _CHA_Trigger->_CONTROL = this;
+    _CHA_Trigger->_MatchedNames = _NForBlock;
+    if (!_PRFBock) return;
     for (int i = 0; i < _AmountOfPool; ++i) {
         rt::Node& n = _PathContainer->AddChild("PoolBlock" + std::to_string(i));
         _PRFBock(n);
@@ -45,15 +43,12 @@ void GameZicZag_Control::MakeANewGame() {
     _SCORE = 0;
     theSCORE = 0;
     int member = rt::Random::Global().Range(0, int(_MemsAvatars.size()));
-    if (_CHA_Avatar)
-        actionkit::SetWorldSprite(*_CHA_Avatar, Avatar(member), {avatarSize, avatarSize});
+    actionkit::SetWorldSprite(*_CHA_Avatar, Avatar(member), {avatarSize, avatarSize});
     _CHA_Bodie->SetVelocity({0, 0});
     _CHA_OBJ->SetPosition(_StationPosition);
     _CHA_Trail->Clear();
-    if (_CHA_Trigger) {
-        _CHA_Trigger->_ENABLE = false;
-        _CHA_Trigger->_MyCurrentPathBlock = nullptr;
-    }
+    _CHA_Trigger->_ENABLE = false;
+    _CHA_Trigger->_MyCurrentPathBlock = nullptr;
     _FORCE_Current = _FORCE_Ori;
     SetCamera({0, 0});
     _PForTheBlock = _StationPosition;
@@ -80,19 +75,16 @@ void GameZicZag_Control::ArrangeAPatchBlock(rt::Node& _GO, bool _PreparingGame) 
 }
 
 void GameZicZag_Control::ClickStartGame() {
-    if (_ImPlaying || Ending() || !_Pregame || !_Pregame->ActiveSelf()) return;
+    if (_ImPlaying || Ending() || !_Pregame->ActiveSelf()) return;
     _Pregame->SetActive(false);
     _CHA_Trigger->_ENABLE = true;
-    if (_CHA_Bodie)
-        _CHA_Bodie->AddForce(
-            {_ToTheRightDirection ? _FORCE_Current : -_FORCE_Current, _FORCE_Current});
+    _CHA_Bodie->AddForce({_ToTheRightDirection ? _FORCE_Current : -_FORCE_Current, _FORCE_Current});
     _ImPlaying = true;
 }
 
 void GameZicZag_Control::TapChangeDirection() {
     GameOverlay::PlaySoundTap();
     _ToTheRightDirection = !_ToTheRightDirection;
-    if (!_CHA_Bodie) return;
     // The sideways velocity a one-step push of the current strength gives, set at once: two
     // taps before the next physics step must cancel as two turns, not as two pushes.
     const float v = _FORCE_Current * rt::Time().fixedDeltaTime / _CHA_Bodie->Mass();
@@ -125,7 +117,7 @@ void GameZicZag_Control::Update() {
 }
 
 void GameZicZag_Control::LateUpdate() {
-    if (_ImPlaying && _CHA_OBJ) SetCamera({0, _CHA_OBJ->Position().y + cameraAbove});
+    if (_ImPlaying) SetCamera({0, _CHA_OBJ->Position().y + cameraAbove});
 }
 
 void GameZicZag_Control::StopPlay() {

@@ -17,7 +17,26 @@ class Trail;
 }  // namespace rt
 class GameZicZag_Character;
 
-class GameZicZag_Control : public ActionGame {
+// What the ZicZag scene's builder hands its controller.
+struct ZicZagSceneData : virtual ActionSceneData {
+    Handed<rt::Node> _PathContainer{this, "_PathContainer"};
+    // Builds one block on the node it is given; its first child is its contact area.
+    std::function<void(rt::Node&)> _PRFBock;
+    rt::Vec2 _SCLOfBlock{1, 1};  // the template's scale, read at set-up
+    Handed<rt::Node> _CHA_OBJ{this, "_CHA_OBJ"};
+    Handed<rt::Rigidbody2D> _CHA_Bodie{this, "_CHA_Bodie"};
+    Handed<rt::Trail> _CHA_Trail{this, "_CHA_Trail"};
+    Handed<GameZicZag_Character> _CHA_Trigger{this, "_CHA_Trigger"};
+    Handed<rt::SpriteRenderer> _CHA_Avatar{this, "_CHA_Avatar"};
+    float avatarSize = 0.5f;
+    float _FORCE_Ori = 100;
+    float _FORCE_Add = 5;
+    float _FORCE_Max = 400;
+    rt::Vec2 _StationPosition{0, -1};
+    float cameraAbove = 1;
+};
+
+class GameZicZag_Control : public ActionGame, public ZicZagSceneData {
   public:
     GameZicZag_Control();
 
@@ -25,23 +44,6 @@ class GameZicZag_Control : public ActionGame {
     static constexpr float _DistanceForBlock = 0.585f;  // step between blocks, in x and in y
     static constexpr float _TurnBackX = 1.65f;          // the path turns back at +-1.755
     static constexpr int _AmountOfPool = 60;
-
-    // --- scene data ---------------------------------------------------------------------------
-    rt::Node* _PathContainer = nullptr;
-    // Builds one block on the node it is given; its first child is its contact area.
-    std::function<void(rt::Node&)> _PRFBock;
-    rt::Vec2 _SCLOfBlock{1, 1};  // the template's scale, read at set-up
-    rt::Node* _CHA_OBJ = nullptr;
-    rt::Rigidbody2D* _CHA_Bodie = nullptr;
-    rt::Trail* _CHA_Trail = nullptr;
-    GameZicZag_Character* _CHA_Trigger = nullptr;
-    rt::SpriteRenderer* _CHA_Avatar = nullptr;
-    float avatarSize = 0.5f;
-    float _FORCE_Ori = 100;
-    float _FORCE_Add = 5;
-    float _FORCE_Max = 400;
-    rt::Vec2 _StationPosition{0, -1};
-    float cameraAbove = 1;
 
     // --- state -------------------------------------------------------------------------------
     std::vector<rt::Node*> _PoolBlock;
@@ -67,16 +69,4 @@ class GameZicZag_Control : public ActionGame {
 
   private:
     rt::Routine RunReuseBlock(rt::Node* block);
-
-  protected:
-    void NeedSceneData(SceneDataCheck& check) const override {
-        ActionGame::NeedSceneData(check);
-        NeedWorldStage(check);
-        check.Need("_PathContainer", _PathContainer);
-        check.Need("_CHA_OBJ", _CHA_OBJ);
-        check.Need("_CHA_Bodie", _CHA_Bodie);
-        check.Need("_CHA_Trail", _CHA_Trail);
-        check.Need("_CHA_Trigger", _CHA_Trigger);
-        check.Need("_CHA_Avatar", _CHA_Avatar);
-    }
 };

@@ -24,7 +24,17 @@ class Image;
 class Text;
 }  // namespace rt
 
-class GameCocktail_Control : public ArtGame {
+// What the Cocktail scene's builder hands its controller.
+struct CocktailSceneData : virtual ArtSceneData {
+    Handed<rt::Node> _CTNResult{this, "_CTNResult"};
+    Handed<rt::Node> _BTNPlay{this, "_BTNPlay"};
+    Handed<rt::Node> _BTNSubmit{this, "_BTNSubmit"};
+    Handed<rt::Node> _BTNChecking{this, "_BTNChecking"};
+    Handed<rt::Text> txtBonusPoint{this, "txtBonusPoint"};
+    Handed<SongMeter> _SongMeter{this, "_SongMeter"};
+};
+
+class GameCocktail_Control : public ArtGame, public CocktailSceneData {
   public:
     static constexpr int kMix = 3;
     static constexpr float kBeforeJudging = 0.5f;
@@ -34,10 +44,6 @@ class GameCocktail_Control : public ArtGame {
 
     GameCocktail_Control() = default;
 
-    rt::Node* _CTNResult = nullptr;
-    rt::Node* _BTNPlay = nullptr;
-    rt::Node* _BTNSubmit = nullptr;
-    rt::Node* _BTNChecking = nullptr;
     int myLIVES = 5;
     int _SCORE = 0;
     int qCount = 0;
@@ -58,9 +64,7 @@ class GameCocktail_Control : public ArtGame {
     std::array<int, 4> bonusPoint{0, 1, 4, 10};
     rt::Text* txtRoundCompletion = nullptr;
     rt::Text* txtPerformance = nullptr;
-    rt::Text* txtBonusPoint = nullptr;
     std::array<rt::AudioPlayer*, kMix> mPlayers{};
-    SongMeter* _SongMeter = nullptr;
 
     void MakeANewGame() override;
     void AllContainerToHide() override;
@@ -81,15 +85,6 @@ class GameCocktail_Control : public ArtGame {
 
   protected:
     void InitThings() override;
-    void NeedSceneData(SceneDataCheck& check) const override {
-        ArtGame::NeedSceneData(check);
-        check.Need("_CTNResult", _CTNResult);
-        check.Need("_BTNPlay", _BTNPlay);
-        check.Need("_BTNSubmit", _BTNSubmit);
-        check.Need("_BTNChecking", _BTNChecking);
-        check.Need("_SongMeter", _SongMeter);
-        check.Need("txtBonusPoint", txtBonusPoint);
-    }
 
   private:
     rt::Routine RunStartRound();

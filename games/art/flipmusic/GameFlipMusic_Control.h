@@ -21,7 +21,12 @@ class ClipTask;
 class Text;
 }  // namespace rt
 
-class GameFlipMusic_Control : public ArtGame {
+// What the FlipMusic scene's builder hands its controller.
+struct FlipMusicSceneData : virtual ArtSceneData {
+    Handed<rt::Text> _TxtTime{this, "_TxtTime"};
+};
+
+class GameFlipMusic_Control : public ArtGame, public FlipMusicSceneData {
   public:
     static constexpr float kBeforeJudging = 0.3f;
     static constexpr float kSnippetTail = 2;  // a listen starts at most this long before the end
@@ -36,7 +41,6 @@ class GameFlipMusic_Control : public ArtGame {
     bool canClick = false;
     bool countingTime = false;
     int _ClearCount = 0;
-    rt::Text* _TxtTime = nullptr;
     rt::Text* _TxtPairs = nullptr;  // pairs found, of the board's pairs
     double _TStart = 0;
     double _TElapsed = 0;
@@ -71,10 +75,4 @@ class GameFlipMusic_Control : public ArtGame {
     rt::Routine RunPick(int i);
     std::shared_ptr<rt::ClipTask> songDecode_;
     void ShowPairs();
-
-  protected:
-    void NeedSceneData(SceneDataCheck& check) const override {
-        ArtGame::NeedSceneData(check);
-        check.Need("_TxtTime", _TxtTime);
-    }
 };

@@ -22,7 +22,20 @@ class Image;
 class Text;
 }  // namespace rt
 
-class GameMusicChallenge_Control : public ArtGame {
+// What the MusicChallenge scene's builder hands its controller.
+struct MusicChallengeSceneData : virtual ArtSceneData {
+    Handed<QuizOptions> _OptionsManager{this, "_OptionsManager"};
+    Handed<GameMusicChallenge_Listen> _ListenManager{this, "_ListenManager"};
+    Handed<rt::Node> _RoundIntro{this, "_RoundIntro"};
+    Handed<rt::Node> _RoundPlay{this, "_RoundPlay"};
+    Handed<rt::Node> _AnswerContainer{this, "_AnswerContainer"};
+    Handed<rt::Text> _RoundTxt{this, "_RoundTxt"};
+    Handed<rt::Image> _FillBonus{this, "_FillBonus"};
+    Handed<rt::Text> txtBonusPoint{this, "txtBonusPoint"};
+    Handed<SongMeter> _SongMeter{this, "_SongMeter"};  // dances while the listener plays
+};
+
+class GameMusicChallenge_Control : public ArtGame, public MusicChallengeSceneData {
   public:
     static constexpr int kRounds = GameMusicChallenge_Listen::kChallenges;
     static constexpr float kUsedAlpha = 0.3f;
@@ -30,24 +43,15 @@ class GameMusicChallenge_Control : public ArtGame {
 
     GameMusicChallenge_Control() : ArtGame() {}
 
-    QuizOptions* _OptionsManager = nullptr;
-    GameMusicChallenge_Listen* _ListenManager = nullptr;
-    rt::Node* _RoundIntro = nullptr;
-    rt::Node* _RoundPlay = nullptr;
-    rt::Node* _AnswerContainer = nullptr;
     int roundCount = 0;
     int qCount = 0;
     int _SCORE = 0;
     int _BonusPoint = 0;
-    rt::Text* _RoundTxt = nullptr;
     std::array<rt::Button*, kRounds> _ChallOBJs{};
     std::array<bool, kRounds> avaiChallenges{};
     bool countingDownBonus = false;
     double _EndTimeBonus = 0;
     float _FullTimeBonus = 20;
-    rt::Image* _FillBonus = nullptr;
-    rt::Text* txtBonusPoint = nullptr;
-    SongMeter* _SongMeter = nullptr;  // dances while the listener plays
 
     // floor(r x 10) in single precision: 17.65 s left gives 176.
     static int BonusFor(float secondsLeft);
@@ -72,18 +76,4 @@ class GameMusicChallenge_Control : public ArtGame {
 
     bool picking_ = false;
     bool answering_ = false;
-
-  protected:
-    void NeedSceneData(SceneDataCheck& check) const override {
-        ArtGame::NeedSceneData(check);
-        check.Need("_OptionsManager", _OptionsManager);
-        check.Need("_RoundIntro", _RoundIntro);
-        check.Need("_RoundPlay", _RoundPlay);
-        check.Need("_AnswerContainer", _AnswerContainer);
-        check.Need("_RoundTxt", _RoundTxt);
-        check.Need("_FillBonus", _FillBonus);
-        check.Need("txtBonusPoint", txtBonusPoint);
-        check.Need("_SongMeter", _SongMeter);
-        check.Need("_ListenManager", _ListenManager);
-    }
 };

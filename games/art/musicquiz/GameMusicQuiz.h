@@ -23,7 +23,20 @@ class Button;
 class Text;
 }  // namespace rt
 
-class GameMusicQuiz : public ArtGame {
+// What the MusicQuiz scene's builder hands its controller.
+struct MusicQuizSceneData : virtual ArtSceneData {
+    Handed<QuizOptions> _OptionsManager{this, "_OptionsManager"};
+    Handed<rt::Node> _PerformanceCTN{this, "_PerformanceCTN"};
+    Handed<rt::Node> _BTNShowGameOver{this, "_BTNShowGameOver"};
+    Handed<rt::Node> _CTNResultScrollContent{this, "_CTNResultScrollContent"};
+    Handed<rt::Node> _CTNPoolResul{this, "_CTNPoolResul"};
+    Handed<TimerControl> theTimer{this, "theTimer"};
+    Handed<rt::Text> _TXTQuestion{this, "_TXTQuestion"};  // number of the song being asked
+    Handed<SongMeter> _SongMeter{this, "_SongMeter"};     // dances while the snippet plays
+    Handed<rt::Text> _TXTScore{this, "_TXTScore"};        // the running score on the play screen
+};
+
+class GameMusicQuiz : public ArtGame, public MusicQuizSceneData {
   public:
     static constexpr int kPoolRows = 80;  // rows made at set-up; more are made when needed
     static constexpr float kAnswerPause = 0.4f;
@@ -33,17 +46,8 @@ class GameMusicQuiz : public ArtGame {
 
     GameMusicQuiz() : ArtGame() {}
 
-    QuizOptions* _OptionsManager = nullptr;
-    rt::Node* _PerformanceCTN = nullptr;
     // Makes one results row under the given parent (the row template).
     std::function<MQuizItem&(rt::Node& parent)> _PRFResultItem;
-    rt::Node* _BTNShowGameOver = nullptr;
-    rt::Node* _CTNResultScrollContent = nullptr;
-    rt::Node* _CTNPoolResul = nullptr;
-    TimerControl* theTimer = nullptr;
-    rt::Text* _TXTQuestion = nullptr;  // number of the song being asked
-    SongMeter* _SongMeter = nullptr;   // dances while the snippet plays
-    rt::Text* _TXTScore = nullptr;     // the running score on the play screen
 
     int _SCORE = 0;
     int qCount = 0;
@@ -94,18 +98,4 @@ class GameMusicQuiz : public ArtGame {
 
     Phase phase_ = Phase::Pregame;
     bool timeUpPending_ = false;  // the clock ran out during the answer pause
-
-  protected:
-    void NeedSceneData(SceneDataCheck& check) const override {
-        ArtGame::NeedSceneData(check);
-        check.Need("_OptionsManager", _OptionsManager);
-        check.Need("_PerformanceCTN", _PerformanceCTN);
-        check.Need("_BTNShowGameOver", _BTNShowGameOver);
-        check.Need("_CTNResultScrollContent", _CTNResultScrollContent);
-        check.Need("_CTNPoolResul", _CTNPoolResul);
-        check.Need("theTimer", theTimer);
-        check.Need("_TXTQuestion", _TXTQuestion);
-        check.Need("_SongMeter", _SongMeter);
-        check.Need("_TXTScore", _TXTScore);
-    }
 };

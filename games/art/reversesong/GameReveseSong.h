@@ -18,7 +18,18 @@ class AudioPlayer;
 class Text;
 }  // namespace rt
 
-class GameReveseSong : public ArtGame {
+// What the ReverseSong scene's builder hands its controller.
+struct ReverseSongSceneData : virtual ArtSceneData {
+    Handed<TimerControl> _TIMER{this, "_TIMER"};
+    Handed<QuizOptions> _OptionsManager{this, "_OptionsManager"};
+    Handed<rt::Node> _CTNTimer{this, "_CTNTimer"};
+    Handed<rt::Node> _CTNScore{this, "_CTNScore"};
+    Handed<rt::Text> _TXTQuestion{this, "_TXTQuestion"};  // number of the question
+    Handed<rt::Text> _TXTScore{this, "_TXTScore"};        // the running score on the play screen
+    Handed<SongMeter> _SongMeter{this, "_SongMeter"};
+};
+
+class GameReveseSong : public ArtGame, public ReverseSongSceneData {
   public:
     static constexpr float kBackwardsFrom = 9;  // seconds into the song
     static constexpr float kBeforeReveal = 0.5f;
@@ -26,16 +37,9 @@ class GameReveseSong : public ArtGame {
 
     GameReveseSong() = default;
 
-    TimerControl* _TIMER = nullptr;
-    QuizOptions* _OptionsManager = nullptr;
-    rt::Node* _CTNTimer = nullptr;
-    rt::Node* _CTNScore = nullptr;
     rt::Text* _TxtRoundScore = nullptr;
     rt::Text* _TxtRoundBonus = nullptr;
     rt::Text* _TxtDirection = nullptr;  // backwards or forwards, over the song meter
-    rt::Text* _TXTQuestion = nullptr;   // number of the question
-    rt::Text* _TXTScore = nullptr;      // the running score on the play screen
-    SongMeter* _SongMeter = nullptr;
     int _SCORE = 0;
     int qCount = 0;
     int pBaseForACorrect = 10;
@@ -74,16 +78,4 @@ class GameReveseSong : public ArtGame {
 
     bool revealing_ = false;
     bool over_ = true;
-
-  protected:
-    void NeedSceneData(SceneDataCheck& check) const override {
-        ArtGame::NeedSceneData(check);
-        check.Need("_CTNScore", _CTNScore);
-        check.Need("_CTNTimer", _CTNTimer);
-        check.Need("_OptionsManager", _OptionsManager);
-        check.Need("_SongMeter", _SongMeter);
-        check.Need("_TIMER", _TIMER);
-        check.Need("_TXTQuestion", _TXTQuestion);
-        check.Need("_TXTScore", _TXTScore);
-    }
 };

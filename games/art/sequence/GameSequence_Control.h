@@ -29,7 +29,24 @@ class ClipTask;
 class Text;
 }  // namespace rt
 
-class GameSequence_Control : public ArtGame {
+// What the Sequence scene's builder hands its controller.
+struct SequenceSceneData : virtual ArtSceneData {
+    SequenceSceneData() { DoesWithout(_Pregame); }  // the first round opens at once
+    Handed<GameSequence_Cursor> _Cursor{this, "_Cursor"};
+    Handed<rt::Node> _BTNSubmit{this, "_BTNSubmit"};
+    Handed<rt::Node> _BTNNextRound{this, "_BTNNextRound"};
+    Handed<rt::Node> _CTNMusicControl{this, "_CTNMusicControl"};
+    Handed<rt::Node> _CTNOptions{this, "_CTNOptions"};
+    Handed<rt::Node> _CTNScoreCheck{this, "_CTNScoreCheck"};
+    Handed<rt::Node> _CTNHeart{this, "_CTNHeart"};
+    Handed<rt::Text> _TxtRoundCounter{this, "_TxtRoundCounter"};
+    Handed<rt::Text> _TxtResultScore{this, "_TxtResultScore"};
+    Handed<rt::Text> _TxtResultBonus{this, "_TxtResultBonus"};
+    Handed<rt::Text> _TxtPlayGlyph{this, "_TxtPlayGlyph"};  // the play button's sign: play or stop
+    Handed<rt::Node> _Board{this, "_Board"};                // the lanes' rect: W x H
+};
+
+class GameSequence_Control : public ArtGame, public SequenceSceneData {
   public:
     static constexpr int kRounds = 10;
     static constexpr int kLanes = 5;
@@ -71,25 +88,13 @@ class GameSequence_Control : public ArtGame {
     std::vector<std::string> _NamesOfSongForThisRound;
     std::array<rt::Node*, kLanes> _MLanes{};
     std::vector<GameSequence_Option*> _AllSongOptionsOBJ;
-    GameSequence_Cursor* _Cursor = nullptr;
     bool _IsPlayingMusic = false;
     bool _NeedChangeVolumeOfBlocks = false;
     std::vector<rt::AudioPlayer*> _ActivatingMusicPlayers;
-    rt::Node* _BTNSubmit = nullptr;
-    rt::Node* _BTNNextRound = nullptr;
-    rt::Node* _CTNMusicControl = nullptr;
-    rt::Node* _CTNOptions = nullptr;
-    rt::Node* _CTNScoreCheck = nullptr;
-    rt::Node* _CTNHeart = nullptr;
     std::vector<rt::Node*> _HeartBOJs;
-    rt::Text* _TxtRoundCounter = nullptr;
-    rt::Text* _TxtResultScore = nullptr;
-    rt::Text* _TxtResultBonus = nullptr;
-    rt::Text* _TxtPlayGlyph = nullptr;  // the play button's sign: play or stop
     int _BonusForACorrect = 5;
     int _BonusForRoundComplete = 20;
     std::string _Label_BlockName = "BLOCK";
-    rt::Node* _Board = nullptr;  // the lanes' rect: W x H
     // Makes one block under a lane (the block template).
     std::function<GameSequence_Block&(rt::Node& lane)> _PRFBlock;
 
@@ -121,21 +126,6 @@ class GameSequence_Control : public ArtGame {
     void InitThings() override;
     void Ready() override;
     // No pre-game panel: the first round opens as soon as the scene is set up.
-    void NeedSceneData(SceneDataCheck& check) const override {
-        check.Need("_PlayUI", _PlayUI);
-        check.Need("_Board", _Board);
-        check.Need("_Cursor", _Cursor);
-        check.Need("_CTNMusicControl", _CTNMusicControl);
-        check.Need("_CTNOptions", _CTNOptions);
-        check.Need("_CTNScoreCheck", _CTNScoreCheck);
-        check.Need("_CTNHeart", _CTNHeart);
-        check.Need("_BTNSubmit", _BTNSubmit);
-        check.Need("_BTNNextRound", _BTNNextRound);
-        check.Need("_TxtRoundCounter", _TxtRoundCounter);
-        check.Need("_TxtPlayGlyph", _TxtPlayGlyph);
-        check.Need("_TxtResultBonus", _TxtResultBonus);
-        check.Need("_TxtResultScore", _TxtResultScore);
-    }
 
   private:
     rt::Routine RunBuildRound();

@@ -21,7 +21,22 @@ class Text;
 class UITriggerArea;
 }  // namespace rt
 
-class GameSongWheel_Control : public ArtGame {
+// What the SongWheel scene's builder hands its controller.
+struct SongWheelSceneData : virtual ArtSceneData {
+    Handed<rt::Node> _CTNSpin{this, "_CTNSpin"};
+    Handed<rt::Node> _CTNQuiz{this, "_CTNQuiz"};
+    Handed<rt::Node> _CircleWheel{this, "_CircleWheel"};
+    Handed<rt::Node> _CircleItems{this, "_CircleItems"};
+    Handed<rt::Node> _BTNStartSpin{this, "_BTNStartSpin"};
+    Handed<rt::UITriggerArea> _ClockHand{this, "_ClockHand"};
+    Handed<rt::Image> _ListeningTimeProgress{this, "_ListeningTimeProgress"};
+    Handed<rt::Button> _BTNListen{this, "_BTNListen"};
+    Handed<QuizOptions> _OptionsManager{this, "_OptionsManager"};
+    Handed<SongMeter> _SongMeter{this, "_SongMeter"};
+    Handed<rt::Text> _TXTScore{this, "_TXTScore"};  // songs named so far, on the play screen
+};
+
+class GameSongWheel_Control : public ArtGame, public SongWheelSceneData {
   public:
     static constexpr float kTurnSeconds = 1.5f;  // seconds per full turn of a spin
     static constexpr float kAfterSpin = 1;
@@ -32,28 +47,17 @@ class GameSongWheel_Control : public ArtGame {
 
     GameSongWheel_Control() : ArtGame() {}
 
-    rt::Node* _CTNSpin = nullptr;
     rt::Node* _CTNListening = nullptr;
-    rt::Node* _CTNQuiz = nullptr;
     int _SCORE = 0;
     int _ROUND = 0;
     int _StepOfPlay = 0;
     int _CHOSEN_SONG = -1;
     int _SpinnedDuration = 1;
-    rt::Node* _CircleWheel = nullptr;
-    rt::Node* _CircleItems = nullptr;
     std::vector<GameSongWheel_SpinItem*> _SpinItems;
-    rt::Node* _BTNStartSpin = nullptr;
-    rt::UITriggerArea* _ClockHand = nullptr;
     float stepOfItemAngle = 60;
     rt::Text* _ListeningInstruct = nullptr;
-    rt::Image* _ListeningTimeProgress = nullptr;
-    rt::Button* _BTNListen = nullptr;
     bool canClickPlayMusic = true;
-    QuizOptions* _OptionsManager = nullptr;
     rt::AudioPlayer* mPlayers = nullptr;
-    SongMeter* _SongMeter = nullptr;
-    rt::Text* _TXTScore = nullptr;  // songs named so far, on the play screen
 
     // The draws of the last spin: the wheel turns a segments and b full turns one way, the
     // segments c segments and d full turns the other way.
@@ -84,20 +88,4 @@ class GameSongWheel_Control : public ArtGame {
     Spin lastSpin_;
     bool spinning_ = false;
     bool answering_ = false;
-
-  protected:
-    void NeedSceneData(SceneDataCheck& check) const override {
-        ArtGame::NeedSceneData(check);
-        check.Need("_CTNSpin", _CTNSpin);
-        check.Need("_CTNQuiz", _CTNQuiz);
-        check.Need("_CircleWheel", _CircleWheel);
-        check.Need("_BTNStartSpin", _BTNStartSpin);
-        check.Need("_ClockHand", _ClockHand);
-        check.Need("_OptionsManager", _OptionsManager);
-        check.Need("_SongMeter", _SongMeter);
-        check.Need("_TXTScore", _TXTScore);
-        check.Need("_BTNListen", _BTNListen);
-        check.Need("_CircleItems", _CircleItems);
-        check.Need("_ListeningTimeProgress", _ListeningTimeProgress);
-    }
 };

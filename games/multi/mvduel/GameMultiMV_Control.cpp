@@ -12,12 +12,6 @@
 
 GameMultiMV_Control::GameMultiMV_Control() : MultiPhotoGame("VYRGame/MVScene_2023") {}
 
-void GameMultiMV_Control::NeedSceneData(SceneDataCheck& check) const {
-    MultiGame::NeedSceneData(check);
-    check.Need("_PLAYERs[0]", _PLAYERs[0]);
-    check.Need("_PLAYERs[1]", _PLAYERs[1]);
-}
-
 void GameMultiMV_Control::InitThings() {
     std::string error;
     if (auto text = LevelListText::ReadTable(MvLevelList::kFile, &error)) {

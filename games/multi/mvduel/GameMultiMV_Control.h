@@ -16,13 +16,18 @@
 
 class GameMultiMV_PLayer;
 
-class GameMultiMV_Control : public MultiPhotoGame {
+// What the MultiMV scene's builder hands its controller: the two players' panels.
+struct MultiMVSceneData : virtual MultiSceneData {
+    std::array<Handed<GameMultiMV_PLayer>, kPlayers> _PLAYERs{
+        {{this, "_PLAYERs[0]"}, {this, "_PLAYERs[1]"}}};
+};
+
+class GameMultiMV_Control : public MultiPhotoGame, public MultiMVSceneData {
   public:
     static constexpr int kOptions = 4;
 
     GameMultiMV_Control();
 
-    std::array<GameMultiMV_PLayer*, kPlayers> _PLAYERs{};
     std::shared_ptr<rt::Texture> _LoadedMVSprite;
     std::string libSplit = MvLevelList::libSplit;
     std::string _LIB_Level;  // the level list's text
@@ -47,7 +52,6 @@ class GameMultiMV_Control : public MultiPhotoGame {
     void ResetGame() override;
     void BeginPlay() override;
     void LoadThePhoto() override;
-    void NeedSceneData(SceneDataCheck& check) const override;
 
   private:
     rt::Routine RunLoadThePhoto();

@@ -13,12 +13,6 @@
 
 GameMultiENL_Control::GameMultiENL_Control() : MultiPhotoGame("VYRGame/Puzzles") {}
 
-void GameMultiENL_Control::NeedSceneData(SceneDataCheck& check) const {
-    MultiGame::NeedSceneData(check);
-    check.Need("_PLAYERs[0]", _PLAYERs[0]);
-    check.Need("_PLAYERs[1]", _PLAYERs[1]);
-}
-
 void GameMultiENL_Control::InitThings() {
     _Mems = MyConstant::_Members;
     std::string error;

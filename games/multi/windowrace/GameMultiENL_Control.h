@@ -17,13 +17,18 @@
 
 class GameMultiENL_Player;
 
-class GameMultiENL_Control : public MultiPhotoGame {
+// What the MultiWindow scene's builder hands its controller: the two players' panels.
+struct MultiWindowSceneData : virtual MultiSceneData {
+    std::array<Handed<GameMultiENL_Player>, kPlayers> _PLAYERs{
+        {{this, "_PLAYERs[0]"}, {this, "_PLAYERs[1]"}}};
+};
+
+class GameMultiENL_Control : public MultiPhotoGame, public MultiWindowSceneData {
   public:
     static constexpr float kRevealSeconds = 2;
 
     GameMultiENL_Control();
 
-    std::array<GameMultiENL_Player*, kPlayers> _PLAYERs{};
     int _RoundCount = 0;           // rounds loaded in this game
     std::vector<int> _RoundArray;  // a shuffled order of the readable lines
     std::shared_ptr<rt::Texture> _LoadedPhotoSprite;
@@ -48,7 +53,6 @@ class GameMultiENL_Control : public MultiPhotoGame {
     void ResetGame() override;
     void BeginPlay() override;
     void LoadThePhoto() override;
-    void NeedSceneData(SceneDataCheck& check) const override;
 
   private:
     rt::Routine RunLoadThePhoto();

@@ -23,25 +23,27 @@ class Translator;
 
 class AppTranslator;
 
-class GameDiff_Control : public PuzzleStageFrame {
+// What the Diff scene's builder hands its controller.
+struct DiffSceneData : virtual PuzzleSceneData {
+    std::vector<rt::Node*> _IndicatorFound;
+    std::array<rt::Node*, 2> _LoadingBack{};
+    std::array<rt::Image*, 2> _Photos{};
+    std::array<rt::Node*, 3> _PSpot0{}, _PSpot1{};
+    std::array<std::array<rt::Node*, 3>, 2> _Spots{};
+    Handed<rt::Text> _LevelCounter{this, "_LevelCounter"};
+    rt::Node* _PContainerRect = nullptr;
+    Handed<rt::Text> txtInfoAboutThePhoto{this, "txtInfoAboutThePhoto"};
+    rt::Image* _CPLPhoto = nullptr;
+    rt::Node* _BTNHelp = nullptr;
+};
+
+class GameDiff_Control : public PuzzleStageFrame, public DiffSceneData {
   public:
     static constexpr int kGameId = 0;
     static constexpr int _PriceOfHelping = 40;
 
     GameDiff_Control();
     ~GameDiff_Control() override;
-
-    // --- scene data ----------------------------------------------------------------------
-    std::vector<rt::Node*> _IndicatorFound;
-    std::array<rt::Node*, 2> _LoadingBack{};
-    std::array<rt::Image*, 2> _Photos{};
-    std::array<rt::Node*, 3> _PSpot0{}, _PSpot1{};
-    std::array<std::array<rt::Node*, 3>, 2> _Spots{};
-    rt::Text* _LevelCounter = nullptr;
-    rt::Node* _PContainerRect = nullptr;
-    rt::Text* txtInfoAboutThePhoto = nullptr;
-    rt::Image* _CPLPhoto = nullptr;
-    rt::Node* _BTNHelp = nullptr;
 
     // --- state ---------------------------------------------------------------------------
     int foundCount = 0;
@@ -86,11 +88,4 @@ class GameDiff_Control : public PuzzleStageFrame {
     rt::RoutineId photo_;
     std::unique_ptr<AppTranslator> service_;  // the app's (none: the text stays English)
     rt::Translator* translator_ = nullptr;
-
-  protected:
-    void NeedSceneData(SceneDataCheck& check) const override {
-        PuzzleStageFrame::NeedSceneData(check);
-        check.Need("_LevelCounter", _LevelCounter);
-        check.Need("txtInfoAboutThePhoto", txtInfoAboutThePhoto);
-    }
 };

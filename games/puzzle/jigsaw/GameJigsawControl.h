@@ -21,7 +21,37 @@ class Text;
 class GameJigsawGridItem;
 class GameJigsawPiece;
 
-class GameJigsawControl : public PuzzleStageFrame {
+// What the Jigsaw scene's builder hands its controller.
+struct JigsawSceneData : virtual PuzzleSceneData {
+    std::shared_ptr<rt::Texture> _LoadedPhoto;
+    std::vector<std::uint8_t> _LoadedPhotoBytes;  // the photo as downloaded, for the gallery
+    std::vector<GameJigsawGridItem*> _UsingTILEs;
+    std::vector<GameJigsawPiece*> _UsingPieces;
+    float watchingDuration = 5;
+    int bAmountHorizontal = 3, bAmountVertical = 3;
+    int _PriceOfHelping = 50;
+    rt::Node* _TableTile = nullptr;
+    rt::Node* _TablePiece = nullptr;
+    rt::Node* _GRID_Frame = nullptr;
+    Handed<rt::Node> _GRID_WatchCTN{this, "_GRID_WatchCTN"};
+    Handed<rt::Node> _GRID_Loading{this, "_GRID_Loading"};
+    Handed<rt::Node> _BTNHelp{this, "_BTNHelp"};
+    rt::Image* _GRID_Photo = nullptr;
+    Handed<rt::Image> _GRID_TimeProgress{this, "_GRID_TimeProgress"};
+    std::array<rt::Color, 2> _GRID_ColorsForTile{};
+    rt::Vec2 sizeOfATile{}, sizeOfGrid{};
+    Handed<rt::Node> _PIE_CTN{this, "_PIE_CTN"};
+    Handed<rt::Node> _PIE_Instruction{this, "_PIE_Instruction"};
+    rt::Node* _PoolIdleCTN = nullptr;
+    std::vector<rt::Node*> _PoolGridTile, _PoolPieces;
+    Handed<rt::Text> _TxtLevel{this, "_TxtLevel"};
+    rt::Image* _CPLPhoto = nullptr;  // the finished photo on the completion panel
+    int _TestStageID = 0;
+    Handed<rt::Node> _TestButton{this, "_TestButton"};
+    std::string _NameTilePrefix = "TILE_", _NamePiecePrefix = "PIECE_";
+};
+
+class GameJigsawControl : public PuzzleStageFrame, public JigsawSceneData {
   public:
     static constexpr int kGameId = 6;
     static constexpr int kPoolSize = 24;  // the largest grid, 6 x 4
@@ -39,34 +69,6 @@ class GameJigsawControl : public PuzzleStageFrame {
 
     GameJigsawControl();
     ~GameJigsawControl() override;
-
-    // --- scene data ----------------------------------------------------------------------
-    std::shared_ptr<rt::Texture> _LoadedPhoto;
-    std::vector<std::uint8_t> _LoadedPhotoBytes;  // the photo as downloaded, for the gallery
-    std::vector<GameJigsawGridItem*> _UsingTILEs;
-    std::vector<GameJigsawPiece*> _UsingPieces;
-    float watchingDuration = 5;
-    int bAmountHorizontal = 3, bAmountVertical = 3;
-    int _PriceOfHelping = 50;
-    rt::Node* _TableTile = nullptr;
-    rt::Node* _TablePiece = nullptr;
-    rt::Node* _GRID_Frame = nullptr;
-    rt::Node* _GRID_WatchCTN = nullptr;
-    rt::Node* _GRID_Loading = nullptr;
-    rt::Node* _BTNHelp = nullptr;
-    rt::Image* _GRID_Photo = nullptr;
-    rt::Image* _GRID_TimeProgress = nullptr;
-    std::array<rt::Color, 2> _GRID_ColorsForTile{};
-    rt::Vec2 sizeOfATile{}, sizeOfGrid{};
-    rt::Node* _PIE_CTN = nullptr;
-    rt::Node* _PIE_Instruction = nullptr;
-    rt::Node* _PoolIdleCTN = nullptr;
-    std::vector<rt::Node*> _PoolGridTile, _PoolPieces;
-    rt::Text* _TxtLevel = nullptr;
-    rt::Image* _CPLPhoto = nullptr;  // the finished photo on the completion panel
-    int _TestStageID = 0;
-    rt::Node* _TestButton = nullptr;
-    std::string _NameTilePrefix = "TILE_", _NamePiecePrefix = "PIECE_";
 
     void LoadANewLevel() override;
     rt::Routine LoadThePhoto();
@@ -96,17 +98,4 @@ class GameJigsawControl : public PuzzleStageFrame {
     rt::RoutineId photo_;
     bool playing_ = false;
     bool watching_ = false;
-
-  protected:
-    void NeedSceneData(SceneDataCheck& check) const override {
-        PuzzleStageFrame::NeedSceneData(check);
-        check.Need("_BTNHelp", _BTNHelp);
-        check.Need("_GRID_Loading", _GRID_Loading);
-        check.Need("_GRID_TimeProgress", _GRID_TimeProgress);
-        check.Need("_GRID_WatchCTN", _GRID_WatchCTN);
-        check.Need("_PIE_CTN", _PIE_CTN);
-        check.Need("_PIE_Instruction", _PIE_Instruction);
-        check.Need("_TestButton", _TestButton);
-        check.Need("_TxtLevel", _TxtLevel);
-    }
 };

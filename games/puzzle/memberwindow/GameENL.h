@@ -19,10 +19,28 @@ class Node;
 class Text;
 }  // namespace rt
 
-class GameENL : public PuzzleStageFrame {
+// What the MemberWindow scene's builder hands its controller.
+struct MemberWindowSceneData : virtual PuzzleSceneData {
+    static constexpr int kMembers = 7;
+    Handed<rt::Node> _CTNHelp{this, "_CTNHelp"};
+    Handed<rt::Node> _CTNQuiz{this, "_CTNQuiz"};
+    Handed<rt::Node> _LoadingBack{this, "_LoadingBack"};
+    std::array<rt::Node*, kMembers> _AnswerOptions{};
+    Handed<rt::Image> _Photos{this, "_Photos"};
+    rt::Node* _WindowRect = nullptr;
+    // the window's outline, drawn over the covered area
+    Handed<rt::Node> _WindowFrame{this, "_WindowFrame"};
+    rt::Node* _PContainerRect = nullptr;
+    Handed<rt::Text> _TxtLevel{this, "_TxtLevel"};
+    Handed<rt::Text> _VALPriceWiden{this, "_VALPriceWiden"};
+    Handed<rt::Text> _VALPriceRemove{this, "_VALPriceRemove"};
+    rt::Image* _CPLPhoto = nullptr;  // the whole photo on the completion panel
+    PuzzleHelpPair help;
+};
+
+class GameENL : public PuzzleStageFrame, public MemberWindowSceneData {
   public:
     static constexpr int kGameId = 1;
-    static constexpr int kMembers = 7;
     static constexpr float kWidenFactor = 1.5f;
     static constexpr float kWidenSeconds = 1;
     static constexpr float kOpenSeconds = 1;
@@ -30,21 +48,6 @@ class GameENL : public PuzzleStageFrame {
 
     GameENL();
     ~GameENL() override;
-
-    // --- scene data ----------------------------------------------------------------------
-    rt::Node* _CTNHelp = nullptr;
-    rt::Node* _CTNQuiz = nullptr;
-    rt::Node* _LoadingBack = nullptr;
-    std::array<rt::Node*, kMembers> _AnswerOptions{};
-    rt::Image* _Photos = nullptr;
-    rt::Node* _WindowRect = nullptr;
-    rt::Node* _WindowFrame = nullptr;  // the window's outline, drawn over the covered area
-    rt::Node* _PContainerRect = nullptr;
-    rt::Text* _TxtLevel = nullptr;
-    rt::Text* _VALPriceWiden = nullptr;
-    rt::Text* _VALPriceRemove = nullptr;
-    rt::Image* _CPLPhoto = nullptr;  // the whole photo on the completion panel
-    PuzzleHelpPair help;
 
     // --- state ---------------------------------------------------------------------------
     float _EditedWidth = EnlLevelList::kAuthoringWidth;
@@ -89,17 +92,4 @@ class GameENL : public PuzzleStageFrame {
     EnlStage stage_;
     std::shared_ptr<rt::Texture> picture_;
     rt::Vec2 windowTarget_;
-
-  protected:
-    void NeedSceneData(SceneDataCheck& check) const override {
-        PuzzleStageFrame::NeedSceneData(check);
-        check.Need("_CTNHelp", _CTNHelp);
-        check.Need("_CTNQuiz", _CTNQuiz);
-        check.Need("_LoadingBack", _LoadingBack);
-        check.Need("_Photos", _Photos);
-        check.Need("_TxtLevel", _TxtLevel);
-        check.Need("_VALPriceRemove", _VALPriceRemove);
-        check.Need("_VALPriceWiden", _VALPriceWiden);
-        check.Need("_WindowFrame", _WindowFrame);
-    }
 };

@@ -20,25 +20,27 @@ class Text;
 class QuizOptions;
 class TimerControl;
 
-class GameMemo_Control : public PuzzleStageFrame {
+// What the Memories scene's builder hands its controller.
+struct MemoriesSceneData : virtual PuzzleSceneData {
+    Handed<rt::Node> _CTNWatch{this, "_CTNWatch"};
+    Handed<rt::Node> _CTNQuiz{this, "_CTNQuiz"};
+    Handed<rt::Node> _CountdownGroup{this, "_CountdownGroup"};
+    Handed<rt::Node> _LoadingPhotoBack{this, "_LoadingPhotoBack"};
+    Handed<TimerControl> _TIMER{this, "_TIMER"};
+    Handed<QuizOptions> _AnswerOptions{this, "_AnswerOptions"};
+    Handed<rt::Image> _Photo{this, "_Photo"};
+    Handed<rt::Text> _TxtQuestion{this, "_TxtQuestion"};
+    Handed<rt::Text> _TxtLevel{this, "_TxtLevel"};
+    Handed<rt::Text> txtInfoAboutThePhoto{this, "txtInfoAboutThePhoto"};
+    Handed<rt::Image> _CPLPhoto{this, "_CPLPhoto"};
+};
+
+class GameMemo_Control : public PuzzleStageFrame, public MemoriesSceneData {
   public:
     static constexpr int kGameId = 3;
 
     GameMemo_Control();
     ~GameMemo_Control() override;
-
-    // --- scene data ----------------------------------------------------------------------
-    rt::Node* _CTNWatch = nullptr;
-    rt::Node* _CTNQuiz = nullptr;
-    rt::Node* _CountdownGroup = nullptr;
-    rt::Node* _LoadingPhotoBack = nullptr;
-    TimerControl* _TIMER = nullptr;
-    QuizOptions* _AnswerOptions = nullptr;
-    rt::Image* _Photo = nullptr;
-    rt::Text* _TxtQuestion = nullptr;
-    rt::Text* _TxtLevel = nullptr;
-    rt::Text* txtInfoAboutThePhoto = nullptr;
-    rt::Image* _CPLPhoto = nullptr;
 
     // --- state ---------------------------------------------------------------------------
     int wrongAnsweredCount = 0;

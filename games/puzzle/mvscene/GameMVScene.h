@@ -20,24 +20,26 @@ class Text;
 
 class QuizOptions;
 
-class GameMVScene : public PuzzleStageFrame {
+// What the music-video scene's builder hands its controller.
+struct MVSceneData : virtual PuzzleSceneData {
+    Handed<rt::Node> _CTNQuiz{this, "_CTNQuiz"};
+    Handed<rt::Node> _LoadingPhotoBack{this, "_LoadingPhotoBack"};
+    QuizOptions* _AnswerOptions = nullptr;
+    rt::Node* mvContainer = nullptr;
+    std::array<rt::Vec2, 2> _yPOSI{};  // [0] while picking blocks, [1] while answering
+    std::vector<rt::Node*> _BlockPool;
+    Handed<rt::Text> _TxtLevelInfo{this, "_TxtLevelInfo"};
+    Handed<rt::Image> _Photo{this, "_Photo"};
+    rt::Image* _CPLPhoto = nullptr;
+};
+
+class GameMVScene : public PuzzleStageFrame, public MVSceneData {
   public:
     static constexpr int kGameId = 4;
     static constexpr float kMoveSeconds = 1;
 
     GameMVScene();
     ~GameMVScene() override;
-
-    // --- scene data ----------------------------------------------------------------------
-    rt::Node* _CTNQuiz = nullptr;
-    rt::Node* _LoadingPhotoBack = nullptr;
-    QuizOptions* _AnswerOptions = nullptr;
-    rt::Node* mvContainer = nullptr;
-    std::array<rt::Vec2, 2> _yPOSI{};  // [0] while picking blocks, [1] while answering
-    std::vector<rt::Node*> _BlockPool;
-    rt::Text* _TxtLevelInfo = nullptr;
-    rt::Image* _Photo = nullptr;
-    rt::Image* _CPLPhoto = nullptr;
 
     // --- state ---------------------------------------------------------------------------
     int openCOUNT = 0;
@@ -72,13 +74,4 @@ class GameMVScene : public PuzzleStageFrame {
     MvStage stage_;
     std::shared_ptr<rt::Texture> picture_;
     bool answering_ = false;
-
-  protected:
-    void NeedSceneData(SceneDataCheck& check) const override {
-        PuzzleStageFrame::NeedSceneData(check);
-        check.Need("_CTNQuiz", _CTNQuiz);
-        check.Need("_LoadingPhotoBack", _LoadingPhotoBack);
-        check.Need("_Photo", _Photo);
-        check.Need("_TxtLevelInfo", _TxtLevelInfo);
-    }
 };

@@ -22,31 +22,33 @@ class Text;
 class GameTag_Cover;
 class GameTag_Item;
 
-class GameTag_Control : public PuzzleStageFrame {
+// What the NameTag scene's builder hands its controller.
+struct NameTagSceneData : virtual PuzzleSceneData {
+    static constexpr int kTags = 7;
+    Handed<rt::Node> _CTNItem{this, "_CTNItem"};
+    Handed<rt::Node> _CTNConfirm{this, "_CTNConfirm"};
+    Handed<rt::Node> _CTNFail{this, "_CTNFail"};
+    Handed<rt::Node> _CTNHelp{this, "_CTNHelp"};
+    Handed<rt::Node> _LoadingPhotoBack{this, "_LoadingPhotoBack"};
+    std::vector<GameTag_Cover*> _CoverGroup;
+    std::array<GameTag_Item*, kTags> _TagOBJs{};
+    Handed<rt::Text> wrongInfo{this, "wrongInfo"};
+    Handed<rt::Image> _Photo{this, "_Photo"};
+    Handed<rt::Node> _PContainerRect{this, "_PContainerRect"};
+    Handed<rt::Text> _TxtLevel{this, "_TxtLevel"};
+    Handed<rt::Image> _CPLPhoto{this, "_CPLPhoto"};
+    Handed<rt::Text> _VALPriceRemove{this, "_VALPriceRemove"};
+    Handed<rt::Text> _VALPriceReveal{this, "_VALPriceReveal"};
+    rt::Node* _BTNNoteEditoring = nullptr;  // authoring aid, shown in development builds
+    PuzzleHelpPair help;
+};
+
+class GameTag_Control : public PuzzleStageFrame, public NameTagSceneData {
   public:
     static constexpr int kGameId = 5;
-    static constexpr int kTags = 7;
 
     GameTag_Control();
     ~GameTag_Control() override;
-
-    // --- scene data ----------------------------------------------------------------------
-    rt::Node* _CTNItem = nullptr;
-    rt::Node* _CTNConfirm = nullptr;
-    rt::Node* _CTNFail = nullptr;
-    rt::Node* _CTNHelp = nullptr;
-    rt::Node* _LoadingPhotoBack = nullptr;
-    std::vector<GameTag_Cover*> _CoverGroup;
-    std::array<GameTag_Item*, kTags> _TagOBJs{};
-    rt::Text* wrongInfo = nullptr;
-    rt::Image* _Photo = nullptr;
-    rt::Node* _PContainerRect = nullptr;
-    rt::Text* _TxtLevel = nullptr;
-    rt::Image* _CPLPhoto = nullptr;
-    rt::Text* _VALPriceRemove = nullptr;
-    rt::Text* _VALPriceReveal = nullptr;
-    rt::Node* _BTNNoteEditoring = nullptr;  // authoring aid, shown in development builds
-    PuzzleHelpPair help;
 
     // --- state ---------------------------------------------------------------------------
     int totalSecret = 0;

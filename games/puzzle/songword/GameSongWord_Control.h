@@ -16,7 +16,22 @@ class Text;
 
 class LetterBoard;
 
-class GameSongWord_Control : public PuzzleStageFrame {
+// What the SongWord scene's builder hands its controller.
+struct SongWordSceneData : virtual PuzzleSceneData {
+    Handed<LetterBoard> _Board{this, "_Board"};  // _CTNPlayArea with its lines, tiles and pools
+    Handed<rt::Text> _TxtStageCounter{this, "_TxtStageCounter"};
+    Handed<rt::Node> _CTNHelp{this, "_CTNHelp"};
+    Handed<rt::Text> _VALPriceSong{this, "_VALPriceSong"};
+    Handed<rt::Text> _VALPriceRemove{this, "_VALPriceRemove"};
+    rt::AudioPlayer* mPlayer = nullptr;
+    PuzzleHelpPair help;
+    // Authoring aid, shown in development builds: a stage number typed with the digit keys
+    // (backspace takes one back) and the button that opens that stage.
+    rt::Node* _CTNTestMap = nullptr;
+    rt::Text* eipNumber = nullptr;
+};
+
+class GameSongWord_Control : public PuzzleStageFrame, public SongWordSceneData {
   public:
     static constexpr int kGameId = 2;
     // Song index of each stage, stage 0 first.
@@ -29,19 +44,6 @@ class GameSongWord_Control : public PuzzleStageFrame {
 
     GameSongWord_Control();
     ~GameSongWord_Control() override;
-
-    // --- scene data ----------------------------------------------------------------------
-    LetterBoard* _Board = nullptr;  // _CTNPlayArea with its lines, tiles and pools
-    rt::Text* _TxtStageCounter = nullptr;
-    rt::Node* _CTNHelp = nullptr;
-    rt::Text* _VALPriceSong = nullptr;
-    rt::Text* _VALPriceRemove = nullptr;
-    rt::AudioPlayer* mPlayer = nullptr;
-    PuzzleHelpPair help;
-    // Authoring aid, shown in development builds: a stage number typed with the digit keys
-    // (backspace takes one back) and the button that opens that stage.
-    rt::Node* _CTNTestMap = nullptr;
-    rt::Text* eipNumber = nullptr;
 
     // --- state ---------------------------------------------------------------------------
     bool boughtRemove = false;
