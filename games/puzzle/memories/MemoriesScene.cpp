@@ -24,9 +24,11 @@ constexpr float kWatchTextY = -182;
 constexpr float kClockY = -790;  // from the top
 constexpr float kClockSize = 130, kClockRing = 14;
 constexpr float kSkipY = -930;
-constexpr float kQuestionY = -260;
-constexpr rt::Vec2 kAnswerSize{620, 100};
-constexpr float kAnswersY = -640;
+// The question and its four answers fill the screen down to the hearts.
+constexpr float kQuestionY = -300;
+constexpr rt::Vec2 kQuestionSize{660, 250};
+constexpr rt::Vec2 kAnswerSize{640, 128};
+constexpr float kAnswersY = -780, kAnswerGap = 24;
 constexpr rt::Vec2 kDonePhoto{528, 396};
 
 void BuildClock(rt::Node& watch, GameMemo_Control& ctrl) {
@@ -101,15 +103,16 @@ void BuildMemoriesScene(rt::Node& root) {
     rt::Node& card = UIPanel(quiz, {.name = "CTNQuestion",
                                     .anchor = kTop,
                                     .pos = {0, kQuestionY},
-                                    .size = {660, 190},
+                                    .size = kQuestionSize,
                                     .color = look::kCard});
     card.Get<rt::Image>()->raycastTarget = false;
-    rt::Node& question =
-        UILabel(card, {.name = "_TxtQuestion", .size = {620, 160}, .fontSize = look::kHeadingSize});
+    rt::Node& question = UILabel(card, {.name = "_TxtQuestion",
+                                        .size = kQuestionSize - rt::Vec2{40, 30},
+                                        .fontSize = look::kHeadingSize});
     question.Get<rt::Text>()->rich = false;  // content, shown as it is
     ctrl._TxtQuestion = question.Get<rt::Text>();
     ctrl._AnswerOptions =
-        &OptionGrid(quiz, "_AnswerOptions", {0, kAnswersY}, 4, 1, kAnswerSize, 20);
+        &OptionGrid(quiz, "_AnswerOptions", {0, kAnswersY}, 4, 1, kAnswerSize, kAnswerGap);
     quiz.SetActive(false);
     play.SetActive(false);
 
