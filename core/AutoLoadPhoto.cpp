@@ -79,11 +79,18 @@ rt::Routine AutoLoadPhoto::RunLoadPhoto() {
         tex = DecodePicture(task->Result());
     if (!tex) {
         MyUtilities::_DebugOnEditor("photo failed: " + theURL);
+        // A picture of an earlier address is not this one's: nothing is shown, saved or
+        // opened in full for an address that failed.
+        theTexture2D = nullptr;
+        _LoadSprite = {};
+        if (thePhoto) thePhoto->node().SetActive(false);
         if (_EVWhenLoadFail) _EVWhenLoadFail();
         _ReloadWhenTap = true;
         if (_CTNFail) _CTNFail->SetActive(true);
         co_return;
     }
+    // Loaded: no failure is pending, so a tap no longer loads it again.
+    _ReloadWhenTap = false;
     SetTheTexture2D(tex);
     if (_EVWhenSuccess) _EVWhenSuccess();
     if (_CTNFail) _CTNFail->SetActive(false);

@@ -19,6 +19,24 @@
 
 namespace {
 
+// Marks a download of the banner as on its way for as long as its sequence runs (a sequence
+// ends with its component, so the marks are members that outlive it).
+class InFlight {
+  public:
+    explicit InFlight(bool& flag) : flag_(&flag) { flag = true; }
+    explicit InFlight(int& count) : count_(&count) { ++count; }
+    ~InFlight() {
+        if (flag_) *flag_ = false;
+        if (count_) --*count_;
+    }
+    InFlight(const InFlight&) = delete;
+    InFlight& operator=(const InFlight&) = delete;
+
+  private:
+    bool* flag_ = nullptr;
+    int* count_ = nullptr;
+};
+
 const std::string kPublisherSuffix = " - Tonvale";
 
 bool StartsWithNoCase(const std::string& s, const std::string& prefix) {
@@ -91,13 +109,25 @@ void PromotionBanner::StartDownloads() {
     std::string news = Setting("feed.news");
     newsFromContent_ = news.empty();
     if (newsFromContent_) news = ContentAddress("FEEDS/news.xml");
+    crossAddress_ = cross;
+    newsAddress_ = news;
     if (!cross.empty()) StartRoutine(GetCrossData(cross));
     if (!news.empty()) StartRoutine(GetNewsData(news));
+}
+
+void PromotionBanner::RetryUnusedLists() {
+    // A lost connection or a server in trouble when the list was fetched leaves the banner
+    // empty only until the next game over finds the server well again.
+    if (!_initedCross && !crossLoading_ && !crossAddress_.empty())
+        StartRoutine(GetCrossData(crossAddress_));
+    if (!_initedNews && !newsLoading_ && !newsAddress_.empty())
+        StartRoutine(GetNewsData(newsAddress_));
 }
 
 rt::Routine PromotionBanner::GetCrossData(std::string address) {
     AppNet* net = AppNet::Get();
     if (!net) co_return;
+    InFlight busy(crossLoading_);
     if (IsWebAddress(address))
         address += std::string(address.find('?') == std::string::npos ? "?" : "&") +
                    "action=GetMyAd&self=dirozid";
@@ -116,6 +146,7 @@ rt::Routine PromotionBanner::GetCrossData(std::string address) {
 rt::Routine PromotionBanner::GetNewsData(std::string address) {
     AppNet* net = AppNet::Get();
     if (!net) co_return;
+    InFlight busy(newsLoading_);
     rt::NetOptions options;
     options.keepAcrossScenes = true;
     options.maxBytes = rt::body_limit::kFeed;
@@ -203,6 +234,7 @@ void PromotionBanner::LoadPhotoForNextNews() {
 rt::Routine PromotionBanner::RunLoadPicture(std::string address, bool cross, size_t index) {
     AppNet* net = AppNet::Get();
     if (!net) co_return;
+    InFlight busy(picturesLoading_);
     rt::NetOptions options;
     options.keepAcrossScenes = true;
     options.maxBytes = rt::body_limit::kPhoto;
@@ -220,6 +252,7 @@ rt::Routine PromotionBanner::RunLoadPicture(std::string address, bool cross, siz
 // ---------------------------------------------------------------------------------------
 
 void PromotionBanner::ShowMyPromotion() {
+    RetryUnusedLists();
     if (_BannerGame) _BannerGame->SetActive(false);
     if (_BannerNews) _BannerNews->SetActive(false);
     iHaveLink = false;

@@ -49,7 +49,10 @@ class PromotionBanner : public rt::Component {
 
     // Starts both downloads from the settings "feed.promotion" and "feed.news"; an empty
     // setting uses the local sample of the content root (FEEDS/promotion.json, news.xml).
+    // A list that did not arrive usable is asked for again at the next game over.
     void StartDownloads();
+    // Whether a list or a picture is on its way.
+    bool Downloading() const { return crossLoading_ || newsLoading_ || picturesLoading_ > 0; }
     rt::Routine GetCrossData(std::string address);
     rt::Routine GetNewsData(std::string address);
     // The parsed lists, as the downloads hand them over. False (list unused) when an item
@@ -80,6 +83,10 @@ class PromotionBanner : public rt::Component {
   private:
     rt::Routine RunLoadPicture(std::string address, bool cross, size_t index);
     static std::string PictureAddress(const std::string& raw, bool fromContent);
+    void RetryUnusedLists();
     bool newsFromContent_ = false;  // the local sample: relative picture names are allowed
     bool crossFromContent_ = false;
+    std::string crossAddress_, newsAddress_;  // where the lists come from (empty: nowhere)
+    bool crossLoading_ = false, newsLoading_ = false;
+    int picturesLoading_ = 0;
 };

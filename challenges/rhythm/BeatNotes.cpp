@@ -35,7 +35,7 @@ bool ParseNoteTime(std::string_view line, float& seconds) {
     if (text.back() == '.') text.pop_back();
     float value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return false;
+    if (ec != std::errc() || end != text.data() + text.size() || value > kLatestNote) return false;
     seconds = value;
     return true;
 }
@@ -77,7 +77,8 @@ OrbPlacer::Orb OrbPlacer::Next(float t, rt::Random& random) {
     if (placed_ > 0) {
         const float gap = t - lastTime_;
         if (gap >= styleGap) styleIndex_ = (styleIndex_ + 1) % int(styles_.size());
-        const float s = std::max(0.0f, gap) * spread;
+        // Never more than the band: a long gap may go anywhere, and stays a number.
+        const float s = std::min(std::max(0.0f, gap) * spread, right - left);
         if (right - lastX_ <= kEdge)
             x = random.Range(lastX_ - s, lastX_);
         else if (lastX_ - left <= kEdge)

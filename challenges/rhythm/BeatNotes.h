@@ -24,8 +24,11 @@ StageEntry SplitStage(std::string_view entry);
 // over at 0.
 int StageToPlay(int stored, int count = kStageCount);
 
+// Notes later than this (seconds) belong to no song.
+inline constexpr float kLatestNote = 3600;
+
 // One note time: digits with at most one decimal point ("12", "3.25", ".5", "7."), nothing
-// else; false for anything that is not such a number.
+// else, at most kLatestNote; false for anything that is not such a number.
 bool ParseNoteTime(std::string_view line, float& seconds);
 // The times of a note file, one a line (LF or CR LF). A line that is not a time is left out
 // (and counted in skipped), so a damaged line never turns into an orb at the start.

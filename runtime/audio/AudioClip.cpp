@@ -10,18 +10,24 @@ namespace rt {
 namespace {
 
 // Reads a whole file through libsndfile into interleaved floats of at most two channels.
+// A file longer than AudioClip::kLongestSeconds is refused: its header may claim any length
+// and a few compressed bytes may decode to hours, which would take the app's memory.
 bool ReadAll(SNDFILE* file, const SF_INFO& info, std::vector<float>& out, int& channels) {
     const int src = info.channels;
     if (src <= 0 || info.samplerate <= 0) return false;
     channels = src == 1 ? 1 : 2;
     out.clear();
-    if (info.frames > 0 && info.frames < (int64_t(1) << 31))
-        out.reserve(size_t(info.frames) * channels);
+    const int64_t longest = int64_t(AudioClip::kLongestSeconds) * info.samplerate;
+    if (info.frames > 0 && info.frames <= longest) out.reserve(size_t(info.frames) * channels);
     constexpr sf_count_t kChunk = 4096;
     std::vector<float> chunk(size_t(kChunk) * src);
     for (;;) {
         sf_count_t got = sf_readf_float(file, chunk.data(), kChunk);
         if (got <= 0) break;
+        if (int64_t(out.size() / size_t(channels)) + got > longest) {
+            out.clear();
+            return false;
+        }
         if (src <= 2) {
             out.insert(out.end(), chunk.begin(), chunk.begin() + got * src);
             continue;

@@ -17,9 +17,11 @@ class AudioClip {
     static constexpr int kRate = 48000;
     // Silent frames kept after the last one so that interpolation may read past the end.
     static constexpr int kGuardFrames = 2;
+    // The longest sound decoded; a longer file is no clip.
+    static constexpr int kLongestSeconds = 600;
 
     // A WAV, OGG or MP3 file; nullptr (with the reason in error) when the file is missing,
-    // is not audio or holds no samples.
+    // is not audio, holds no samples or lasts longer than kLongestSeconds.
     static std::shared_ptr<AudioClip> Load(const std::string& path, std::string* error = nullptr);
     // The same from bytes in memory (a downloaded clip). name is for diagnostics.
     static std::shared_ptr<AudioClip> FromBytes(const void* data, size_t size,

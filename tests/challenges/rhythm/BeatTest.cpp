@@ -34,10 +34,12 @@ TEST(BeatRules, AStoredStagePastTheListStartsItOver) {
 
 TEST(BeatRules, LinesThatAreNotTimesAreLeftOutNotPlayedAtTheStart) {
     int skipped = 0;
-    const std::vector<float> times =
-        beat::ParseNoteFile("0.5\r\n1\n-2\n1e3\n 3\n\nabc\n4.25\n1.2.3\n5.\n.75\n", &skipped);
-    EXPECT_EQ(times, (std::vector<float>{0.5f, 1, 4.25f, 5, 0.75f}));
-    EXPECT_EQ(skipped, 6);
+    const std::vector<float> times = beat::ParseNoteFile(
+        "0.5\r\n1\n-2\n1e3\n 3\n\nabc\n4.25\n1.2.3\n5.\n.75\n3600\n"
+        "3600.5\n33333333333333333333333333333333333333\n",
+        &skipped);
+    EXPECT_EQ(times, (std::vector<float>{0.5f, 1, 4.25f, 5, 0.75f, 3600}));
+    EXPECT_EQ(skipped, 8);
     EXPECT_TRUE(beat::ParseNoteFile("", &skipped).empty());
     EXPECT_EQ(skipped, 0);
 }
@@ -56,6 +58,17 @@ TEST(BeatRules, AnOrbSitsWhereItsNoteMeetsTheShip) {
         if (i == 0) {
             EXPECT_EQ(orb.x, 0);
         }
+    }
+}
+
+TEST(BeatRules, AnyGapBetweenNotesPlacesTheOrbInsideTheBand) {
+    beat::OrbPlacer placer;
+    placer.Reset({0, 1, 2, 3, 4});
+    rt::Random random(3);
+    for (float t : {0.0f, 3e37f, 0.1f, 3.4e38f, 1.0f}) {
+        const float x = placer.Next(t, random).x;
+        EXPECT_GE(x, -145.0f) << t;
+        EXPECT_LE(x, 145.0f) << t;
     }
 }
 

@@ -126,6 +126,17 @@ TEST_F(ClipFiles, WhatIsNotAudioIsNothing) {
     EXPECT_EQ(AudioClip::FromBytes(nullptr, 0), nullptr);
 }
 
+TEST_F(ClipFiles, ASoundLongerThanTheLongestIsRefusedBeforeItTakesTheMemory) {
+    // A few compressed bytes may decode to hours: FLAC silence of 601 s at a low rate.
+    const std::vector<float> silence(size_t(1000) * (AudioClip::kLongestSeconds + 1), 0.0f);
+    ASSERT_TRUE(Write(dir / "long.flac", silence, 1, 1000, SF_FORMAT_FLAC | SF_FORMAT_PCM_16));
+    std::ifstream in(dir / "long.flac", std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_LT(bytes.size(), 100'000u);
+    EXPECT_EQ(AudioClip::FromBytes(bytes.data(), bytes.size(), "long"), nullptr);
+    EXPECT_EQ(AudioClip::Load((dir / "long.flac").string()), nullptr);
+}
+
 TEST_F(ClipFiles, ResourcesAreFoundByNameAndCachedUntilUnused) {
     fs::create_directories(dir / "SONGS");
     ASSERT_TRUE(Write(dir / "SONGS/m12.wav", Sine(220, 48000, 1, 0.5), 1, 48000,

@@ -1,0 +1,253 @@
+// The downloads around the games under every network fault: the daily mission's reward photo,
+// the game-over panel's news and poster banner, songs from a web content root, the rhythm
+// challenge's stage files and the picture-to-song challenge's pictures. Each ends in its retry
+// dialog or its documented fallback and recovers once the server answers properly again.
+#include <filesystem>
+
+#include "app/overlay/GlobaCanvas.h"
+#include "app/overlay/GlobaCanvasLayout.h"
+#include "app/promotion/PromotionBanner.h"
+#include "challenges/ChallengeGame.h"
+#include "challenges/picturesong/WC_P2S.h"
+#include "challenges/rhythm/WC_BeatControl.h"
+#include "core/AutoLoadPhoto.h"
+#include "core/MyVari.h"
+#include "economy/DailyMissions.h"
+#include "economy/EconomyLayouts.h"
+#include "runtime/audio/AudioClip.h"
+#include "runtime/audio/AudioClipCache.h"
+#include "runtime/audio/ClipTask.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/Text.h"
+#include "tests/challenges/ChallengeMedia.h"
+#include "tests/reliability/NetworkFaultsFixture.h"
+
+namespace {
+
+using reliabtest::Fault;
+using reliabtest::FaultName;
+using reliabtest::FaultServer;
+using reliabtest::kAllFaults;
+using reliabtest::NetworkFaults;
+using reliabtest::NetworkFaultsOfPhotos;
+
+TEST_F(NetworkFaultsOfPhotos, TheRewardPhotoAsksToRetryOrShowsItsFailureAndATapLoadsIt) {
+    WritePhoto("VYRGame/Reward/RW_000.jpg", 40, 20);
+    engine->LoadSceneNow("Empty");
+    Frames(1);
+    rt::Node& tab = Root().AddUIChild("CTNDailyMissions");
+    tab.Stretch(0, 150, 0, 170);
+    DailyMissions& dm = BuildDailyMissionsTab(tab);
+    Frames(1);
+    dm.PrepareTodayMission();
+    for (Fault fault : kAllFaults) {
+        SCOPED_TRACE(FaultName(fault));
+        server->Set(fault);
+        dm.GetTheReward(0);
+        ASSERT_TRUE(WaitUntil(
+            [&] { return alerts->Open() || (!dm._ATL->IsLoading() && dm._ATL->_ReloadWhenTap); }));
+        EXPECT_FALSE(dm._BTNSave->ActiveSelf());
+        EXPECT_EQ(dm._ATL->theTexture2D, nullptr);
+        server->Set(Fault::None);
+        if (fault == Fault::Refused) {
+            // Not even the photo's address: the download-error dialog, back to the missions.
+            ASSERT_NE(alerts->Open(), nullptr);
+            EXPECT_EQ(alerts->Open()->title, "Connection error");
+            EXPECT_EQ(alerts->Open()->buttons, (std::vector<std::string>{"Try again", "Quit"}));
+            alerts->Answer(0);
+            EXPECT_TRUE(dm._CTNInfo->ActiveSelf());
+            dm.GetTheReward(0);
+        } else {
+            // The photo itself failed: the widget says so, and a tap asks again.
+            EXPECT_EQ(alerts->Open(), nullptr);
+            EXPECT_TRUE(dm._ATL->_CTNFail->ActiveSelf());
+            EXPECT_FALSE(dm._ATL->_CTNLoading->ActiveSelf());
+            dm._ATL->TapOnReload();
+        }
+        ASSERT_TRUE(WaitUntil([&] { return dm._BTNSave->ActiveSelf(); }));
+        ASSERT_NE(dm._ATL->theTexture2D, nullptr);
+        EXPECT_EQ(dm._ATL->theTexture2D->Width(), 40);
+        EXPECT_FALSE(dm._ATL->_CTNFail->ActiveSelf());
+        EXPECT_FALSE(dm._ATL->WantsClick());        // loaded: a tap asks for nothing
+        EXPECT_EQ(dm.RewardLink(0), "RW_000.jpg");  // the same photo, none handed out twice
+    }
+}
+
+// The lists come from a server of their own (the feed settings), their pictures from the
+// bucket, so that either can be the one in trouble.
+class BannerFaults : public NetworkFaultsOfPhotos {
+  protected:
+    void SetUp() override {
+        NetworkFaultsOfPhotos::SetUp();
+        feeds = std::make_unique<FaultServer>(content);
+        settings.Override("feed.news", feeds->Url() + "/FEEDS/news.xml");
+        settings.Override("feed.promotion", feeds->Url() + "/FEEDS/promotion.json");
+        WritePhoto("pics/news.jpg", 80, 60);
+        WritePhoto("pics/poster.jpg", 60, 80);
+        WriteBytes("FEEDS/news.xml",
+                   "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel><item><title>Article 0"
+                   "</title><link>https://news.example/a0.html</link><description>&lt;img src=\"" +
+                       server->Url() +
+                       "/pics/news.jpg\" class=\"thumb\"&gt;</description></item></channel>"
+                       "</rss>");
+        WriteBytes("FEEDS/promotion.json", "[{\"AdCode\":\"APP0\",\"ImageLink\":\"" +
+                                               server->Url() +
+                                               "/pics/poster.jpg\",\"Android\":\"https://"
+                                               "store.example/a0\",\"iOS\":\"https://"
+                                               "store.example/i0\"}]");
+    }
+    void TearDown() override {
+        feeds.reset();
+        NetworkFaultsOfPhotos::TearDown();
+    }
+    // A new run's overlay, its lists asked for as at start-up, and all its downloads over.
+    PromotionBanner& FreshBanner() {
+        engine->LoadSceneNow("Empty");
+        Frames(1);
+        BuildGlobalCanvas(engine->SceneRoot());
+        Frames(1);
+        PromotionBanner& b = *GlobaCanvas::Instance()->_Promotion;
+        b.StartDownloads();
+        EXPECT_TRUE(WaitUntil([&] { return !b.Downloading(); }));
+        return b;
+    }
+    // What one more game over shows: "news", "poster" or "empty", and whether with a picture.
+    std::string Next(PromotionBanner& b) {
+        b.ShowMyPromotion();
+        std::string shown = "empty";
+        rt::Image* picture = nullptr;
+        if (b._BannerNews->ActiveSelf()) shown = "news", picture = b._NewsThumb;
+        if (b._BannerGame->ActiveSelf()) shown = "poster", picture = b._PROMO_GamePoster;
+        if (picture) shown += picture->color == rt::Color::White() ? " pictured" : " plain";
+        EXPECT_TRUE(WaitUntil([&] { return !b.Downloading(); }));
+        return shown;
+    }
+    std::unique_ptr<FaultServer> feeds;
+};
+
+TEST_F(BannerFaults, ListsThatFailAreAskedForAgainAtTheNextGameOver) {
+    for (Fault fault : kAllFaults) {
+        SCOPED_TRACE(FaultName(fault));
+        feeds->Set(fault);
+        PromotionBanner& b = FreshBanner();
+        EXPECT_FALSE(b._initedNews);
+        EXPECT_FALSE(b._initedCross);
+        EXPECT_EQ(Next(b), "empty");  // asked again, in vain
+
+        feeds->Set(Fault::None);
+        EXPECT_EQ(Next(b), "empty");  // asked again: they arrive, with their pictures
+        EXPECT_TRUE(b._initedNews);
+        EXPECT_TRUE(b._initedCross);
+        EXPECT_EQ(Next(b), "news pictured");
+        EXPECT_EQ(Next(b), "poster pictured");
+    }
+}
+
+TEST_F(BannerFaults, APictureThatFailsLeavesAPlainBannerAndComesWithTheNextTurn) {
+    for (Fault fault : kAllFaults) {
+        SCOPED_TRACE(FaultName(fault));
+        server->Set(fault);
+        PromotionBanner& b = FreshBanner();
+        ASSERT_TRUE(b._initedNews);
+        ASSERT_TRUE(b._initedCross);
+        EXPECT_EQ(b._NewsPhotos[0], nullptr);
+        EXPECT_EQ(b._CRPhotos[0], nullptr);
+        EXPECT_EQ(Next(b), "news plain");
+
+        server->Set(Fault::None);
+        EXPECT_EQ(Next(b), "news plain");  // the one article's picture is asked for again
+        EXPECT_EQ(Next(b), "news pictured");
+        EXPECT_EQ(Next(b), "poster plain");
+        EXPECT_NE(b._CRPhotos[0], nullptr);  // ready for the next poster turn
+    }
+}
+
+TEST_F(NetworkFaults, ASongFromAWebRootFailsWithoutStickingAndComesOnceTheServerIsWell) {
+    WriteBytes("SONGS/m3.wav", challengetest::ToneBytes(1));
+    auto load = [&] {
+        auto task = rt::LoadClipAsync(server->Url(), "SONGS/m3");
+        EXPECT_TRUE(WaitUntil([&] { return task->IsCompleted(); }));
+        return task;
+    };
+    for (Fault fault : kAllFaults) {
+        SCOPED_TRACE(FaultName(fault));
+        rt::AudioClipCache::Global().Clear();
+        server->Set(fault);
+        auto failed = load();
+        EXPECT_TRUE(failed->IsFaulted());
+        EXPECT_FALSE(failed->Error().empty());
+
+        server->Set(Fault::None);
+        auto song = load();
+        ASSERT_TRUE(song->IsSucceeded()) << song->Error();
+        EXPECT_NEAR(song->Result()->Length(), 1.0, 0.05);
+    }
+    rt::AudioClipCache::Global().Clear();
+}
+
+// The weekly challenges as the missions tab opens them (the home menu first, for its overlay).
+class ChallengeFaults : public NetworkFaults {
+  protected:
+    template <class Game>
+    Game& OpenChallenge(int id) {
+        engine->LoadSceneNow("Home");
+        Frames(4);
+        MyVari::_PlayingGameType = int(GameType::Challenge);
+        MyVari::_PlayingGameID = id;
+        engine->LoadSceneNow("WeeklyChallenge_" + std::to_string(id));
+        Frames(4);
+        return Find<Game>();
+    }
+};
+
+TEST_F(ChallengeFaults, TheRhythmStageAsksToRetryKeepsNothingAndPlaysOnceItArrives) {
+    // Stage 1: a song of three seconds and a note every quarter second.
+    WriteBytes("VYRGame/FeelTheBeat/ftb1.mp3", challengetest::ToneBytes(3));
+    std::string notes;
+    for (double t = 0.5; t < 2.8; t += 0.25) notes += std::to_string(t) + "\n";
+    WriteBytes("VYRGame/FeelTheBeat/ftb1time.txt", notes);
+    const std::filesystem::path kept = data->Root() + "/FealBeat";
+    for (Fault fault : kAllFaults) {
+        SCOPED_TRACE(FaultName(fault));
+        std::filesystem::remove_all(kept);
+        server->Set(fault);
+        auto* game = &OpenChallenge<WC_BeatControl>(0);
+        Press("ClickStartTheGame");
+        ASSERT_TRUE(WaitUntil([&] { return alerts->Open() != nullptr; }));
+        EXPECT_TRUE(RetryDialogOpen());
+        EXPECT_FALSE(Active("_PlayOBJs"));
+        EXPECT_FALSE(std::filesystem::exists(kept / "ftb1.mp3"));
+        EXPECT_FALSE(std::filesystem::exists(kept / "ftb1time.txt"));
+        EXPECT_EQ(Lives(), 5);
+
+        server->Set(Fault::None);
+        alerts->Answer(0);
+        ASSERT_TRUE(WaitUntil([&] { return game->thePAD->waitingForStart; }));
+        EXPECT_EQ(game->theTimingNode.size(), 10u);
+        EXPECT_TRUE(std::filesystem::exists(kept / "ftb1.mp3"));
+        EXPECT_TRUE(std::filesystem::exists(kept / "ftb1time.txt"));
+    }
+}
+
+TEST_F(ChallengeFaults, APictureToSongPictureAsksToRetryAndTheBoardWaitsForIt) {
+    WritePhoto("VYRGame/Pic2Song/ps12.jpg", 72, 54);
+    WriteBytes("SONGS/m12.wav", challengetest::ToneBytes(1));
+    for (Fault fault : kAllFaults) {
+        SCOPED_TRACE(FaultName(fault));
+        server->Set(fault);
+        auto* game = &OpenChallenge<WC_P2S>(2);
+        Press("LetLoadNextStage");
+        ASSERT_TRUE(WaitUntil([&] { return alerts->Open() != nullptr; }));
+        EXPECT_TRUE(RetryDialogOpen());
+        EXPECT_FALSE(Active("_CTNPlayArea"));
+        EXPECT_FALSE(game->IsPlaying());
+        EXPECT_EQ(Lives(), 5);
+
+        server->Set(Fault::None);
+        alerts->Answer(0);
+        ASSERT_TRUE(WaitUntil([&] { return game->IsPlaying(); }));
+        EXPECT_TRUE(Active("_CTNPlayArea"));
+    }
+}
+
+}  // namespace
