@@ -1,9 +1,11 @@
 #include "voting/VTRatings.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <memory>
 
+#include "runtime/core/Random.h"
 #include "runtime/net/TreeDatabase.h"
 
 namespace vt_ratings {
@@ -55,6 +57,19 @@ nlohmann::json MergedNode(const nlohmann::json& node, const std::map<int, int>& 
     return merged;
 }
 
+namespace {
+
+// The pause before write attempt n + 1 after n lost ones: full jitter on a doubling ceiling.
+// Its own generator, seeded per process, so that voters started alike do not pause alike.
+float Backoff(int lost) {
+    static rt::Random jitter(rt::Random::EntropySeed());
+    float ceiling = kFirstBackoff;
+    for (int i = 1; i < lost && ceiling < kLongestBackoff; ++i) ceiling *= 2;
+    return jitter.Range(0.0f, std::min(ceiling, kLongestBackoff));
+}
+
+}  // namespace
+
 rt::Routine UploadRatings(rt::TreeDatabase& db, std::string path, std::vector<int> ids,
                           std::vector<VTMatchRecord> record, std::shared_ptr<UploadOutcome> out) {
     auto fail = [&](std::string why) {
@@ -87,9 +102,19 @@ rt::Routine UploadRatings(rt::TreeDatabase& db, std::string path, std::vector<in
             out->finished = true;
             co_return;
         }
-        // Another upload came first: start again from what it stored.
-        current = r.current.value_or(nlohmann::json());
-        version = r.version;
+        // Another upload came first: pause a little, so that the uploads that collided do not
+        // collide again at once, and start again from the chart as it is after the pause (what
+        // the lost write saw is stale by then).
+        if (out->attempts >= kMaxWriteAttempts) break;
+        co_await rt::WaitRealSeconds(Backoff(out->attempts));
+        read = std::make_shared<rt::Task<rt::VersionedValue>>(db.ReadWithVersion(path));
+        co_await rt::WaitFor(read);
+        if (!read->IsSucceeded()) {
+            fail(read->Error());
+            co_return;
+        }
+        current = read->Result().value.value_or(nlohmann::json());
+        version = read->Result().version;
     }
     fail("the chart kept changing; votes not sent");
 }

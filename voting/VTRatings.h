@@ -25,6 +25,11 @@ namespace vt_ratings {
 inline constexpr int defELO = 1500;
 // Conditional writes that lost to another user's upload before giving up.
 inline constexpr int kMaxWriteAttempts = 8;
+// After a lost write the next one waits a random time up to kFirstBackoff seconds, doubling
+// with each further loss up to kLongestBackoff: uploads that collided spread out instead of
+// colliding again at once.
+inline constexpr float kFirstBackoff = 0.05f;
+inline constexpr float kLongestBackoff = 0.8f;
 
 // Updates two ratings in place after a match won by side theWinnerOrder (0 or 1), K = 10.
 void CalculateTheELO(int& playerOneRating, int& playerTwoRating, int theWinnerOrder);
@@ -48,8 +53,9 @@ struct UploadOutcome {
 };
 
 // Reads the node with its version, computes the ratings and writes the node back only if it is
-// unchanged; when another upload changed it in between, computes again from the value now
-// stored, up to kMaxWriteAttempts writes. The outcome is filled in when the sequence ends.
+// unchanged; when another upload changed it in between, waits a short random time, reads the
+// node again and computes again from it, up to kMaxWriteAttempts writes. The outcome is filled in
+// when the sequence ends.
 rt::Routine UploadRatings(rt::TreeDatabase& db, std::string path, std::vector<int> ids,
                           std::vector<VTMatchRecord> record, std::shared_ptr<UploadOutcome> out);
 

@@ -4,12 +4,14 @@
 // dialog or its documented fallback and recovers once the server answers properly again.
 #include <filesystem>
 
+#include "app/AppTranslator.h"
 #include "app/overlay/GlobaCanvas.h"
 #include "app/overlay/GlobaCanvasLayout.h"
 #include "app/promotion/PromotionBanner.h"
 #include "challenges/ChallengeGame.h"
 #include "challenges/picturesong/WC_P2S.h"
 #include "challenges/rhythm/WC_BeatControl.h"
+#include "challenges/translation/WC_Translation.h"
 #include "core/AutoLoadPhoto.h"
 #include "core/MyVari.h"
 #include "economy/DailyMissions.h"
@@ -17,6 +19,7 @@
 #include "runtime/audio/AudioClip.h"
 #include "runtime/audio/AudioClipCache.h"
 #include "runtime/audio/ClipTask.h"
+#include "runtime/net/HttpTranslator.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Text.h"
 #include "tests/challenges/ChallengeMedia.h"
@@ -248,6 +251,37 @@ TEST_F(ChallengeFaults, APictureToSongPictureAsksToRetryAndTheBoardWaitsForIt) {
         ASSERT_TRUE(WaitUntil([&] { return game->IsPlaying(); }));
         EXPECT_TRUE(Active("_CTNPlayArea"));
     }
+}
+
+// The translation challenge first checks the connection with a GET to the bucket: only an
+// answer that never came whole (no connection) stops it at the retry dialog; any answer at all
+// means the network is there, and the pre-game panel shows.
+TEST_F(ChallengeFaults, TheTranslationProbeStopsOnlyWithoutAConnectionAndRecovers) {
+    WritePhoto("VYRGame/Translation/Lyrics000.jpg", 40, 40);
+    // A service that is configured (the probe comes before any translation).
+    rt::HttpTranslator service(net->Http(), {.address = server->Url()});
+    AppTranslator::UseForTests(&service);
+    const std::pair<Fault, bool> cases[] = {
+        {Fault::Refused, true},         {Fault::NotFound, false},   {Fault::ServerError, false},
+        {Fault::Garbage, false},        {Fault::Truncated, true},   {Fault::Stalled, true},
+        {Fault::SlowPastTimeout, true}, {Fault::BadPicture, false}, {Fault::Bomb, false},
+    };
+    for (auto [fault, stops] : cases) {
+        SCOPED_TRACE(FaultName(fault));
+        server->Set(fault);
+        OpenChallenge<WC_Translation>(1);
+        ASSERT_TRUE(WaitUntil([&] { return alerts->Open() || Active("_Pregame"); }));
+        EXPECT_EQ(RetryDialogOpen(), stops);
+        EXPECT_EQ(Active("_Pregame"), !stops);
+        EXPECT_EQ(Lives(), 5);
+        if (!stops) continue;
+        server->Set(Fault::None);
+        alerts->Answer(0);
+        ASSERT_TRUE(WaitUntil([&] { return Active("_Pregame") || alerts->Open(); }));
+        EXPECT_TRUE(Active("_Pregame"));
+        EXPECT_EQ(alerts->Open(), nullptr);
+    }
+    AppTranslator::UseForTests(nullptr);
 }
 
 }  // namespace

@@ -99,11 +99,16 @@ class ConcurrentVoters : public AppTestFixture {
                 auto out = std::make_shared<vt_ratings::UploadOutcome>();
                 runner.StartRoutine(
                     vt_ratings::UploadRatings(*db, kChart, played.ids, played.record, out));
-                const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+                auto last = std::chrono::steady_clock::now();
+                const auto end = last + std::chrono::seconds(60);
                 while (!out->finished) {
                     if (std::chrono::steady_clock::now() > end) _exit(4);
                     std::this_thread::sleep_for(std::chrono::microseconds(300));
-                    Frames(1);
+                    // Each frame as long as it really took, so that the pauses between write
+                    // attempts last as long as they do in the app.
+                    const auto now = std::chrono::steady_clock::now();
+                    Frames(1, std::chrono::duration<float>(now - last).count());
+                    last = now;
                 }
                 if (out->succeeded) {
                     json line = {{"voter", voter},
