@@ -6,7 +6,14 @@
 
 #include "games/frame/GameFrame.h"
 
-class ChallengeGame : public GameFrame {
+// What every challenge's builder hands its controller: besides the pre-game panel, the play
+// screen and the end panel.
+struct ChallengeSceneData : virtual FrameSceneData {
+    Handed<rt::Node> _PlayUI{this, "_PlayUI"};
+    Handed<rt::Node> _Completion{this, "_Completion"};
+};
+
+class ChallengeGame : public GameFrame, public virtual ChallengeSceneData {
   public:
     // The key and the date form the missions tab compares with today.
     static inline const std::string kDoneKey = "WC_LastDateCompleted";

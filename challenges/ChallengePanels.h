@@ -46,6 +46,7 @@ void AddPanels(rt::Node& parent, Control& ctrl, const std::string& nameTerm,
         PregamePanel(parent, nameTerm, instructionTerm, [&ctrl] { ctrl.ClickStartGame(); });
     ctrl._Pregame = ctrl.pregame.panel;
     ctrl.completion = CompletionPanel(parent, withReasons, [&ctrl] { ctrl.ClickReplay(); });
+    ctrl._Completion = ctrl.completion.panel;
     ctrl.AllContainerToHide();
 }
 

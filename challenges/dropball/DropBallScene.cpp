@@ -211,5 +211,6 @@ void BuildDropBallScene(rt::Node& root) {
     ctrl._Pregame->SetLocalScale(0.72f);
     ctrl._Pregame->SetAnchoredPosition({0, 212});
     ctrl.completion = challengekit::CompletionPanel(ui, false, [&ctrl] { ctrl.ClickReplay(); });
+    ctrl._Completion = ctrl.completion.panel;
     ctrl.AllContainerToHide();
 }

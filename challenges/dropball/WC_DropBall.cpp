@@ -23,42 +23,24 @@ constexpr float kFollowAbove = 1;
 constexpr float kFollowBelow = 1;
 }  // namespace
 
-void WC_DropBall::NeedSceneData(SceneDataCheck& check) const {
-    check.Need("_PlayUI", _PlayUI);
-    check.Need("_PlayArea", _PlayArea);
-    check.Need("_Completion", completion.panel);
-    check.Need("_BALL", _BALL);
-    check.Need("_BallBody", _BallBody);
-    check.Need("_BallSprite", _BallSprite);
-    check.Need("_BallPath", _BallPath);
-    check.Need("_HAT", _HAT);
-    check.Need("_HatTrigger", _HatTrigger);
-    check.Need("_InsDropBall", _InsDropBall);
-    check.Need("_BTNReplay", _BTNReplay);
-    check.Need("_CAM_Trans", _CAM_Trans);
-}
-
 void WC_DropBall::AllContainerToHide() {
     ChallengeGame::AllContainerToHide();
-    for (rt::Node* n : {_PlayUI, _PlayArea, completion.panel})
-        if (n) n->SetActive(false);
+    for (rt::Node* n : {_PlayUI, _PlayArea, _Completion}) n->SetActive(false);
 }
 
 void WC_DropBall::InitThings() {
     // The world's gravity outlives scenes, and some games turn it off.
     rt::Physics::SetGravity({0, -9.81f});
-    if (_HatTrigger && _BALL) {
-        _HatTrigger->_MyTargetCheckType = MyTRIGGER2D::ByGameobject;
-        _HatTrigger->_MatchedObjects = {_BALL};
-        _HatTrigger->_EVEnter.AddListener([this] { Successful(); });
-        _HatTrigger->_ENABLE = true;
-    }
+    _HatTrigger->_MyTargetCheckType = MyTRIGGER2D::ByGameobject;
+    _HatTrigger->_MatchedObjects = {_BALL};
+    _HatTrigger->_EVEnter.AddListener([this] { Successful(); });
+    _HatTrigger->_ENABLE = true;
 }
 
 void WC_DropBall::Ready() {
     AllContainerToHide();
     GameOverlay::HideAll();
-    if (_BALL) _BALL->SetActive(false);
+    _BALL->SetActive(false);
     // Without a life the no-life dialog opens over the course, and the way home stays.
     GameOverlay::Show(kShowBackHome);
     if (!HasLifeLeft(true)) return;
@@ -69,23 +51,23 @@ void WC_DropBall::ShowPregame() {
     StopRound(RoundTweens::Kill);
     AllContainerToHide();
     bDropped = wePlaying = ending_ = false;
-    if (_BALL) _BALL->SetActive(false);
-    if (_InsDropBall) _InsDropBall->SetActive(false);
+    _BALL->SetActive(false);
+    _InsDropBall->SetActive(false);
     SetCamera({0, kCameraLow});
-    if (_PlayArea) _PlayArea->SetActive(true);
+    _PlayArea->SetActive(true);
     if (pregame.weekday) pregame.weekday->SetText(TodayWeekdayName());
-    if (_Pregame) _Pregame->SetActive(true);
+    _Pregame->SetActive(true);
     GameOverlay::Show(kShowBackHome);
 }
 
 void WC_DropBall::ClickStartGame() {
-    if (!Initialised() || !_Pregame || !_Pregame->ActiveSelf()) return;
+    if (!Initialised() || !_Pregame->ActiveSelf()) return;
     _Pregame->SetActive(false);
     StartPlayRoutine(RunStart());
 }
 
 rt::Routine WC_DropBall::RunStart() {
-    if (_CAM_Trans) rt::tw::Move(*_CAM_Trans, {0, 0}, kCameraGlide);
+    rt::tw::Move(*_CAM_Trans, {0, 0}, kCameraGlide);
     co_await rt::WaitSeconds(kCameraGlide);
     PrepareNewGame();
 }
@@ -95,52 +77,46 @@ void WC_DropBall::PrepareNewGame() {
     StopRound(RoundTweens::Kill);
     AllContainerToHide();
     GameOverlay::HideAll();
-    if (_BALL) {
-        _BALL->SetActive(true);
-        _BALL->SetPosition(kBallStart);
-        _BALL->SetRotation(0);
-    }
-    if (_BallBody) {
-        _BallBody->SetBodyType(rt::BodyType2D::Kinematic);
-        _BallBody->SetVelocity({0, 0});
-        _BallBody->SetAngularVelocity(0);
-    }
-    if (_BallPath) {
-        _BallPath->pCOUNT = 0;
-        _BallPath->ChangeMyStatus(true);
-    }
+    _BALL->SetActive(true);
+    _BALL->SetPosition(kBallStart);
+    _BALL->SetRotation(0);
+    _BallBody->SetBodyType(rt::BodyType2D::Kinematic);
+    _BallBody->SetVelocity({0, 0});
+    _BallBody->SetAngularVelocity(0);
+    _BallPath->pCOUNT = 0;
+    _BallPath->ChangeMyStatus(true);
     if (_BallTrigger) _BallTrigger->_ENABLE = true;
     SetCamera({0, 0});
-    if (_PlayUI) _PlayUI->SetActive(true);
-    if (_PlayArea) _PlayArea->SetActive(true);
+    _PlayUI->SetActive(true);
+    _PlayArea->SetActive(true);
     GameOverlay::Show(kShowBackHome);
-    if (_InsDropBall) _InsDropBall->SetActive(true);
-    if (_BTNReplay) _BTNReplay->SetActive(false);
+    _InsDropBall->SetActive(true);
+    _BTNReplay->SetActive(false);
     bDropped = false;
     ending_ = false;
     wePlaying = true;
 }
 
 void WC_DropBall::Update() {
-    if (!wePlaying || bDropped || !_InsDropBall || !_InsDropBall->ActiveSelf()) return;
+    if (!wePlaying || bDropped || !_InsDropBall->ActiveSelf()) return;
     const rt::Input& in = engine().GetInput();
     if (!in.GetPointerDown()) return;
     // A tap on a button (the overlay's home button) belongs to the button.
     for (rt::Node* n = engine().Events().HitTest(in.PointerCanvas()); n; n = n->Parent())
         if (auto* b = n->Get<rt::Button>(); b && b->IsInteractable()) return;
-    if (_BallPath) _BallPath->ChangeMyStatus(false);
-    if (_BallBody) _BallBody->SetBodyType(rt::BodyType2D::Dynamic);
+    _BallPath->ChangeMyStatus(false);
+    _BallBody->SetBodyType(rt::BodyType2D::Dynamic);
     _InsDropBall->SetActive(false);
     bDropped = true;
-    if (_BTNReplay) _BTNReplay->SetActive(true);
+    _BTNReplay->SetActive(true);
 }
 
 void WC_DropBall::LateUpdate() {
-    if (!bDropped || !wePlaying || !_BALL) return;
+    if (!bDropped || !wePlaying) return;
     const float ballY = _BALL->Position().y;
     const float camY = CameraHeight();
     if (ballY < camY + kFollowAbove && camY > kFollowFloor) SetCamera({0, ballY - kFollowBelow});
-    if (_BallSprite && !_BallSprite->IsVisible()) {
+    if (!_BallSprite->IsVisible()) {
         GameOverlay::PlaySoundWrong2();
         TheGameIsOver(false);
     }
@@ -161,7 +137,7 @@ void WC_DropBall::Successful() {
     // Only a ball of the running attempt wins: after a failure (or a replay) the attempt is
     // over, and a ball that reaches the hat late must not turn the lost attempt into a win.
     if (!wePlaying || !bDropped) return;
-    if (_BALL) _BALL->SetActive(false);
+    _BALL->SetActive(false);
     GameOverlay::PlaySoundCompletion();
     TheGameIsOver(true);
 }
@@ -191,11 +167,10 @@ rt::Routine WC_DropBall::RunShowOver(bool uSuccess) {
 }
 
 float WC_DropBall::CameraHeight() const {
-    return _CAM_Trans ? _CAM_Trans->Position().y : 0;
+    return _CAM_Trans->Position().y;
 }
 
 void WC_DropBall::SetCamera(rt::Vec2 p) {
-    if (!_CAM_Trans) return;
     _CAM_Trans->SetPosition(p);
     if (auto* cam = _CAM_Trans->Get<ActionCamera>()) cam->Apply();
 }

@@ -15,7 +15,21 @@ class Rigidbody2D;
 class SpriteRenderer;
 }  // namespace rt
 
-class WC_DropBall : public ChallengeGame {
+// What the DropBall scene's builder hands its controller.
+struct DropBallSceneData : virtual ChallengeSceneData {
+    Handed<rt::Node> _PlayArea{this, "_PlayArea"};
+    Handed<rt::Node> _BALL{this, "_BALL"};
+    Handed<rt::Rigidbody2D> _BallBody{this, "_BallBody"};
+    Handed<rt::SpriteRenderer> _BallSprite{this, "_BallSprite"};
+    Handed<LiteMove_PathMove> _BallPath{this, "_BallPath"};
+    Handed<rt::Node> _HAT{this, "_HAT"};
+    Handed<MyTRIGGER2D> _HatTrigger{this, "_HatTrigger"};
+    Handed<rt::Node> _InsDropBall{this, "_InsDropBall"};
+    Handed<rt::Node> _BTNReplay{this, "_BTNReplay"};
+    Handed<rt::Node> _CAM_Trans{this, "_CAM_Trans"};
+};
+
+class WC_DropBall : public ChallengeGame, public DropBallSceneData {
   public:
     // Where things stand, in world units (the camera stays at depth -50, a 2D camera has none).
     static constexpr rt::Vec2 kBallStart{0, 3.5f};
@@ -24,20 +38,9 @@ class WC_DropBall : public ChallengeGame {
     static constexpr float kCameraGlide = 2.5f;  // seconds of the move up to the start
 
     // Scene data.
-    rt::Node* _PlayUI = nullptr;
-    rt::Node* _PlayArea = nullptr;
     challengekit::CompletionParts completion;
     challengekit::PregameParts pregame;
-    rt::Node* _BALL = nullptr;
-    rt::Rigidbody2D* _BallBody = nullptr;
-    rt::SpriteRenderer* _BallSprite = nullptr;
-    LiteMove_PathMove* _BallPath = nullptr;
     MyTRIGGER2D* _BallTrigger = nullptr;
-    rt::Node* _HAT = nullptr;
-    MyTRIGGER2D* _HatTrigger = nullptr;
-    rt::Node* _InsDropBall = nullptr;
-    rt::Node* _BTNReplay = nullptr;
-    rt::Node* _CAM_Trans = nullptr;
 
     bool bDropped = false;
     bool wePlaying = false;
@@ -62,7 +65,6 @@ class WC_DropBall : public ChallengeGame {
   protected:
     void InitThings() override;
     void Ready() override;
-    void NeedSceneData(SceneDataCheck& check) const override;
 
   private:
     rt::Routine RunStart();

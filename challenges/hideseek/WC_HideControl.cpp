@@ -30,23 +30,9 @@ void WC_HideControl::Awake() {
     RegisterMessage("onTimeUp", [this](const rt::MessageArg&) { onTimeUp(); });
 }
 
-void WC_HideControl::NeedSceneData(SceneDataCheck& check) const {
-    check.Need("_PlayUI", _PlayUI);
-    check.Need("_Completion", _Completion);
-    check.Need("_TIMER", _TIMER);
-    check.Need("_CTNWatching", _CTNWatching);
-    check.Need("_CTNOrder", _CTNOrder);
-    check.Need("_CTNMemCircle", _CTNMemCircle);
-    check.Need("_FullCircle", _FullCircle);
-    check.Need("_TxtPreWeekday", _TxtPreWeekday);
-    check.Need("_TxtTheOrder", _TxtTheOrder);
-    check.Need("_CPT_Won", _CPT_Won);
-    check.Need("_CPT_Fail", _CPT_Fail);
-}
-
 void WC_HideControl::InitThings() {
-    if (_TIMER) _TIMER->theControl = &node();
-    if (_TxtPreWeekday) _TxtPreWeekday->SetText(TodayWeekdayName());
+    _TIMER->theControl = &node();
+    _TxtPreWeekday->SetText(TodayWeekdayName());
     // The members that can hide: those with a name and a face slot of their own.
     const int members =
         std::min(static_cast<int>(_MFaces.size()), static_cast<int>(MyConstant::_Members.size()));
@@ -61,8 +47,7 @@ void WC_HideControl::Ready() {
 
 void WC_HideControl::AllContainerToHide() {
     ChallengeGame::AllContainerToHide();
-    for (rt::Node* n : {_PlayUI, _Completion})
-        if (n) n->SetActive(false);
+    for (rt::Node* n : {_PlayUI, _Completion}) n->SetActive(false);
 }
 
 void WC_HideControl::CallNewGame() {
@@ -72,7 +57,7 @@ void WC_HideControl::CallNewGame() {
     answersOpen_ = false;
     pProgress = 0;
     AllContainerToHide();
-    if (_Pregame) _Pregame->SetActive(true);
+    _Pregame->SetActive(true);
     GameOverlay::Show(kShowBackHome);
     GameOverlay::WeNeedLifeManager(true);
 }
@@ -104,10 +89,9 @@ void WC_HideControl::DisplayIndicators() {
 rt::Routine WC_HideControl::RunRound() {
     answersOpen_ = false;
     AllContainerToHide();
-    if (_PlayUI) _PlayUI->SetActive(true);
-    for (rt::Node* n : {_CTNWatching, _CTNOrder, _CTNMemCircle})
-        if (n) n->SetActive(false);
-    if (_FullCircle) _FullCircle->SetLocalRotation(0);
+    _PlayUI->SetActive(true);
+    for (rt::Node* n : {_CTNWatching, _CTNOrder, _CTNMemCircle}) n->SetActive(false);
+    _FullCircle->SetLocalRotation(0);
     ChangeMemBTNActive(false);
     DisplayIndicators();
     GameOverlay::Show(kShowBackHome);
@@ -127,7 +111,7 @@ rt::Routine WC_HideControl::RunRound() {
 
     SetFacesActive(false);
     SetAllGameOBJActive(_OBJCovers, false);
-    if (_CTNMemCircle) _CTNMemCircle->SetActive(true);
+    _CTNMemCircle->SetActive(true);
     co_await rt::WaitSeconds(0.5f);
 
     for (int i = 0; i < featureMemAmount; ++i) {
@@ -150,9 +134,9 @@ rt::Routine WC_HideControl::RunRound() {
         co_await rt::WaitSeconds(0.5f);
     }
 
-    if (_CTNWatching) _CTNWatching->SetActive(true);
+    _CTNWatching->SetActive(true);
     GameOverlay::Show(kShowBackHome);
-    if (_TIMER) _TIMER->StartCountDown(_DurationForWatching);
+    _TIMER->StartCountDown(_DurationForWatching);
 }
 
 void WC_HideControl::onTimeUp() {
@@ -160,7 +144,7 @@ void WC_HideControl::onTimeUp() {
 }
 
 rt::Routine WC_HideControl::RunHide() {
-    if (_CTNWatching) _CTNWatching->SetActive(false);
+    _CTNWatching->SetActive(false);
     for (rt::Text* name : _OBJNames)
         if (name) name->node().SetActive(false);
     // Every slot is covered, the empty ones too, so the faces' number tells nothing.
@@ -170,20 +154,17 @@ rt::Routine WC_HideControl::RunHide() {
         co_await rt::WaitSeconds(0.2f);
     }
     const Spin spin = DrawSpin();
-    if (_FullCircle) rt::tw::RotateTo(*_FullCircle, spin.degrees, spin.duration);
+    rt::tw::RotateTo(*_FullCircle, spin.degrees, spin.duration);
     co_await rt::WaitSeconds(spin.duration + 0.5f);
 
     const std::string name = idOfMemberPickedForQuestion >= 0
                                  ? MyConstant::_Members[size_t(idOfMemberPickedForQuestion)]
                                  : std::string();
-    if (_TxtTheOrder) {
-        // The term holds "ABC" once, where the member's name goes.
-        std::string question = MyUtilities::TranslatedString("Challenge/HideQuestion");
-        if (size_t at = question.find("ABC"); at != std::string::npos)
-            question.replace(at, 3, name);
-        _TxtTheOrder->SetText(question);
-    }
-    if (_CTNOrder) _CTNOrder->SetActive(true);
+    // The term holds "ABC" once, where the member's name goes.
+    std::string question = MyUtilities::TranslatedString("Challenge/HideQuestion");
+    if (size_t at = question.find("ABC"); at != std::string::npos) question.replace(at, 3, name);
+    _TxtTheOrder->SetText(question);
+    _CTNOrder->SetActive(true);
     ChangeMemBTNActive(true);
     answersOpen_ = true;
 }
@@ -223,9 +204,9 @@ rt::Routine WC_HideControl::RunAnswer(bool right) {
 
 void WC_HideControl::TheGameIsOver(bool uWin) {
     AllContainerToHide();
-    if (_Completion) _Completion->SetActive(true);
-    if (_CPT_Won) _CPT_Won->SetActive(uWin);
-    if (_CPT_Fail) _CPT_Fail->SetActive(!uWin);
+    _Completion->SetActive(true);
+    _CPT_Won->SetActive(uWin);
+    _CPT_Fail->SetActive(!uWin);
     GameOverlay::Show(kShowNothing);
     if (uWin) {
         if (!RecordChallengeWon()) rt::LogError("hide-and-seek: the won day was not stored");

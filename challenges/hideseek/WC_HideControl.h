@@ -19,27 +19,27 @@ class Text;
 
 class TimerControl;
 
-class WC_HideControl : public ChallengeGame {
-  public:
-    // --- scene data ----------------------------------------------------------------------
-    TimerControl* _TIMER = nullptr;
-    rt::Node* _PlayUI = nullptr;
-    rt::Node* _Completion = nullptr;
-    rt::Node* _CTNWatching = nullptr;
-    rt::Node* _CTNOrder = nullptr;
-    rt::Node* _CTNMemCircle = nullptr;
-    rt::Node* _FullCircle = nullptr;
+// What the HideSeek scene's builder hands its controller.
+struct HideSeekSceneData : virtual ChallengeSceneData {
+    Handed<TimerControl> _TIMER{this, "_TIMER"};
+    Handed<rt::Node> _CTNWatching{this, "_CTNWatching"};
+    Handed<rt::Node> _CTNOrder{this, "_CTNOrder"};
+    Handed<rt::Node> _CTNMemCircle{this, "_CTNMemCircle"};
+    Handed<rt::Node> _FullCircle{this, "_FullCircle"};
     std::vector<rt::Image*> _OBJAvatars;  // one face per slot, index = slot
     std::vector<rt::Text*> _OBJNames;     // the face's name under it while watching
     std::vector<rt::Node*> _OBJCovers;
     std::vector<rt::Button*> _OBJMCircle;  // the answer buttons, index = slot
     std::vector<rt::Node*> _ProIndicators;
-    rt::Text* _TxtPreWeekday = nullptr;
-    rt::Text* _TxtTheOrder = nullptr;
-    rt::Node* _CPT_Won = nullptr;
-    rt::Node* _CPT_Fail = nullptr;
+    Handed<rt::Text> _TxtPreWeekday{this, "_TxtPreWeekday"};
+    Handed<rt::Text> _TxtTheOrder{this, "_TxtTheOrder"};
+    Handed<rt::Node> _CPT_Won{this, "_CPT_Won"};
+    Handed<rt::Node> _CPT_Fail{this, "_CPT_Fail"};
     std::vector<rt::Sprite> _MFaces;  // one per member, index = member
+};
 
+class WC_HideControl : public ChallengeGame, public HideSeekSceneData {
+  public:
     // --- state ---------------------------------------------------------------------------
     int pProgress = 0;
     static constexpr int totalRound = 5;
@@ -82,7 +82,6 @@ class WC_HideControl : public ChallengeGame {
   protected:
     void InitThings() override;
     void Ready() override;
-    void NeedSceneData(SceneDataCheck& check) const override;
 
   private:
     rt::Routine RunRound();

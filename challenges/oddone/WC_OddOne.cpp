@@ -47,18 +47,9 @@ void WC_OddOne::Awake() {
     RegisterMessage(game_messages::kOnTimeUp, [this](const rt::MessageArg&) { onTimeUp(); });
 }
 
-void WC_OddOne::NeedSceneData(SceneDataCheck& check) const {
-    check.Need("_PlayUI", _PlayUI);
-    check.Need("_Completion", completion.panel);
-    check.Need("_GRID", _GRID);
-    check.Need("hiLightWrong", hiLightWrong);
-    check.Need("_TIMER", _TIMER);
-}
-
 void WC_OddOne::AllContainerToHide() {
     ChallengeGame::AllContainerToHide();
-    for (rt::Node* n : {_PlayUI, completion.panel, hiLightWrong})
-        if (n) n->SetActive(false);
+    for (rt::Node* n : {_PlayUI, _Completion, hiLightWrong}) n->SetActive(false);
 }
 
 void WC_OddOne::LoadPairs() {
@@ -79,7 +70,7 @@ void WC_OddOne::LoadPairs() {
 }
 
 void WC_OddOne::InitThings() {
-    if (_TIMER) _TIMER->theControl = &node();
+    _TIMER->theControl = &node();
     if (_AllSprite.empty()) LoadPairs();
     arrRandom = RandomizeGlobal::CreatAnSimpleIntArray(Pairs(), false);
 }
@@ -108,8 +99,8 @@ void WC_OddOne::CallNewGame() {
     arrRandom = RandomizeGlobal::ShuffleInt(arrRandom);
     AllContainerToHide();
     if (pregame.weekday) pregame.weekday->SetText(TodayWeekdayName());
-    if (_Pregame) _Pregame->SetActive(true);
-    if (_TIMER) _TIMER->MyDisplayReset(_DurationForAQuestion);
+    _Pregame->SetActive(true);
+    _TIMER->MyDisplayReset(_DurationForAQuestion);
     GameOverlay::Show(kShowBackHome);
 }
 
@@ -124,10 +115,8 @@ void WC_OddOne::CreateNextQuestion() {
     int n = 0, s = 0;
     ParseStage(_Stages_Stats[size_t(pProgress)], n, s);
     _CORRECTid = rnd.Range(0, n);
-    if (_GRID) {
-        _GRID->cellSize = {float(s), float(s)};
-        _GRID->columns = n <= 4 ? 2 : 3;
-    }
+    _GRID->cellSize = {float(s), float(s)};
+    _GRID->columns = n <= 4 ? 2 : 3;
     currentPair_ = arrRandom[size_t(pProgress)];
     firstIsOdd_ = rnd.Range(0, 100) < 50;
     const rt::Sprite& odd = _AllSprite[size_t(2 * currentPair_ + (firstIsOdd_ ? 0 : 1))];
@@ -150,10 +139,10 @@ void WC_OddOne::CreateNextQuestion() {
         _TXTProgress->SetText(std::to_string(pProgress + 1) + " / " +
                               std::to_string(totalQuestion));
     canClickAnswer = true;
-    if (_PlayUI) _PlayUI->SetActive(true);
-    if (_GRID) _GRID->Rebuild();
+    _PlayUI->SetActive(true);
+    _GRID->Rebuild();
     GameOverlay::Show(kShowBackHome);
-    if (_TIMER) _TIMER->StartCountDown(_DurationForAQuestion);
+    _TIMER->StartCountDown(_DurationForAQuestion);
 }
 
 void WC_OddOne::UserPickAnItem(int iID) {
@@ -165,7 +154,7 @@ void WC_OddOne::UserPickAnItem(int iID) {
 }
 
 rt::Routine WC_OddOne::RunCheckAnswer(int uPicked) {
-    if (_TIMER) _TIMER->onPause();
+    _TIMER->onPause();
     co_await rt::WaitEndOfFrame();
     if (uPicked == _CORRECTid) {
         ++pProgress;
@@ -181,7 +170,7 @@ rt::Routine WC_OddOne::RunCheckAnswer(int uPicked) {
         co_return;
     }
     GameOverlay::PlaySoundWrong1();
-    if (hiLightWrong && _CORRECTid < int(_AllItems.size())) {
+    if (_CORRECTid < int(_AllItems.size())) {
         const rt::Node& right = *_AllItems[size_t(_CORRECTid)];
         hiLightWrong->SetSizeDelta(right.Size());
         hiLightWrong->SetPosition(right.Position());
@@ -200,7 +189,7 @@ void WC_OddOne::onTimeUp() {
 
 void WC_OddOne::TheGameIsOver(bool uWin, bool wChoice) {
     canClickAnswer = false;
-    if (_TIMER) _TIMER->onPause();
+    _TIMER->onPause();
     AllContainerToHide();
     challengekit::ShowCompletion(completion, uWin, wChoice);
     GameOverlay::HideAll();

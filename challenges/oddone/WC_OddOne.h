@@ -17,7 +17,15 @@ class Image;
 class Text;
 }  // namespace rt
 
-class WC_OddOne : public ChallengeGame {
+// What the OddOne scene's builder hands its controller.
+struct OddOneSceneData : virtual ChallengeSceneData {
+    Handed<rt::GridLayout> _GRID{this, "_GRID"};
+    Handed<rt::Node> hiLightWrong{this,
+                                  "hiLightWrong"};  // the right picture, marked, after a wrong tap
+    Handed<TimerControl> _TIMER{this, "_TIMER"};
+};
+
+class WC_OddOne : public ChallengeGame, public OddOneSceneData {
   public:
     static constexpr int totalQuestion = 10;
     float _DurationForAQuestion = 5;
@@ -34,13 +42,9 @@ class WC_OddOne : public ChallengeGame {
     // Scene data.
     challengekit::PregameParts pregame;
     challengekit::CompletionParts completion;
-    rt::Node* _PlayUI = nullptr;
-    rt::GridLayout* _GRID = nullptr;
     std::vector<rt::Node*> _AllItems;  // picture buttons; button i calls UserPickAnItem(i)
-    rt::Node* hiLightWrong = nullptr;  // the right picture, marked, after a wrong tap
     rt::Image* hiLightPicture = nullptr;
     rt::Text* _TXTProgress = nullptr;
-    TimerControl* _TIMER = nullptr;
 
     void Awake() override;
     void AllContainerToHide() override;
@@ -69,7 +73,6 @@ class WC_OddOne : public ChallengeGame {
   protected:
     void InitThings() override;
     void Ready() override;
-    void NeedSceneData(SceneDataCheck& check) const override;
 
   private:
     rt::Routine RunCheckAnswer(int uPicked);

@@ -28,34 +28,21 @@ std::string WC_P2S::PictureOf(int stage) {
     return "ps" + std::to_string(_LIB_Stages[static_cast<size_t>(StageToPlay(stage))]) + ".jpg";
 }
 
-void WC_P2S::NeedSceneData(SceneDataCheck& check) const {
-    check.Need("_PlayUI", _PlayUI);
-    check.Need("_Completion", _Completion);
-    check.Need("_LoadingPhotoBack", _LoadingPhotoBack);
-    check.Need("_TxtPreWeekday", _TxtPreWeekday);
-    check.Need("_QPicture", _QPicture);
-    check.Need("_CTNPlayArea", _Board);
-    check.Need("mPlayer", mPlayer);
-}
-
 void WC_P2S::AllContainerToHide() {
     ChallengeGame::AllContainerToHide();
-    for (rt::Node* n : {_PlayUI, _Completion})
-        if (n) n->SetActive(false);
+    for (rt::Node* n : {_PlayUI, _Completion}) n->SetActive(false);
 }
 
 void WC_P2S::InitThings() {
     AllContainerToHide();
     GameOverlay::HideAll();
     _PROGRESS_Stage = StageToPlay(MyUtilities::GetSaveInt(_PROGRESS_SaveKey, 0));
-    if (_TxtPreWeekday) _TxtPreWeekday->SetText(TodayWeekdayName());
-    if (_Board) {
-        _Board->onTap = [] { GameOverlay::PlaySoundTap(); };
-        _Board->onWrong = [this] { OnWrongSpelling(); };
-        _Board->onRight = [this] {
-            if (playing_) TheChallengeCompleted();
-        };
-    }
+    _TxtPreWeekday->SetText(TodayWeekdayName());
+    _Board->onTap = [] { GameOverlay::PlaySoundTap(); };
+    _Board->onWrong = [this] { OnWrongSpelling(); };
+    _Board->onRight = [this] {
+        if (playing_) TheChallengeCompleted();
+    };
 }
 
 void WC_P2S::Ready() {
@@ -66,16 +53,16 @@ void WC_P2S::Ready() {
 void WC_P2S::LetLoadNextStage() {
     if (playing_ || completed_) return;
     GameOverlay::PlaySoundTap();
-    if (_Pregame) _Pregame->SetActive(false);
-    if (_Board && _Board->_CTNPlayArea) _Board->_CTNPlayArea->SetActive(false);
-    if (_PlayUI) _PlayUI->SetActive(true);
+    _Pregame->SetActive(false);
+    if (_Board->_CTNPlayArea) _Board->_CTNPlayArea->SetActive(false);
+    _PlayUI->SetActive(true);
     if (photo_) StopRoutine(photo_);
     photo_ = StartRoutine(LoadThePhoto());
 }
 
 rt::Routine WC_P2S::LoadThePhoto() {
-    if (_LoadingPhotoBack) _LoadingPhotoBack->SetActive(true);
-    if (_QPicture) _QPicture->node().SetActive(false);
+    _LoadingPhotoBack->SetActive(true);
+    _QPicture->node().SetActive(false);
     GameOverlay::Show(kShowBackHome);
     const std::string name = PictureOf(_PROGRESS_Stage);
     AppNet* net = AppNet::Get();
@@ -113,8 +100,8 @@ rt::Routine WC_P2S::LoadThePhoto() {
         image->SetSprite(sprite);
         image->color = rt::Color::White();
     }
-    if (_QPicture) _QPicture->node().SetActive(true);
-    if (_LoadingPhotoBack) _LoadingPhotoBack->SetActive(false);
+    _QPicture->node().SetActive(true);
+    _LoadingPhotoBack->SetActive(false);
     BuildThePlayArea();
 }
 
@@ -123,25 +110,23 @@ void WC_P2S::BuildThePlayArea() {
     const std::string title = song < static_cast<int>(MyConstant::_LIBofSONG.size())
                                   ? MyConstant::_LIBofSONG[size_t(song)]
                                   : "";
-    if (title.empty() || !_Board) {
+    if (title.empty()) {
         rt::LogWarning("picture to song: stage " + std::to_string(_PROGRESS_Stage) +
                        " names no song (" + std::to_string(song) + ")");
         AletDownloadError();
         return;
     }
-    if (mPlayer) {
-        mPlayer->Stop();
-        mPlayer->SetClip(nullptr);
-        mPlayer->SetClip(MyUtilities::ASongFromResource(song));
-    }
+    mPlayer->Stop();
+    mPlayer->SetClip(nullptr);
+    mPlayer->SetClip(MyUtilities::ASongFromResource(song));
     _Board->BuildThePlayArea(title);
-    if (_TxtSongDone) _TxtSongDone->SetText(title);
+    _TxtSongDone->SetText(title);
     playing_ = true;
     GameOverlay::Show(kShowBackHome);
 }
 
 void WC_P2S::AletDownloadError() {
-    if (_LoadingPhotoBack) _LoadingPhotoBack->SetActive(false);
+    _LoadingPhotoBack->SetActive(false);
     AskTryAgainOrQuit([this](int button) { ErrorWhenDownload(button); });
 }
 
@@ -168,13 +153,13 @@ void WC_P2S::TheChallengeCompleted() {
         RecordChallengeWon() && MyUtilities::UpdateSaveInt(_PROGRESS_SaveKey, _PROGRESS_Stage + 1);
     if (!saved) MyUtilities::TellSaveFailed();
     _PROGRESS_Stage = StageToPlay(_PROGRESS_Stage + 1);
-    if (_Board) _Board->SetSlotsTappable(false);
+    _Board->SetSlotsTappable(false);
     AllContainerToHide();
     GameOverlay::HideAll();
-    if (_Completion) _Completion->SetActive(true);
+    _Completion->SetActive(true);
     GameOverlay::PlaySoundApplause();
     GameOverlay::ShowTheInterstitial();
-    if (mPlayer && mPlayer->Clip()) {
+    if (mPlayer->Clip()) {
         mPlayer->Stop();
         mPlayer->SetTime(0);
         mPlayer->Play();
@@ -182,6 +167,6 @@ void WC_P2S::TheChallengeCompleted() {
 }
 
 void WC_P2S::ClickGoHome() {
-    if (mPlayer) mPlayer->Stop();
+    mPlayer->Stop();
     MyUtilities::BackToHome();
 }

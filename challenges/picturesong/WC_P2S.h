@@ -19,7 +19,19 @@ class Texture;
 
 class LetterBoard;
 
-class WC_P2S : public ChallengeGame {
+// What the P2S scene's builder hands its controller.
+struct P2SSceneData : virtual ChallengeSceneData {
+    Handed<rt::Node> _LoadingPhotoBack{this, "_LoadingPhotoBack"};
+    Handed<rt::Text> _TxtPreWeekday{this, "_TxtPreWeekday"};
+    Handed<rt::Text> _TxtSongDone{this, "_TxtSongDone"};  // the title on the completion panel
+    Handed<rt::Image> _QPicture{this, "_QPicture"};
+    Handed<rt::Image> _DonePicture{this,
+                                   "_DonePicture"};  // the stage's picture on the completion panel
+    Handed<LetterBoard> _Board{this, "_Board"};      // _CTNPlayArea with its lines, tiles and pools
+    Handed<rt::AudioPlayer> mPlayer{this, "mPlayer"};
+};
+
+class WC_P2S : public ChallengeGame, public P2SSceneData {
   public:
     // Song index of each stage, stage 0 first; the picture of a stage is "ps" + index + ".jpg".
     static constexpr std::array<int, 28> _LIB_Stages = {12,  43, 77, 16, 47, 59, 73,  65, 75, 39,
@@ -27,17 +39,6 @@ class WC_P2S : public ChallengeGame {
                                                         40,  58, 86, 91, 69, 93, 106, 85};
     static inline const std::string _PROGRESS_SaveKey = "WC_P2S_Progress";
     static inline const std::string theStorage = "VYRGame/Pic2Song";
-
-    // --- scene data ------------------------------------------------------------------------
-    rt::Node* _PlayUI = nullptr;
-    rt::Node* _Completion = nullptr;
-    rt::Node* _LoadingPhotoBack = nullptr;
-    rt::Text* _TxtPreWeekday = nullptr;
-    rt::Text* _TxtSongDone = nullptr;  // the title on the completion panel
-    rt::Image* _QPicture = nullptr;
-    rt::Image* _DonePicture = nullptr;  // the stage's picture on the completion panel
-    LetterBoard* _Board = nullptr;      // _CTNPlayArea with its lines, tiles and pools
-    rt::AudioPlayer* mPlayer = nullptr;
 
     // --- state -----------------------------------------------------------------------------
     int _PROGRESS_Stage = 0;
@@ -62,7 +63,6 @@ class WC_P2S : public ChallengeGame {
   protected:
     void InitThings() override;
     void Ready() override;
-    void NeedSceneData(SceneDataCheck& check) const override;
 
   private:
     rt::Routine LoadThePhoto();

@@ -175,26 +175,12 @@ WC_BeatControl::WC_BeatControl()
     : ChallengeGame({.loadingFrame = true, .registersReplay = false}) {}
 
 void WC_BeatControl::NeedSceneData(SceneDataCheck& check) const {
-    check.Need("_PlayOBJs", _PlayOBJs);
-    check.Need("_Completion", _Completion);
-    check.Need("_DialogLoading", _DialogLoading);
-    check.Need("_PLInstruction", _PLInstruction);
-    check.Need("_CPT_Won", _CPT_Won);
-    check.Need("_CPT_Fail", _CPT_Fail);
-    check.Need("_NoteGroup", _NoteGroup);
-    check.Need("_TxtPreWeekday", _TxtPreWeekday);
-    check.Need("_TxtLoadingInfo", _TxtLoadingInfo);
-    check.Need("_TxtSongName", _TxtSongName);
-    check.Need("thePAD", thePAD);
-    check.Need("_SHIP_Rect", _SHIP_Rect);
-    check.Need("mPlayer", mPlayer);
     if (_Pool.empty()) check.Need("_Pool", static_cast<const void*>(nullptr));
 }
 
 void WC_BeatControl::AllContainerToHide() {
     ChallengeGame::AllContainerToHide();
-    for (rt::Node* n : {_PlayOBJs, _Completion, _DialogLoading})
-        if (n) n->SetActive(false);
+    for (rt::Node* n : {_PlayOBJs, _Completion, _DialogLoading}) n->SetActive(false);
 }
 
 std::string WC_BeatControl::LocalSong() const {
@@ -212,8 +198,8 @@ void WC_BeatControl::InitThings() {
     _PROGRESS_Stage = beat::StageToPlay(MyUtilities::GetSaveInt(_PROGRESS_SaveKey, 0),
                                         static_cast<int>(_LIB_Stages.size()));
     TakeStageEntry();
-    if (_TxtPreWeekday) _TxtPreWeekday->SetText(TodayWeekdayName());
-    if (_SHIP_Rect) _StartY = _SHIP_Rect->AnchoredPosition().y + _SHIP_Rect->LocalRect().h * 0.5f;
+    _TxtPreWeekday->SetText(TodayWeekdayName());
+    _StartY = _SHIP_Rect->AnchoredPosition().y + _SHIP_Rect->LocalRect().h * 0.5f;
     placer.startY = _StartY;
     placer.speed = _MoveSpeed;
     placer.delay = theDelayToStart;
@@ -273,12 +259,12 @@ void WC_BeatControl::ClickGoHome() {
 }
 
 void WC_BeatControl::ShowLoading(const std::string& term) {
-    if (_TxtLoadingInfo) _TxtLoadingInfo->SetText(gamekit::GameText(term));
-    if (_DialogLoading) _DialogLoading->SetActive(true);
+    _TxtLoadingInfo->SetText(gamekit::GameText(term));
+    _DialogLoading->SetActive(true);
 }
 
 void WC_BeatControl::AletDownloadError() {
-    if (_DialogLoading) _DialogLoading->SetActive(false);
+    _DialogLoading->SetActive(false);
     AskTryAgainOrQuit([this](int button) { ErrorWhenDownload(button); });
 }
 
@@ -392,13 +378,13 @@ rt::Routine WC_BeatControl::RunPreload() {
         co_return;
     }
     loadedStage_ = _PROGRESS_Stage;
-    if (mPlayer) mPlayer->SetClip(songClip);
+    mPlayer->SetClip(songClip);
 
     // A fresh run: the ship at home, the styles in a new order, one orb per note as far as
     // the pool goes; the rest of the notes take the orbs that have passed.
-    if (_SHIP_Rect) _SHIP_Rect->SetAnchoredPosition(_ShipHome);
+    _SHIP_Rect->SetAnchoredPosition(_ShipHome);
     placer.Reset(RandomizeGlobal::CreatAnSimpleIntArray(5, true));
-    if (_NoteGroup) _NoteGroup->SetAnchoredPosition({0, 0});
+    _NoteGroup->SetAnchoredPosition({0, 0});
     countingPool = 0;
     for (WC_BeatNote* orb : _Pool) {
         if (countingPool < static_cast<int>(theTimingNode.size())) {
@@ -410,16 +396,14 @@ rt::Routine WC_BeatControl::RunPreload() {
     }
     orbsPlaced_ = countingPool;
     for (rt::Image* ring : _FXPool) ring->node().SetActive(false);
-    if (_TxtSongName) {
-        _TxtSongName->SetText("~ " + _SONG_SongName + " ~");
-        _TxtSongName->node().SetActive(true);
-    }
-    if (_PLInstruction) _PLInstruction->SetActive(true);
+    _TxtSongName->SetText("~ " + _SONG_SongName + " ~");
+    _TxtSongName->node().SetActive(true);
+    _PLInstruction->SetActive(true);
     ended_ = false;
     won_ = false;
-    if (thePAD) thePAD->waitingForStart = true;
-    if (_DialogLoading) _DialogLoading->SetActive(false);
-    if (_PlayOBJs) _PlayOBJs->SetActive(true);
+    thePAD->waitingForStart = true;
+    _DialogLoading->SetActive(false);
+    _PlayOBJs->SetActive(true);
     GameOverlay::Show(kShowBackHome);
 }
 
@@ -434,8 +418,8 @@ void WC_BeatControl::FixOrb(WC_BeatNote& orb) {
 
 void WC_BeatControl::ItsTimeToStartPlay() {
     if (wePlaying || ended_ || !songClip) return;
-    if (_PLInstruction) _PLInstruction->SetActive(false);
-    if (_TxtSongName) _TxtSongName->node().SetActive(false);
+    _PLInstruction->SetActive(false);
+    _TxtSongName->node().SetActive(false);
     _EndTime = rt::Time().time + songClip->Length() + theDelayToStart + 1.0;
     wePlaying = true;
     StartPlayRoutine(RunStartMusic());
@@ -443,7 +427,7 @@ void WC_BeatControl::ItsTimeToStartPlay() {
 
 rt::Routine WC_BeatControl::RunStartMusic() {
     co_await rt::WaitSeconds(theDelayToStart);
-    if (wePlaying && mPlayer) mPlayer->Play();
+    if (wePlaying) mPlayer->Play();
 }
 
 void WC_BeatControl::Update() {
@@ -451,7 +435,7 @@ void WC_BeatControl::Update() {
 }
 
 void WC_BeatControl::LateUpdate() {
-    if (!wePlaying || !_NoteGroup || rt::Time().time >= _EndTime) return;
+    if (!wePlaying || rt::Time().time >= _EndTime) return;
     rt::Vec2 at = _NoteGroup->AnchoredPosition();
     at.y -= _MoveSpeed * rt::Time().deltaTime;
     _NoteGroup->SetAnchoredPosition(at);
@@ -477,8 +461,8 @@ void WC_BeatControl::TheGameIsOver(bool uWin) {
 
 rt::Routine WC_BeatControl::RunShowOver(bool uSuccess) {
     StopRound(RoundTweens::Complete);
-    if (mPlayer) mPlayer->Stop();
-    if (thePAD) thePAD->waitingForStart = false;
+    mPlayer->Stop();
+    thePAD->waitingForStart = false;
     won_ = uSuccess;
     ended_ = true;
     if (uSuccess) {
@@ -491,10 +475,10 @@ rt::Routine WC_BeatControl::RunShowOver(bool uSuccess) {
     }
     co_await rt::WaitSeconds(0.5f);
     AllContainerToHide();
-    if (_CPT_Won) _CPT_Won->SetActive(uSuccess);
-    if (_CPT_Fail) _CPT_Fail->SetActive(!uSuccess);
-    if (_TxtWonSong) _TxtWonSong->SetText("~ " + _SONG_SongName + " ~");
-    if (_Completion) _Completion->SetActive(true);
+    _CPT_Won->SetActive(uSuccess);
+    _CPT_Fail->SetActive(!uSuccess);
+    _TxtWonSong->SetText("~ " + _SONG_SongName + " ~");
+    _Completion->SetActive(true);
     GameOverlay::Show(kShowBackHome);
     if (uSuccess) {
         GameOverlay::PlaySoundApplause();
@@ -503,9 +487,7 @@ rt::Routine WC_BeatControl::RunShowOver(bool uSuccess) {
         GameOverlay::ShowTheInterstitial();
     } else {
         GameOverlay::WeNeedLifeManager(true);
-        if (_Shaken)
-            rt::tw::ShakePosition(*_Shaken,
-                                  {.duration = 0.4f, .strength = {12, 12}, .vibrato = 10});
+        rt::tw::ShakePosition(*_Shaken, {.duration = 0.4f, .strength = {12, 12}, .vibrato = 10});
         GameOverlay::PlaySoundWrong2();
     }
 }

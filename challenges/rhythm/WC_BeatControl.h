@@ -79,28 +79,29 @@ class WC_BeatShipControl : public rt::Component {
     void Follow(const rt::PointerEvent& e);
 };
 
-class WC_BeatControl : public ChallengeGame {
-  public:
-    // --- scene data ------------------------------------------------------------------------
-    rt::Node* _PlayOBJs = nullptr;
-    rt::Node* _Completion = nullptr;
-    rt::Node* _DialogLoading = nullptr;
-    rt::Node* _PLInstruction = nullptr;
-    rt::Node* _CPT_Won = nullptr;
-    rt::Node* _CPT_Fail = nullptr;
-    rt::Node* _NoteGroup = nullptr;
-    rt::Node* _Shaken = nullptr;  // what the failure shake moves
-    rt::Text* _TxtPreWeekday = nullptr;
-    rt::Text* _TxtLoadingInfo = nullptr;
-    rt::Text* _TxtSongName = nullptr;
-    rt::Text* _TxtWonSong = nullptr;  // the stage's title on the end panel
-    WC_BeatShipControl* thePAD = nullptr;
-    rt::Node* _SHIP_Rect = nullptr;
-    rt::AudioPlayer* mPlayer = nullptr;
+// What the Beat scene's builder hands its controller.
+struct BeatSceneData : virtual ChallengeSceneData {
+    Handed<rt::Node>& _PlayOBJs = _PlayUI;  // the play screen
+    Handed<rt::Node> _DialogLoading{this, "_DialogLoading"};
+    Handed<rt::Node> _PLInstruction{this, "_PLInstruction"};
+    Handed<rt::Node> _CPT_Won{this, "_CPT_Won"};
+    Handed<rt::Node> _CPT_Fail{this, "_CPT_Fail"};
+    Handed<rt::Node> _NoteGroup{this, "_NoteGroup"};
+    Handed<rt::Node> _Shaken{this, "_Shaken"};  // what the failure shake moves
+    Handed<rt::Text> _TxtPreWeekday{this, "_TxtPreWeekday"};
+    Handed<rt::Text> _TxtLoadingInfo{this, "_TxtLoadingInfo"};
+    Handed<rt::Text> _TxtSongName{this, "_TxtSongName"};
+    Handed<rt::Text> _TxtWonSong{this, "_TxtWonSong"};  // the stage's title on the end panel
+    Handed<WC_BeatShipControl> thePAD{this, "thePAD"};
+    Handed<rt::Node> _SHIP_Rect{this, "_SHIP_Rect"};
+    Handed<rt::AudioPlayer> mPlayer{this, "mPlayer"};
     std::vector<WC_BeatNote*> _Pool;
     // Catch effects: rings that grow and fade where an orb was caught.
     std::vector<rt::Image*> _FXPool;
+};
 
+class WC_BeatControl : public ChallengeGame, public BeatSceneData {
+  public:
     // --- fixed values ----------------------------------------------------------------------
     static const std::vector<std::string> _LIB_Stages;
     static inline const std::string _PROGRESS_SaveKey = "WC_Beat_Progress";
@@ -155,6 +156,7 @@ class WC_BeatControl : public ChallengeGame {
   protected:
     void InitThings() override;
     void Ready() override;
+    // Beyond the handed fields: the orb pool must not be empty.
     void NeedSceneData(SceneDataCheck& check) const override;
 
   private:

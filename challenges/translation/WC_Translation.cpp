@@ -107,29 +107,15 @@ int WC_Translation::StageOf(int savedPosition) {
 WC_Translation::WC_Translation() = default;
 WC_Translation::~WC_Translation() = default;
 
-void WC_Translation::NeedSceneData(SceneDataCheck& check) const {
-    check.Need("_PlayUI", _PlayUI);
-    check.Need("_Completion", _Completion);
-    check.Need("_LoadingDialog", _LoadingDialog);
-    check.Need("_LDInfo", _LDInfo);
-    check.Need("_LDTranslatingCTN", _LDTranslatingCTN);
-    check.Need("_TxtPreWeekday", _TxtPreWeekday);
-    check.Need("_DialogQuiz", _DialogQuiz);
-    check.Need("_AnswerOptions", _AnswerOptions);
-    check.Need("_TxtTranslatedLyrics", _TxtTranslatedLyrics);
-    check.Need("_CTNNeedService", _CTNNeedService);
-}
-
 void WC_Translation::AllContainerToHide() {
     ChallengeGame::AllContainerToHide();
-    for (rt::Node* n : {_PlayUI, _Completion, _LoadingDialog, _CTNNeedService})
-        if (n) n->SetActive(false);
+    for (rt::Node* n : {_PlayUI, _Completion, _LoadingDialog, _CTNNeedService}) n->SetActive(false);
 }
 
 void WC_Translation::ShowLoadingInfo(const std::string& lif) {
-    if (_LDTranslatingCTN) _LDTranslatingCTN->SetActive(false);
-    if (_LDInfo) _LDInfo->SetText(lif);
-    if (_LoadingDialog) _LoadingDialog->SetActive(true);
+    _LDTranslatingCTN->SetActive(false);
+    _LDInfo->SetText(lif);
+    _LoadingDialog->SetActive(true);
 }
 
 void WC_Translation::InitThings() {
@@ -141,13 +127,11 @@ void WC_Translation::InitThings() {
         _Level_Information = LevelListText::Lines(*text);
     else
         rt::LogError("translation challenge: " + error);
-    if (_AnswerOptions) {
-        _AnswerOptions->soundOnAnswer = true;
-        _AnswerOptions->showTheCorrectAnswer = false;
-        _AnswerOptions->multilpeAnswer = true;
-        _AnswerOptions->_EVAnswerCorrect.AddListener([this] { TheChallengeCompleted(); });
-        _AnswerOptions->_EVAnswerWrong.AddListener([this] { UserAnswer(false); });
-    }
+    _AnswerOptions->soundOnAnswer = true;
+    _AnswerOptions->showTheCorrectAnswer = false;
+    _AnswerOptions->multilpeAnswer = true;
+    _AnswerOptions->_EVAnswerCorrect.AddListener([this] { TheChallengeCompleted(); });
+    _AnswerOptions->_EVAnswerWrong.AddListener([this] { UserAnswer(false); });
     service_ = std::make_unique<AppTranslator>();
     translator_ = service_->Get();
 }
@@ -165,7 +149,7 @@ void WC_Translation::Ready() {
 
 void WC_Translation::ShowNeedService() {
     AllContainerToHide();
-    if (_CTNNeedService) _CTNNeedService->SetActive(true);
+    _CTNNeedService->SetActive(true);
     GameOverlay::Show(kShowBackHome);
 }
 
@@ -188,9 +172,9 @@ rt::Routine WC_Translation::RunCheckInternet() {
         AletDownloadError();
         co_return;
     }
-    if (_TxtPreWeekday) _TxtPreWeekday->SetText(TodayWeekdayName());
-    if (_Pregame) _Pregame->SetActive(true);
-    if (_LoadingDialog) _LoadingDialog->SetActive(false);
+    _TxtPreWeekday->SetText(TodayWeekdayName());
+    _Pregame->SetActive(true);
+    _LoadingDialog->SetActive(false);
     GameOverlay::Show(kShowBackHome);
     GameOverlay::WeNeedLifeManager(true);
 }
@@ -214,7 +198,7 @@ void WC_Translation::ErrorWhenDownload(int buttonIndex) {
 }
 
 void WC_Translation::LetLoadNextStage() {
-    if (_Pregame) _Pregame->SetActive(false);
+    _Pregame->SetActive(false);
     StartPlayRoutine(RunLoadStage());
 }
 
@@ -269,8 +253,8 @@ rt::Routine WC_Translation::RunPlayTranslate() {
     const size_t icon = size_t(trlSTEP) + 1;
     if (icon < _LDIconCode.size() && _LDIconCode[icon]) _LDIconCode[icon]->SetText(trlTO);
     if (icon < _LDIconLang.size() && _LDIconLang[icon]) _LDIconLang[icon]->SetActive(true);
-    if (_LDInfo) _LDInfo->SetText(gamekit::GameText("Dialog/Translating"));
-    if (_LDTranslatingCTN) _LDTranslatingCTN->SetActive(true);
+    _LDInfo->SetText(gamekit::GameText("Dialog/Translating"));
+    _LDTranslatingCTN->SetActive(true);
     co_await rt::WaitEndOfFrame();
 
     auto task =
@@ -296,33 +280,30 @@ void WC_Translation::OnTranslationReady(const std::string& _TLString, const std:
 }
 
 void WC_Translation::ShowTheQuiz() {
-    if (_LoadingDialog) _LoadingDialog->SetActive(false);
+    _LoadingDialog->SetActive(false);
     const std::vector<std::string> parts =
         LevelListText::Fields(_STAGES[size_t(_PROGRESS_Stage)], iSplit);
     _CORRECTsong = parts.empty() ? std::string() : parts[0];
     _PTLink = (parts.size() > 1 ? parts[1] : std::string()) + ".jpg";
-    if (_AnswerOptions)
-        _AnswerOptions->SetUpAnswers(
-            MyUtilities::MakeQuizOptionsFromArrayString(_CORRECTsong, MyConstant::_LIBofSONG,
-                                                        _AnswerOptions->AmountOfOptions()),
-            true);
+    _AnswerOptions->SetUpAnswers(
+        MyUtilities::MakeQuizOptionsFromArrayString(_CORRECTsong, MyConstant::_LIBofSONG,
+                                                    _AnswerOptions->AmountOfOptions()),
+        true);
     completed_ = false;
-    if (_TxtTranslatedLyrics) _TxtTranslatedLyrics->SetText("");
-    if (_PlayUI) _PlayUI->SetActive(true);
+    _TxtTranslatedLyrics->SetText("");
+    _PlayUI->SetActive(true);
     GameOverlay::Show(kShowBackHome);
     ClickShowAnswerTable(false);
-    if (_TxtTranslatedLyrics) {
-        // Machine-translated text is shown as it came: never read as markup.
-        _TxtTranslatedLyrics->rich = false;
-        _TxtTranslatedLyrics->SetText(LyricsForShow(_QLYRICS));
-        rt::tw::Typewriter(*_TxtTranslatedLyrics, 2);
-    }
+    // Machine-translated text is shown as it came: never read as markup.
+    _TxtTranslatedLyrics->rich = false;
+    _TxtTranslatedLyrics->SetText(LyricsForShow(_QLYRICS));
+    rt::tw::Typewriter(*_TxtTranslatedLyrics, 2);
     LoadTheLyricsArt();
 }
 
 void WC_Translation::LoadTheLyricsArt() {
     AppNet* net = AppNet::Get();
-    if (!net || !_CPLArt) return;
+    if (!net) return;
     auto address =
         std::make_shared<rt::Task<std::string>>(net->Storage().GetDownloadUrl(theStorage, _PTLink));
     NodeRef ref(&node());
@@ -335,7 +316,7 @@ void WC_Translation::LoadTheLyricsArt() {
 }
 
 void WC_Translation::ClickShowAnswerTable(bool toShow) {
-    if (_DialogQuiz) _DialogQuiz->SetActive(toShow);
+    _DialogQuiz->SetActive(toShow);
     GameOverlay::WeNeedLifeManager(toShow);
 }
 
@@ -354,7 +335,7 @@ void WC_Translation::TheChallengeCompleted() {
     AllContainerToHide();
     GameOverlay::HideAll();
     GameOverlay::WeNeedLifeManager(false);
-    if (_TxtCPLSong) _TxtCPLSong->SetText(_CORRECTsong);
+    _TxtCPLSong->SetText(_CORRECTsong);
     challengekit::ShowCompletion(completion, true, true);
     GameOverlay::PlaySoundApplause();
     GameOverlay::ShowTheInterstitial();

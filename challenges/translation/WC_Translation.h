@@ -24,7 +24,26 @@ class AppTranslator;
 class AutoLoadPhoto;
 class QuizOptions;
 
-class WC_Translation : public ChallengeGame {
+// What the Translation scene's builder hands its controller.
+struct TranslationSceneData : virtual ChallengeSceneData {
+    Handed<rt::Node> _LoadingDialog{this, "_LoadingDialog"};
+    Handed<rt::Text> _LDInfo{this, "_LDInfo"};
+    Handed<rt::Node> _LDTranslatingCTN{this, "_LDTranslatingCTN"};
+    std::vector<rt::Node*> _LDIconLang;   // [0] the source language, [k+1] step k's target
+    std::vector<rt::Text*> _LDIconCode;   // the code shown on each language icon
+    std::vector<rt::Node*> _LDIconArrow;  // arrow k leads into step k's target
+    Handed<rt::Text> _TxtPreWeekday{this, "_TxtPreWeekday"};
+    Handed<rt::Node> _DialogQuiz{this, "_DialogQuiz"};
+    Handed<QuizOptions> _AnswerOptions{this, "_AnswerOptions"};
+    Handed<rt::Text> _TxtTranslatedLyrics{this, "_TxtTranslatedLyrics"};
+    Handed<AutoLoadPhoto> _CPLArt{this, "_CPLArt"};
+    Handed<rt::Text> _TxtCPLSong{this, "_TxtCPLSong"};  // the song's title on the completion panel
+    // "this challenge needs a translation service"
+    Handed<rt::Node> _CTNNeedService{this, "_CTNNeedService"};
+    challengekit::CompletionParts completion;
+};
+
+class WC_Translation : public ChallengeGame, public TranslationSceneData {
   public:
     static constexpr int kStageCount = 56;
     static const std::array<std::string, kStageCount> _STAGES;
@@ -34,24 +53,6 @@ class WC_Translation : public ChallengeGame {
     static inline const std::string txtSplt = "___SONG___";
     static inline const std::string koreanCode = "ko";
     static constexpr int trlTotal = 4;
-
-    // --- scene data ----------------------------------------------------------------------
-    rt::Node* _PlayUI = nullptr;
-    rt::Node* _Completion = nullptr;
-    rt::Node* _LoadingDialog = nullptr;
-    rt::Text* _LDInfo = nullptr;
-    rt::Node* _LDTranslatingCTN = nullptr;
-    std::vector<rt::Node*> _LDIconLang;   // [0] the source language, [k+1] step k's target
-    std::vector<rt::Text*> _LDIconCode;   // the code shown on each language icon
-    std::vector<rt::Node*> _LDIconArrow;  // arrow k leads into step k's target
-    rt::Text* _TxtPreWeekday = nullptr;
-    rt::Node* _DialogQuiz = nullptr;
-    QuizOptions* _AnswerOptions = nullptr;
-    rt::Text* _TxtTranslatedLyrics = nullptr;
-    AutoLoadPhoto* _CPLArt = nullptr;
-    rt::Text* _TxtCPLSong = nullptr;      // the song's title on the completion panel
-    rt::Node* _CTNNeedService = nullptr;  // "this challenge needs a translation service"
-    challengekit::CompletionParts completion;
 
     // --- state ---------------------------------------------------------------------------
     std::string _PROGRESS_SaveKey = "WC_Translation_Progress";
@@ -95,7 +96,6 @@ class WC_Translation : public ChallengeGame {
   protected:
     void InitThings() override;
     void Ready() override;
-    void NeedSceneData(SceneDataCheck& check) const override;
 
   private:
     rt::Routine RunCheckInternet();

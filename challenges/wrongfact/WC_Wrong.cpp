@@ -47,24 +47,14 @@ void WC_Wrong::Awake() {
     RegisterMessage(game_messages::kOnTimeUp, [this](const rt::MessageArg&) { onTimeUp(); });
 }
 
-void WC_Wrong::NeedSceneData(SceneDataCheck& check) const {
-    check.Need("_PlayUI", _PlayUI);
-    check.Need("_Completion", completion.panel);
-    check.Need("_CTNSingleQuestion", _CTNSingleQuestion);
-    check.Need("_CTNCompareQuestion", _CTNCompareQuestion);
-    check.Need("_QTXTSingle", _QTXTSingle);
-    check.Need("_QTXTCompa", _QTXTCompa);
-    check.Need("_TIMER", _TIMER);
-}
-
 void WC_Wrong::AllContainerToHide() {
     ChallengeGame::AllContainerToHide();
-    for (rt::Node* n : {_PlayUI, completion.panel, _CTNSingleQuestion, _CTNCompareQuestion})
-        if (n) n->SetActive(false);
+    for (rt::Node* n : {_PlayUI, _Completion, _CTNSingleQuestion, _CTNCompareQuestion})
+        n->SetActive(false);
 }
 
 void WC_Wrong::InitThings() {
-    if (_TIMER) _TIMER->theControl = &node();
+    _TIMER->theControl = &node();
     mPLAYER = &node().Add<rt::AudioPlayer>();
     mPLAYER->playOnAwake = false;
     mPLAYER->SetLoop(true);
@@ -110,8 +100,8 @@ void WC_Wrong::CallNewGame() {
     PrefetchSongs();
     AllContainerToHide();
     if (pregame.weekday) pregame.weekday->SetText(TodayWeekdayName());
-    if (_Pregame) _Pregame->SetActive(true);
-    if (_TIMER) _TIMER->MyDisplayReset(_DurationForAQuestion);
+    _Pregame->SetActive(true);
+    _TIMER->MyDisplayReset(_DurationForAQuestion);
     GameOverlay::Show(kShowBackHome);
 }
 
@@ -161,9 +151,9 @@ void WC_Wrong::CreateNextQuestion() {
         _TXTProgress->SetText(std::to_string(p + 1) + " / " + std::to_string(totalQuestion));
     canClickAnswer = true;
     judging_ = false;
-    if (_PlayUI) _PlayUI->SetActive(true);
+    _PlayUI->SetActive(true);
     GameOverlay::Show(kShowBackHome);
-    if (_TIMER) _TIMER->StartCountDown(_DurationForAQuestion);
+    _TIMER->StartCountDown(_DurationForAQuestion);
 }
 
 void WC_Wrong::SingleStatement(int p) {
@@ -190,8 +180,8 @@ void WC_Wrong::SingleStatement(int p) {
     }
     ShowMember(_IMGMem, picture);
     if (_SongBadge) _SongBadge->SetActive(p == 2 || p == 3);
-    if (_QTXTSingle) _QTXTSingle->SetText(_QuestionString);
-    if (_CTNSingleQuestion) _CTNSingleQuestion->SetActive(true);
+    _QTXTSingle->SetText(_QuestionString);
+    _CTNSingleQuestion->SetActive(true);
 }
 
 void WC_Wrong::SongStatement() {
@@ -232,8 +222,8 @@ void WC_Wrong::CompareStatement(int p) {
                                    _Data_MemNames[size_t(m1)], "");
     ShowMember(_IMGCompa0, m0);
     ShowMember(_IMGCompa1, m1);
-    if (_QTXTCompa) _QTXTCompa->SetText(_QuestionString);
-    if (_CTNCompareQuestion) _CTNCompareQuestion->SetActive(true);
+    _QTXTCompa->SetText(_QuestionString);
+    _CTNCompareQuestion->SetActive(true);
 }
 
 void WC_Wrong::UserAnswered(bool yes) {
@@ -245,7 +235,7 @@ void WC_Wrong::UserAnswered(bool yes) {
 rt::Routine WC_Wrong::RunCheckAnswer(bool aYes) {
     judging_ = true;
     StopSong();
-    if (_TIMER) _TIMER->onPause();
+    _TIMER->onPause();
     co_await rt::WaitEndOfFrame();
     if (aYes != _ShowTheCorrectInfo) {
         ++pProgress;
@@ -277,7 +267,7 @@ void WC_Wrong::TheGameIsOver(bool uWin, bool wChoice) {
     judging_ = false;
     canClickAnswer = false;
     StopSong();
-    if (_TIMER) _TIMER->onPause();
+    _TIMER->onPause();
     AllContainerToHide();
     challengekit::ShowCompletion(completion, uWin, wChoice);
     GameOverlay::HideAll();

@@ -23,7 +23,16 @@ class Image;
 class Text;
 }  // namespace rt
 
-class WC_Wrong : public ChallengeGame {
+// What the WrongFact scene's builder hands its controller.
+struct WrongFactSceneData : virtual ChallengeSceneData {
+    Handed<rt::Node> _CTNSingleQuestion{this, "_CTNSingleQuestion"};
+    Handed<rt::Text> _QTXTSingle{this, "_QTXTSingle"};
+    Handed<rt::Node> _CTNCompareQuestion{this, "_CTNCompareQuestion"};
+    Handed<rt::Text> _QTXTCompa{this, "_QTXTCompa"};
+    Handed<TimerControl> _TIMER{this, "_TIMER"};
+};
+
+class WC_Wrong : public ChallengeGame, public WrongFactSceneData {
   public:
     static constexpr int totalQuestion = 12;
     float _DurationForAQuestion = 5;
@@ -47,17 +56,11 @@ class WC_Wrong : public ChallengeGame {
     std::vector<rt::Sprite> _ArtOfMembers;
     challengekit::PregameParts pregame;
     challengekit::CompletionParts completion;
-    rt::Node* _PlayUI = nullptr;
-    rt::Node* _CTNSingleQuestion = nullptr;
     rt::Image* _IMGMem = nullptr;
-    rt::Text* _QTXTSingle = nullptr;
     rt::Node* _SongBadge = nullptr;  // over the picture while a song plays
-    rt::Node* _CTNCompareQuestion = nullptr;
     rt::Image* _IMGCompa0 = nullptr;
     rt::Image* _IMGCompa1 = nullptr;
-    rt::Text* _QTXTCompa = nullptr;
     rt::Text* _TXTProgress = nullptr;
-    TimerControl* _TIMER = nullptr;
 
     void Awake() override;
     void AllContainerToHide() override;
@@ -85,7 +88,6 @@ class WC_Wrong : public ChallengeGame {
   protected:
     void InitThings() override;
     void Ready() override;
-    void NeedSceneData(SceneDataCheck& check) const override;
 
   private:
     rt::Routine RunCheckAnswer(bool aYes);
