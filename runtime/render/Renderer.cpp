@@ -225,10 +225,10 @@ bool Renderer::DrawSpans(const Command& cmd, const Run& run, SDL_Texture* textur
     dst.pitch = target->pitch;
     dst.w = target->w;
     dst.h = target->h;
-    RasterTriangles(dst, src, vertices_.data() + cmd.firstVertex, indices_.data() + run.firstIndex,
-                    run.indexCount);
+    const bool drawn = RasterTriangles(dst, src, vertices_.data() + cmd.firstVertex,
+                                       indices_.data() + run.firstIndex, run.indexCount);
     SDL_UnlockTexture(texture);
-    return true;
+    return drawn;
 }
 
 bool Renderer::Present() {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace rt {
@@ -45,18 +46,12 @@ int64_t FloorDiv(int64_t a, int64_t b) {  // b > 0
     return a >= 0 ? a / b : -((-a + b - 1) / b);
 }
 
-// A texture coordinate along a row: floor(n / area), stepped by a constant numerator step
-// without dividing again.
-struct Stepper {
-    int64_t q = 0, r = 0, dq = 0, dr = 0, area = 1;
-    void Start(int64_t n, int64_t dn, int64_t a) {
-        area = a;
-        q = FloorDiv(n, a);
-        r = n - q * a;
-        dq = FloorDiv(dn, a);
-        dr = dn - dq * a;
-    }
-    void Step() {
+// A texel coordinate along a row: floor(n / area) kept as a quotient and a remainder, and
+// stepped by a constant numerator step without dividing again (32 bits suffice for corners
+// within kMaxCoordinate).
+struct Walk {
+    int q, r, dq, dr;
+    void Step(int area) {
         q += dq;
         r += dr;
         if (r >= area) {
@@ -66,10 +61,78 @@ struct Stepper {
     }
 };
 
+// Corners further out than this (pixels) are left to SDL: the edge functions would overflow.
+constexpr float kMaxCoordinate = 4096;
+
 struct Modulation {
     uint32_t r, g, b, a;
     bool color, alpha;
 };
+
+// One texel blended onto one target pixel, as SDL's software blit does it (modulate, then
+// premultiply, then dst = src + (255 - srcA) dst / 255, alpha likewise).
+uint32_t Blend(uint32_t sp, uint32_t dp, const RasterImage& src, const RasterImage& dst,
+               const Modulation& mod, uint32_t dstAlphaMask) {
+    uint32_t sr = (sp >> src.rShift) & 0xFF, sg = (sp >> src.gShift) & 0xFF,
+             sb = (sp >> src.bShift) & 0xFF;
+    uint32_t sa = src.alpha ? (sp >> src.aShift) & 0xFF : 0xFF;
+    if (mod.alpha) sa = sa * mod.a / 255;
+    if (sa == 0) return dp;  // blending leaves the pixel as it is
+    if (mod.color) {
+        sr = sr * mod.r / 255;
+        sg = sg * mod.g / 255;
+        sb = sb * mod.b / 255;
+    }
+    if (sa == 255)
+        return (sr << dst.rShift) | (sg << dst.gShift) | (sb << dst.bShift) | dstAlphaMask;
+    sr = sr * sa / 255;
+    sg = sg * sa / 255;
+    sb = sb * sa / 255;
+    const uint32_t keep = 255 - sa;
+    const uint32_t dr = sr + keep * ((dp >> dst.rShift) & 0xFF) / 255;
+    const uint32_t dg = sg + keep * ((dp >> dst.gShift) & 0xFF) / 255;
+    const uint32_t db = sb + keep * ((dp >> dst.bShift) & 0xFF) / 255;
+    uint32_t pixel = (dr << dst.rShift) | (dg << dst.gShift) | (db << dst.bShift);
+    if (dst.alpha) pixel |= (sa + keep * ((dp >> dst.aShift) & 0xFF) / 255) << dst.aShift;
+    return pixel;
+}
+
+// One span of an unmodulated triangle whose texels all lie inside the texture: opaque
+// texels are copied, clear ones skipped, the rest blended. The texel row is followed by
+// pointer, v's whole-texel step being a jump of rows.
+enum class Layout { Same, SwapRB, Other };  // the texture's channels against the target's
+
+template <Layout kLayout>
+void PlainRow(uint32_t* out, uint32_t* end, const uint32_t* texRow, ptrdiff_t stride, Walk u,
+              Walk v, int area, const RasterImage& src, const RasterImage& dst,
+              uint32_t srcAlphaMask, uint32_t rgbMask, uint32_t dstAlphaMask) {
+    const ptrdiff_t rowJump = ptrdiff_t(v.dq) * stride;
+    const Modulation none{255, 255, 255, 255, false, false};
+    for (; out != end; ++out) {
+        const uint32_t sp = texRow[u.q];
+        const uint32_t a = sp & srcAlphaMask;
+        if (a == srcAlphaMask) {
+            if constexpr (kLayout == Layout::Same)
+                *out = (sp & rgbMask) | dstAlphaMask;
+            else if constexpr (kLayout == Layout::SwapRB)
+                *out =
+                    (sp & 0x0000FF00u) | ((sp >> 16) & 0xFF) | ((sp & 0xFF) << 16) | dstAlphaMask;
+            else
+                *out = (((sp >> src.rShift) & 0xFF) << dst.rShift) |
+                       (((sp >> src.gShift) & 0xFF) << dst.gShift) |
+                       (((sp >> src.bShift) & 0xFF) << dst.bShift) | dstAlphaMask;
+        } else if (a != 0) {
+            *out = Blend(sp, *out, src, dst, none, dstAlphaMask);
+        }
+        u.Step(area);
+        texRow += rowJump;
+        v.r += v.dr;
+        if (v.r >= area) {
+            v.r -= area;
+            texRow += stride;
+        }
+    }
+}
 
 void BlitTriangle(const RasterImage& dst, const RasterImage& src, const SDL_Vertex& v0,
                   const SDL_Vertex& v1, const SDL_Vertex& v2) {
@@ -121,76 +184,90 @@ void BlitTriangle(const RasterImage& dst, const RasterImage& src, const SDL_Vert
     const int bias[3] = {TopLeft(d1, d2, clockwise) ? 0 : -1, TopLeft(d2, d0, clockwise) ? 0 : -1,
                          TopLeft(d0, d1, clockwise) ? 0 : -1};
 
-    // A texel coordinate is (w0 (s0 - s2) + w1 (s1 - s2) + s2 area) / area.
+    // A texel coordinate is (w0 (s0 - s2) + w1 (s1 - s2) + s2 area) / area; along a row it
+    // steps by a constant, split once into whole texels and a remainder.
     const int64_t u0 = s0.x - s2.x, u1 = s1.x - s2.x, vv0 = s0.y - s2.y, vv1 = s1.y - s2.y;
     const int64_t uBase = int64_t(s2.x) * area, vBase = int64_t(s2.y) * area;
     const int64_t uStep = int64_t(stepX[0]) * u0 + int64_t(stepX[1]) * u1;
     const int64_t vStep = int64_t(stepX[0]) * vv0 + int64_t(stepX[1]) * vv1;
+    const int64_t uDq = FloorDiv(uStep, area), vDq = FloorDiv(vStep, area);
+    const int uDr = int(uStep - uDq * area), vDr = int(vStep - vDq * area);
+    // Every texel read lies between the corners' texels: inside when they are.
+    const bool inside = std::min({s0.x, s1.x, s2.x}) >= 0 && std::max({s0.x, s1.x, s2.x}) < src.w &&
+                        std::min({s0.y, s1.y, s2.y}) >= 0 && std::max({s0.y, s1.y, s2.y}) < src.h;
 
     const SDL_Color c = v0.color;
     const Modulation mod{c.r, c.g, c.b, c.a, c.r != 255 || c.g != 255 || c.b != 255, c.a != 255};
     const int width = bx1 - bx;
     const uint32_t dstAlphaMask = dst.alpha ? 0xFFu << dst.aShift : 0;
+    const uint32_t rgbMask = (0xFFu << dst.rShift) | (0xFFu << dst.gShift) | (0xFFu << dst.bShift);
+    const uint32_t srcAlphaMask = src.alpha ? 0xFFu << src.aShift : 0;
+    // Unmodulated: an opaque texel is copied (as it is, in the target's channel layout).
+    const bool plain = inside && !mod.color && !mod.alpha;
+    const Layout layout =
+        src.rShift == dst.rShift && src.gShift == dst.gShift && src.bShift == dst.bShift
+            ? Layout::Same
+        : src.gShift == 8 && dst.gShift == 8 && src.rShift + src.bShift == 16 &&
+                src.rShift == dst.bShift && src.bShift == dst.rShift
+            ? Layout::SwapRB
+            : Layout::Other;
+    const auto* texels = reinterpret_cast<const uint32_t*>(src.pixels);
+    const ptrdiff_t stride = src.pitch / 4;
 
     for (int y = by; y < by1; ++y, row[0] += stepY[0], row[1] += stepY[1], row[2] += stepY[2]) {
         // The row's span: the pixels where every edge function (with its bias) is >= 0.
-        int64_t lo = 0, hi = width - 1;
+        int lo = 0, hi = width - 1;
         for (int e = 0; e < 3; ++e) {
-            const int64_t w = int64_t(row[e]) + bias[e];
+            const int w = row[e] + bias[e];
             if (stepX[e] > 0)
-                lo = std::max(lo, -FloorDiv(w, stepX[e]));
+                lo = std::max(lo, int(-FloorDiv(w, stepX[e])));
             else if (stepX[e] < 0)
-                hi = std::min(hi, FloorDiv(w, -int64_t(stepX[e])));
+                hi = std::min(hi, int(FloorDiv(w, -stepX[e])));
             else if (w < 0)
                 hi = -1;
         }
         if (lo > hi) continue;
-        const int64_t w0 = row[0] + lo * stepX[0], w1 = row[1] + lo * stepX[1];
-        Stepper su, sv;
-        su.Start(w0 * u0 + w1 * u1 + uBase, uStep, area);
-        sv.Start(w0 * vv0 + w1 * vv1 + vBase, vStep, area);
+        const int64_t w0 = row[0] + int64_t(lo) * stepX[0], w1 = row[1] + int64_t(lo) * stepX[1];
+        const int64_t nu = w0 * u0 + w1 * u1 + uBase, nv = w0 * vv0 + w1 * vv1 + vBase;
+        const int64_t uq = FloorDiv(nu, area), vq = FloorDiv(nv, area);
+        Walk u{int(uq), int(nu - uq * area), int(uDq), uDr};
+        Walk v{int(vq), int(nv - vq * area), int(vDq), vDr};
         auto* out = reinterpret_cast<uint32_t*>(dst.pixels + ptrdiff_t(y) * dst.pitch) + bx + lo;
-        for (int64_t x = lo; x <= hi; ++x, ++out, su.Step(), sv.Step()) {
-            const int tx = int(std::clamp<int64_t>(su.q, 0, src.w - 1));
-            const int ty = int(std::clamp<int64_t>(sv.q, 0, src.h - 1));
-            const uint32_t sp =
-                reinterpret_cast<const uint32_t*>(src.pixels + ptrdiff_t(ty) * src.pitch)[tx];
-            uint32_t sr = (sp >> src.rShift) & 0xFF, sg = (sp >> src.gShift) & 0xFF,
-                     sb = (sp >> src.bShift) & 0xFF;
-            uint32_t sa = src.alpha ? (sp >> src.aShift) & 0xFF : 0xFF;
-            if (mod.alpha) sa = sa * mod.a / 255;
-            if (sa == 0) continue;  // blending leaves the pixel as it is
-            if (mod.color) {
-                sr = sr * mod.r / 255;
-                sg = sg * mod.g / 255;
-                sb = sb * mod.b / 255;
-            }
-            if (sa == 255) {
-                *out = (sr << dst.rShift) | (sg << dst.gShift) | (sb << dst.bShift) | dstAlphaMask;
-                continue;
-            }
-            sr = sr * sa / 255;
-            sg = sg * sa / 255;
-            sb = sb * sa / 255;
-            const uint32_t dp = *out, keep = 255 - sa;
-            const uint32_t dr = sr + keep * ((dp >> dst.rShift) & 0xFF) / 255;
-            const uint32_t dg = sg + keep * ((dp >> dst.gShift) & 0xFF) / 255;
-            const uint32_t db = sb + keep * ((dp >> dst.bShift) & 0xFF) / 255;
-            uint32_t pixel = (dr << dst.rShift) | (dg << dst.gShift) | (db << dst.bShift);
-            if (dst.alpha) pixel |= (sa + keep * ((dp >> dst.aShift) & 0xFF) / 255) << dst.aShift;
-            *out = pixel;
+        uint32_t* const end = out + (hi - lo + 1);
+        if (plain) {
+            const uint32_t* texRow = texels + ptrdiff_t(v.q) * stride;
+            if (layout == Layout::Same)
+                PlainRow<Layout::Same>(out, end, texRow, stride, u, v, area, src, dst, srcAlphaMask,
+                                       rgbMask, dstAlphaMask);
+            else if (layout == Layout::SwapRB)
+                PlainRow<Layout::SwapRB>(out, end, texRow, stride, u, v, area, src, dst,
+                                         srcAlphaMask, rgbMask, dstAlphaMask);
+            else
+                PlainRow<Layout::Other>(out, end, texRow, stride, u, v, area, src, dst,
+                                        srcAlphaMask, rgbMask, dstAlphaMask);
+            continue;
+        }
+        for (; out != end; ++out, u.Step(area), v.Step(area)) {
+            const int tx = inside ? u.q : std::clamp(u.q, 0, src.w - 1);
+            const int ty = inside ? v.q : std::clamp(v.q, 0, src.h - 1);
+            *out = Blend(texels[ptrdiff_t(ty) * stride + tx], *out, src, dst, mod, dstAlphaMask);
         }
     }
 }
 
 }  // namespace
 
-void RasterTriangles(const RasterImage& dst, const RasterImage& src, const SDL_Vertex* vertices,
+bool RasterTriangles(const RasterImage& dst, const RasterImage& src, const SDL_Vertex* vertices,
                      const int* indices, int indexCount) {
-    if (src.w <= 0 || src.h <= 0) return;
+    if (src.w <= 0 || src.h <= 0 || src.pitch % 4 != 0) return false;
+    for (int i = 0; i < indexCount; ++i) {
+        const SDL_FPoint p = vertices[indices[i]].position;
+        if (!(std::fabs(p.x) <= kMaxCoordinate && std::fabs(p.y) <= kMaxCoordinate)) return false;
+    }
     for (int i = 0; i + 2 < indexCount; i += 3)
         BlitTriangle(dst, src, vertices[indices[i]], vertices[indices[i + 1]],
                      vertices[indices[i + 2]]);
+    return true;
 }
 
 }  // namespace rt

@@ -24,8 +24,9 @@ struct RasterImage {
 };
 
 // Draws the triangles (three indices each) blended onto dst, each vertex colour modulating the
-// texture as SDL does. Vertices are in pixels of dst, with uv over src.
-void RasterTriangles(const RasterImage& dst, const RasterImage& src, const SDL_Vertex* vertices,
+// texture as SDL does. Vertices are in pixels of dst, with uv over src. False, with nothing
+// drawn, for corners too far outside the target (thousands of pixels).
+bool RasterTriangles(const RasterImage& dst, const RasterImage& src, const SDL_Vertex* vertices,
                      const int* indices, int indexCount);
 
 }  // namespace rt

@@ -25,7 +25,7 @@
 namespace {
 
 // A 32 x 32 picture with a soft-edged ring and a corner mark, so that turns and flips show.
-std::shared_ptr<rt::Texture> Badge(rt::Renderer& r) {
+std::shared_ptr<rt::Texture> Badge(rt::Renderer& r, Uint32 format = SDL_PIXELFORMAT_ARGB8888) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_LockSurface(s);
     for (int y = 0; y < 32; ++y) {
@@ -39,8 +39,10 @@ std::shared_ptr<rt::Texture> Badge(rt::Renderer& r) {
         }
     }
     SDL_UnlockSurface(s);
-    auto t = r.FromSurface(s);
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, format, 0);
     SDL_FreeSurface(s);
+    auto t = r.FromSurface(converted);
+    SDL_FreeSurface(converted);
     return t;
 }
 
@@ -244,7 +246,9 @@ TEST_F(RenderTest, TheSpanRasterDrawsTurnedAndClippedPolygonsAsSdlDoes) {
         }
     auto photo = r.FromSurface(s);
     SDL_FreeSurface(s);
-    ASSERT_TRUE(badge && photo);
+    // The badge again with its channels in the other order (as pictures load from PNG files).
+    auto swapped = Badge(r, SDL_PIXELFORMAT_ABGR8888);
+    ASSERT_TRUE(badge && photo && swapped);
     const rt::Vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
     const rt::Vec2 flipped[4] = {{1, 1}, {0, 1}, {0, 0}, {1, 0}};
     auto frame = [&] {
@@ -271,9 +275,20 @@ TEST_F(RenderTest, TheSpanRasterDrawsTurnedAndClippedPolygonsAsSdlDoes) {
             }
             const rt::Texture* t = i % 6 == 0   ? white.get()
                                    : i % 4 == 1 ? photo.get()
+                                   : i % 3 == 2 ? swapped.get()
                                                 : badge.get();
             r.DrawQuad(t, q, i % 8 == 3 ? flipped : uv, color);
             if (clip) r.PopClip();
+            if (i % 10 == 4) {
+                // A hexagon with level top and bottom edges: the fill rule's other case.
+                std::vector<rt::DrawVertex> hex;
+                for (int k = 0; k < 6; ++k) {
+                    const float t = float(k) * 1.0471976f;
+                    hex.push_back({{c.x + size * std::cos(t), c.y + size * 0.87f * std::sin(t)},
+                                   {0.5f + 0.5f * std::cos(t), 0.5f + 0.5f * std::sin(t)}});
+                }
+                r.DrawPolygon(badge.get(), hex, color);
+            }
         }
         r.Present();
         return Pixels(r);
