@@ -81,23 +81,45 @@ void UseAppLookForPlatformPanels() {
     l.secondary = look::kCardLight;
     l.buttonText = look::kText;
     l.radius = look::kRadius;
-    l.rounded = RoundedSprite;
+    l.rounded = RoundedPanelSprite;
     rt::overlay::SetLook(std::move(l));
 }
+
+namespace {
+// Cover of a white rounded rectangle's pixel: the distance of its centre from the nearest
+// corner circle, anti-aliased over 1 px.
+Uint32 RoundedPixel(int x, int y, int width, int height, int radius) {
+    float px = x + 0.5f, py = y + 0.5f, r = float(radius);
+    float cx = std::clamp(px, r, width - r), cy = std::clamp(py, r, height - r);
+    float d = std::hypot(px - cx, py - cy);
+    float cover = radius == 0 ? 1 : std::clamp(r - d + 0.5f, 0.0f, 1.0f);
+    return (Uint32(std::lround(cover * 255)) << 24) | 0xFFFFFF;
+}
+}  // namespace
 
 rt::Sprite RoundedSprite(int width, int height, int radius) {
     radius = std::clamp(radius, 0, std::min(width, height) / 2);
     TextureKey key{CurrentRenderer(), width, height, radius, 0, 0};
-    auto tex = MakeTexture(key, width, height, [&](int x, int y) -> Uint32 {
-        // Distance of the pixel centre from the nearest corner circle, anti-aliased over 1 px.
-        float px = x + 0.5f, py = y + 0.5f, r = float(radius);
-        float cx = std::clamp(px, r, width - r), cy = std::clamp(py, r, height - r);
-        float d = std::hypot(px - cx, py - cy);
-        float cover = std::clamp(r - d + 0.5f, 0.0f, 1.0f);
-        if (radius == 0) cover = 1;
-        return (Uint32(std::lround(cover * 255)) << 24) | 0xFFFFFF;
+    auto tex = MakeTexture(key, width, height, [&](int x, int y) {
+        return RoundedPixel(x, y, width, height, radius);
     });
     return tex ? rt::Sprite::Whole(tex) : rt::Sprite{};
+}
+
+rt::Sprite RoundedPanelSprite(int width, int height, int radius) {
+    radius = std::clamp(radius, 0, std::min(width, height) / 2);
+    if (radius <= 0) return {};
+    // Two straight texels between the corners: the middle the slices stretch.
+    const int side = 2 * radius + 2;
+    TextureKey key{CurrentRenderer(), side, side, radius, 1, 0};
+    auto tex = MakeTexture(key, side, side, [&](int x, int y) {
+        return RoundedPixel(x, y, side, side, radius);
+    });
+    if (!tex) return {};
+    rt::Sprite s = rt::Sprite::Whole(tex);
+    const float b = float(radius);
+    s.border = {b, b, b, b};
+    return s;
 }
 
 rt::Sprite RingSprite(int size, int thickness) {
@@ -163,7 +185,7 @@ rt::Node& UIPanel(rt::Node& parent, const PanelDef& def) {
     n.Place(def.anchor, def.pos, def.size);
     auto& img = n.Add<rt::Image>(def.color);
     if (def.radius > 0)
-        img.SetSprite(RoundedSprite(int(def.size.x), int(def.size.y), int(def.radius)));
+        img.SetSprite(RoundedPanelSprite(int(def.size.x), int(def.size.y), int(def.radius)));
     return n;
 }
 
@@ -215,7 +237,8 @@ rt::Node& UIPicture(rt::Node& parent, const PictureDef& def) {
     auto& img = n.Add<rt::Image>(def.fallback);
     img.raycastTarget = false;
     if (SetContentPicture(img, relPath)) return n;
-    img.SetSprite(RoundedSprite(int(size.x), int(size.y), int(std::min(size.x, size.y) / 5)));
+    img.SetSprite(
+        RoundedPanelSprite(int(size.x), int(size.y), int(std::min(size.x, size.y) / 5)));
     if (LocalContentPath(relPath).empty() && !ContentAddress(relPath).empty()) {
         // A remote content root: the picture is fetched the first time it is shown.
         auto& photo = n.Add<AutoLoadPhoto>();

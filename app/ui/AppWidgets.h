@@ -99,6 +99,9 @@ void ShareFittedSize(std::span<rt::Text* const> labels, float size);
 void UseAppLookForPlatformPanels();
 // White rounded rectangle of that pixel size, to be tinted; invalid without a renderer.
 rt::Sprite RoundedSprite(int width, int height, int radius);
+// The same look for an Image of that size as a nine-slice: one small texture per radius
+// serves every panel and button. Invalid (a plain tile) when the corners are square.
+rt::Sprite RoundedPanelSprite(int width, int height, int radius);
 // White ring (outer diameter size, thickness in pixels), to be tinted.
 rt::Sprite RingSprite(int size, int thickness);
 rt::Sprite VerticalGradient(rt::Color top, rt::Color bottom);

@@ -10,9 +10,28 @@
 
 namespace rt {
 
+namespace {
+
+// The four stops of a nine-slice along one axis: local positions and texture coordinates.
+struct SliceAxis {
+    float pos[4];
+    float tex[4];
+    // The texture coordinate of a local position (piecewise linear between the stops).
+    float TexAt(float p) const {
+        int i = p <= pos[1] ? 0 : p <= pos[2] ? 1 : 2;
+        float span = pos[i + 1] - pos[i];
+        float t = span > 0 ? Clamp01((p - pos[i]) / span) : 0;
+        return Lerp(tex[i], tex[i + 1], t);
+    }
+};
+
+}  // namespace
+
 Rect Image::DrawRect() const {
     Rect r = node().LocalRect();
-    if (!preserveAspect || !sprite.Valid() || sprite.pixels.w <= 0 || sprite.pixels.h <= 0)
+    // A nine-slice stretches to its rect: its texture's aspect says nothing of its shape.
+    if (!preserveAspect || !sprite.Valid() || sprite.Sliced() || sprite.pixels.w <= 0 ||
+        sprite.pixels.h <= 0)
         return r;
     float aspect = sprite.pixels.w / sprite.pixels.h;
     if (r.w / r.h > aspect) {
@@ -37,10 +56,29 @@ void Image::Draw(DrawContext& ctx) {
     }
     Color c = color;
     c.a *= ctx.alpha;
+    // A nine-slice: the borders keep one local unit a pixel, all scaled down alike when the
+    // rect is smaller than two borders (so rounded corners stay round).
+    const bool sliced = tex && sprite.Sliced();
+    SliceAxis sx{}, sy{};
+    if (sliced) {
+        const SpriteBorder& b = sprite.border;
+        float k = 1;
+        if (b.left + b.right > r.w) k = std::min(k, r.w / (b.left + b.right));
+        if (b.bottom + b.top > r.h) k = std::min(k, r.h / (b.bottom + b.top));
+        k = std::max(k, 0.0f);
+        float tw = float(tex->Width()), th = float(tex->Height());
+        const Rect& px = sprite.pixels;
+        sx = {{r.x, r.x + b.left * k, r.x + r.w - b.right * k, r.x + r.w},
+              {u0, (px.x + b.left) / tw, (px.x + px.w - b.right) / tw, u1}};
+        sy = {{r.y, r.y + b.bottom * k, r.y + r.h - b.top * k, r.y + r.h},
+              {vBottom, (px.y + px.h - b.bottom) / th, (px.y + b.top) / th, vTop}};
+    }
     // Local point (fraction fx, fy of the rect) -> vertex.
     auto vert = [&](float fx, float fy) {
         Vec2 p{r.x + fx * r.w, r.y + fy * r.h};
-        return DrawVertex{ctx.toScreen.Apply(p), {Lerp(u0, u1, fx), Lerp(vBottom, vTop, fy)}};
+        Vec2 uv = sliced ? Vec2{sx.TexAt(p.x), sy.TexAt(p.y)}
+                         : Vec2{Lerp(u0, u1, fx), Lerp(vBottom, vTop, fy)};
+        return DrawVertex{ctx.toScreen.Apply(p), uv};
     };
     float f = fillMethod == FillMethod::None ? 1 : Clamp01(fillAmount);
     if (f <= 0) return;
@@ -77,8 +115,27 @@ void Image::Draw(DrawContext& ctx) {
         else
             y1 = f;
     }
-    const DrawVertex quad[4] = {vert(x0, y0), vert(x1, y0), vert(x1, y1), vert(x0, y1)};
-    ctx.renderer.DrawPolygon(tex, quad, 4, c);
+    if (!sliced) {
+        const DrawVertex quad[4] = {vert(x0, y0), vert(x1, y0), vert(x1, y1), vert(x0, y1)};
+        ctx.renderer.DrawPolygon(tex, quad, 4, c);
+        return;
+    }
+    // Nine cells, each cut to the filled part of the rect.
+    const float left = r.x + x0 * r.w, right = r.x + x1 * r.w;
+    const float bottom = r.y + y0 * r.h, top = r.y + y1 * r.h;
+    for (int j = 0; j < 3; ++j) {
+        float ya = std::max(sy.pos[j], bottom), yb = std::min(sy.pos[j + 1], top);
+        if (yb - ya <= 1e-4f) continue;
+        for (int i = 0; i < 3; ++i) {
+            float xa = std::max(sx.pos[i], left), xb = std::min(sx.pos[i + 1], right);
+            if (xb - xa <= 1e-4f) continue;
+            auto at = [&](float x, float y) {
+                return DrawVertex{ctx.toScreen.Apply({x, y}), {sx.TexAt(x), sy.TexAt(y)}};
+            };
+            const DrawVertex cell[4] = {at(xa, ya), at(xb, ya), at(xb, yb), at(xa, yb)};
+            ctx.renderer.DrawPolygon(tex, cell, 4, c);
+        }
+    }
 }
 
 }  // namespace rt
