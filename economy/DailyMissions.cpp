@@ -80,9 +80,8 @@ std::vector<int> ParseOrder(const std::string& text) {
 
 rt::Sprite DailyMissions::GameIcon(int type, int id) {
     if (!hControl) hControl = node().GetInParent<HOME>();
-    if (!hControl) return {};
-    const std::vector<rt::Sprite>& icons = type == 0 ? hControl->_ICAction : hControl->_ICArt;
-    return type >= 0 && type <= 1 && id >= 0 && id < int(icons.size()) ? icons[id] : rt::Sprite{};
+    if (!hControl || type < 0 || type > 1) return {};
+    return HOME::GameIcon(type, id);
 }
 
 void DailyMissions::PrepareTodayMission() {

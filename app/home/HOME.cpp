@@ -7,6 +7,8 @@
 #include "app/init/InitManager.h"
 #include "app/overlay/GlobaCanvas.h"
 #include "app/sound/GoodiesManager.h"
+#include "app/ui/AppWidgets.h"
+#include "core/GameInfo.h"
 #include "core/MyConstant.h"
 #include "core/MyUtilities.h"
 #include "core/MyVari.h"
@@ -18,6 +20,13 @@
 
 namespace {
 const std::string kWebtoonScene = "DAVU_Webtoon";
+}
+
+void HOME::Awake() {
+    // Until the menu is ready only the spinner shows, even in a frame drawn before the first
+    // update (a screenshot right after the load), and nothing of the scene left behind.
+    CallAllContainerToBeHided(_Loading);
+    if (GlobaCanvas* ui = GlobaCanvas::Instance()) ui->AllMyContainerToHide();
 }
 
 void HOME::Start() {
@@ -32,15 +41,6 @@ rt::Routine HOME::RunInit() {
     engine().SetTimeScale(1);
     rt::Physics::SetGravity({0, MyConstant::_DEF_GravityForce});
     CreateGlobalObjects();
-
-    _IconsForGames = {_ICAction, _ICArt, _ICPuzzle, _ICMulti};
-    _AllGameItems = {_GI_ACtion, _GI_Art, _GI_Puzzle, _GI_Multi};
-    for (int type = 0; type < 4; ++type)
-        for (size_t i = 0; i < _AllGameItems[type].size(); ++i) {
-            const auto& icons = _IconsForGames[type];
-            _AllGameItems[type][i]->SetMeUp(type, int(i),
-                                            i < icons.size() ? icons[i] : rt::Sprite{});
-        }
 
     platform_calls::SignIn();
     if (_MissionsManager) _MissionsManager->PrepareTodayMission();
@@ -80,7 +80,21 @@ rt::Node& HOME::CreateGlobalObj(const Template& thePRF, const std::string& theNa
     return n;
 }
 
+void HOME::BuildTab(int fid) {
+    if (fid < 0 || fid >= int(_TabBuilders.size()) || !_TabBuilders[fid]) return;
+    std::function<void()> build = std::move(_TabBuilders[fid]);
+    _TabBuilders[fid] = nullptr;
+    build();
+}
+
+rt::Sprite HOME::GameIcon(int type, int id) {
+    if (type < 0 || type >= kGameCategoryCount) return {};
+    const GameInfo* game = game_catalogue::Find(GameType(type), id);
+    return game ? ContentSprite(game->icon) : rt::Sprite{};
+}
+
 void HOME::ShowTheFeatureMenu(int fid) {
+    BuildTab(fid);
     CallAllContainerToBeHided(_CTNMainMenu);
     if (GlobaCanvas* ui = GlobaCanvas::Instance()) {
         ui->AllMyContainerToHide();

@@ -1,7 +1,8 @@
 #pragma once
-// The home menu: creates the long-lived global objects once per run, fills the four game
-// lists with icons and ratings, starts a background song, shows the feature tabs and, on some
-// openings, the share or advert pop-up of the overlay.
+// The home menu: creates the long-lived global objects once per run, starts a background
+// song, shows the feature tabs and, on some openings, the share or advert pop-up of the
+// overlay. A tab's content (game cards with their icons and ratings, the fan zone) is built
+// the first time the tab is shown, so the menu costs only what it shows.
 #include <array>
 #include <functional>
 #include <string>
@@ -36,15 +37,20 @@ class HOME : public rt::Component {
     std::vector<rt::Graphic*> _FIcons;             // tab icons, same order
     std::array<rt::Color, 2> _CLForFeatureIcon{};  // [0] closed tab, [1] open tab
     Template _PRFAds, _PRFGoodiesManager, _PRFGLobalUI;
+    // The cards of each game type, filled when their tab is first shown (item k is game k).
     std::vector<HomeGameItem*> _GI_ACtion, _GI_Art, _GI_Puzzle, _GI_Multi;
-    std::vector<rt::Sprite> _ICAction, _ICArt, _ICPuzzle, _ICMulti;
-    std::array<std::vector<HomeGameItem*>, 4> _AllGameItems;
-    std::array<std::vector<rt::Sprite>, 4> _IconsForGames;
+    // Builds a tab's content, by tab index; emptied once it has run.
+    std::vector<std::function<void()>> _TabBuilders;
 
+    void Awake() override;
     void Start() override;
     rt::Routine RunInit();
     rt::Node& CreateGlobalObj(const Template& thePRF, const std::string& theName);
     void ShowTheFeatureMenu(int fid);
+    // Builds the tab's content if it has not been built yet.
+    void BuildTab(int fid);
+    // The icon of a game of the catalogue (invalid for an unknown one), loaded when asked.
+    static rt::Sprite GameIcon(int type, int id);
     void CallAllContainerToBeHided(rt::Node* objToShow);
     void ChangeLanguage(int lid);
     void PickAWebtoon(int wid);

@@ -1,6 +1,7 @@
 #include "app/home/HomeScene.h"
 
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,10 +47,22 @@ const std::array<Tab, 6> kTabs = {{{"App/TabMissions", "Missions"},
 // Game cards: three columns, rows from the top of the tab under its heading.
 constexpr rt::Vec2 kCardSize{212, 206};
 constexpr float kCardColumnStep = 232, kCardRowStep = 218, kFirstRowY = -176;
+constexpr int kFanTab = 5;
 
-rt::Node& TabContainer(rt::Node& menu, int index) {
+// A tab's container, hidden until its tab is shown; its content comes from build, now or
+// (lazy) the first time the tab is shown.
+rt::Node& TabContainer(rt::Node& menu, HOME& home, int index, std::function<void(rt::Node&)> build,
+                       bool lazy) {
     rt::Node& tab = menu.AddUIChild("_CTNFeatures" + std::to_string(index));
     tab.Stretch(0, kTabBarHeight, 0, kTopBarHeight);
+    tab.SetActive(false);
+    if (home._CTNFeatures.size() <= size_t(index)) home._CTNFeatures.resize(size_t(index) + 1);
+    if (home._TabBuilders.size() <= size_t(index)) home._TabBuilders.resize(size_t(index) + 1);
+    home._CTNFeatures[size_t(index)] = &tab;
+    if (lazy)
+        home._TabBuilders[size_t(index)] = [&tab, build = std::move(build)] { build(tab); };
+    else
+        build(tab);
     return tab;
 }
 
@@ -62,7 +75,7 @@ void Heading(rt::Node& tab, const std::string& name, const std::string& term, fl
                   .fontSize = look::kHeadingSize});
 }
 
-HomeGameItem& GameCard(rt::Node& tab, const GameInfo& game) {
+HomeGameItem& GameCard(rt::Node& tab, const GameInfo& game, int index) {
     const std::string field[] = {"_GI_ACtion", "_GI_Art", "_GI_Puzzle", "_GI_Multi"};
     int col = game.id % 3, row = game.id / 3;
     rt::Node& card =
@@ -106,27 +119,22 @@ HomeGameItem& GameCard(rt::Node& tab, const GameInfo& game) {
                                              .fontSize = look::kSmallSize + 2,
                                              .color = look::kGold})
                                   .Get<rt::Text>();
+    // The icon is on the card already; the rating is read now.
+    item.SetMeUp(int(game.Type()), index, rt::Sprite{});
     return item;
 }
 
-void BuildGameTab(rt::Node& menu, HOME& home, int type) {
-    rt::Node& tab = TabContainer(menu, HOME::kFirstGamesTab + type);
-    home._CTNFeatures.push_back(&tab);
+void FillGameTab(rt::Node& tab, HOME& home, int type) {
     Heading(tab, "TxtCategory", kTypeTabTerm[type], -36);
     std::vector<HomeGameItem*>* items[] = {&home._GI_ACtion, &home._GI_Art, &home._GI_Puzzle,
                                            &home._GI_Multi};
-    std::vector<rt::Sprite>* icons[] = {&home._ICAction, &home._ICArt, &home._ICPuzzle,
-                                        &home._ICMulti};
     // The catalogue's rows of the type, in id order: item k is game k.
-    for (const GameInfo* game : game_catalogue::OfType(GameType(type))) {
-        items[type]->push_back(&GameCard(tab, *game));
-        icons[type]->push_back(ContentSprite(game->icon));
-    }
+    int index = 0;
+    for (const GameInfo* game : game_catalogue::OfType(GameType(type)))
+        items[type]->push_back(&GameCard(tab, *game, index++));
 }
 
-void BuildMissionsTab(rt::Node& menu, HOME& home) {
-    rt::Node& tab = TabContainer(menu, HOME::kMissionsTab);
-    home._CTNFeatures.push_back(&tab);
+void FillMissionsTab(rt::Node& tab, HOME& home) {
     // The daily missions build themselves in here; until then the tab says so.
     rt::Node& missions = tab.AddUIChild("CTNDailyMissions");
     missions.Stretch();
@@ -190,9 +198,7 @@ void FeatureTile(rt::Node& tab, const std::string& scene, const std::string& ter
                    .fontSize = look::kSmallSize + 2});
 }
 
-void BuildFanTab(rt::Node& menu, HOME& home) {
-    rt::Node& tab = TabContainer(menu, 5);
-    home._CTNFeatures.push_back(&tab);
+void FillFanTab(rt::Node& tab, HOME& home) {
     Heading(tab, "TxtFanZone", "App/TabFan", -36);
     FeatureTile(tab, feature_scenes::kVoting, "App/Voting", "Voting", -kCardColumnStep, -170);
     FeatureTile(tab, feature_scenes::kGallery, "App/Gallery", "Gallery", 0, -170);
@@ -335,9 +341,17 @@ void BuildHomeScene(rt::Node& root) {
                    .fontSize = look::kTitleSize,
                    .align = rt::TextAnchor::MiddleLeft});
 
-    BuildMissionsTab(menu, home);
-    for (int type = 0; type < kGameCategoryCount; ++type) BuildGameTab(menu, home, type);
-    BuildFanTab(menu, home);
+    // The missions tab now (the menu opens on it when the daily missions are there), the
+    // others when first shown.
+    TabContainer(
+        menu, home, HOME::kMissionsTab, [&home](rt::Node& tab) { FillMissionsTab(tab, home); },
+        false);
+    for (int type = 0; type < kGameCategoryCount; ++type)
+        TabContainer(
+            menu, home, HOME::kFirstGamesTab + type,
+            [&home, type](rt::Node& tab) { FillGameTab(tab, home, type); }, true);
+    TabContainer(
+        menu, home, kFanTab, [&home](rt::Node& tab) { FillFanTab(tab, home); }, true);
     BuildTabBar(menu, home);
 
     rt::Node& loading = canvas.AddUIChild("_Loading");

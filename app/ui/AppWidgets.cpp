@@ -100,9 +100,8 @@ Uint32 RoundedPixel(int x, int y, int width, int height, int radius) {
 rt::Sprite RoundedSprite(int width, int height, int radius) {
     radius = std::clamp(radius, 0, std::min(width, height) / 2);
     TextureKey key{CurrentRenderer(), width, height, radius, 0, 0};
-    auto tex = MakeTexture(key, width, height, [&](int x, int y) {
-        return RoundedPixel(x, y, width, height, radius);
-    });
+    auto tex = MakeTexture(key, width, height,
+                           [&](int x, int y) { return RoundedPixel(x, y, width, height, radius); });
     return tex ? rt::Sprite::Whole(tex) : rt::Sprite{};
 }
 
@@ -112,9 +111,8 @@ rt::Sprite RoundedPanelSprite(int width, int height, int radius) {
     // Two straight texels between the corners: the middle the slices stretch.
     const int side = 2 * radius + 2;
     TextureKey key{CurrentRenderer(), side, side, radius, 1, 0};
-    auto tex = MakeTexture(key, side, side, [&](int x, int y) {
-        return RoundedPixel(x, y, side, side, radius);
-    });
+    auto tex = MakeTexture(key, side, side,
+                           [&](int x, int y) { return RoundedPixel(x, y, side, side, radius); });
     if (!tex) return {};
     rt::Sprite s = rt::Sprite::Whole(tex);
     const float b = float(radius);
@@ -237,8 +235,7 @@ rt::Node& UIPicture(rt::Node& parent, const PictureDef& def) {
     auto& img = n.Add<rt::Image>(def.fallback);
     img.raycastTarget = false;
     if (SetContentPicture(img, relPath)) return n;
-    img.SetSprite(
-        RoundedPanelSprite(int(size.x), int(size.y), int(std::min(size.x, size.y) / 5)));
+    img.SetSprite(RoundedPanelSprite(int(size.x), int(size.y), int(std::min(size.x, size.y) / 5)));
     if (LocalContentPath(relPath).empty() && !ContentAddress(relPath).empty()) {
         // A remote content root: the picture is fetched the first time it is shown.
         auto& photo = n.Add<AutoLoadPhoto>();

@@ -3,22 +3,36 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace rt {
 
 namespace {
 
-// Reads a whole file through libsndfile into interleaved floats of at most two channels.
-// A file longer than AudioClip::kLongestSeconds is refused: its header may claim any length
-// and a few compressed bytes may decode to hours, which would take the app's memory.
-bool ReadAll(SNDFILE* file, const SF_INFO& info, std::vector<float>& out, int& channels) {
+float ToFloat(float v) {
+    return v;
+}
+float ToFloat(int16_t v) {
+    return float(v) * AudioClip::kToFloat;
+}
+int16_t ToSample(float v) {
+    return int16_t(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f));
+}
+
+// Reads a whole file through libsndfile into interleaved 16-bit samples of at most two
+// channels. Floats are read a chunk at a time and clipped here: past full scale a sample
+// stays at the limit instead of wrapping round. A file longer than
+// AudioClip::kLongestSeconds is refused: its header may claim any length and a few
+// compressed bytes may decode to hours, which would take the app's memory.
+bool ReadAll(SNDFILE* file, const SF_INFO& info, std::vector<int16_t>& out, int& channels) {
     const int src = info.channels;
     if (src <= 0 || info.samplerate <= 0) return false;
     channels = src == 1 ? 1 : 2;
     out.clear();
     const int64_t longest = int64_t(AudioClip::kLongestSeconds) * info.samplerate;
-    if (info.frames > 0 && info.frames <= longest) out.reserve(size_t(info.frames) * channels);
+    if (info.frames > 0 && info.frames <= longest)
+        out.reserve(size_t(info.frames + AudioClip::kGuardFrames) * channels);
     constexpr sf_count_t kChunk = 4096;
     std::vector<float> chunk(size_t(kChunk) * src);
     for (;;) {
@@ -29,7 +43,7 @@ bool ReadAll(SNDFILE* file, const SF_INFO& info, std::vector<float>& out, int& c
             return false;
         }
         if (src <= 2) {
-            out.insert(out.end(), chunk.begin(), chunk.begin() + got * src);
+            for (sf_count_t i = 0; i < got * src; ++i) out.push_back(ToSample(chunk[size_t(i)]));
             continue;
         }
         // Surround: left takes the even channels, right the odd ones.
@@ -38,19 +52,19 @@ bool ReadAll(SNDFILE* file, const SF_INFO& info, std::vector<float>& out, int& c
             const float* frame = &chunk[size_t(f) * src];
             for (int c = 0; c < src; ++c) (c % 2 == 0 ? l : r) += frame[c];
             int half = (src + 1) / 2;
-            out.push_back(l / half);
-            out.push_back(r / float(src - half));
+            out.push_back(ToSample(l / float(half)));
+            out.push_back(ToSample(r / float(src - half)));
         }
     }
     return !out.empty();
 }
 
 // Cubic (Catmull-Rom) resampling of interleaved frames from one rate to another.
-template <int C>
-void ResampleInto(const float* in, int64_t inFrames, float* out, int64_t outFrames, double step) {
+template <int C, class In>
+void ResampleInto(const In* in, int64_t inFrames, int16_t* out, int64_t outFrames, double step) {
     auto at = [&](int64_t i, int c) {
         i = std::clamp<int64_t>(i, 0, inFrames - 1);
-        return in[i * C + c];
+        return ToFloat(in[i * C + c]);
     };
     for (int64_t o = 0; o < outFrames; ++o) {
         double x = double(o) * step;
@@ -60,11 +74,11 @@ void ResampleInto(const float* in, int64_t inFrames, float* out, int64_t outFram
         for (int c = 0; c < C; ++c) {
             float p0, p1, p2, p3;
             if (inside) {
-                const float* s = in + (i - 1) * C + c;
-                p0 = s[0];
-                p1 = s[C];
-                p2 = s[2 * C];
-                p3 = s[3 * C];
+                const In* s = in + (i - 1) * C + c;
+                p0 = ToFloat(s[0]);
+                p1 = ToFloat(s[C]);
+                p2 = ToFloat(s[2 * C]);
+                p3 = ToFloat(s[3 * C]);
             } else {
                 p0 = at(i - 1, c);
                 p1 = at(i, c);
@@ -74,29 +88,30 @@ void ResampleInto(const float* in, int64_t inFrames, float* out, int64_t outFram
             float a = -0.5f * p0 + 1.5f * p1 - 1.5f * p2 + 0.5f * p3;
             float b = p0 - 2.5f * p1 + 2.0f * p2 - 0.5f * p3;
             float d = -0.5f * p0 + 0.5f * p2;
-            out[o * C + c] = ((a * t + b) * t + d) * t + p1;
+            out[o * C + c] = ToSample(((a * t + b) * t + d) * t + p1);
         }
     }
 }
 
-std::vector<float> Resample(const std::vector<float>& in, int channels, int from, int to) {
-    const int64_t inFrames = int64_t(in.size()) / channels;
+template <class In>
+std::vector<int16_t> Resample(const In* in, size_t count, int channels, int from, int to) {
+    const int64_t inFrames = int64_t(count) / channels;
     const int64_t outFrames = std::max<int64_t>(1, (inFrames * to + from / 2) / from);
-    std::vector<float> out;
+    std::vector<int16_t> out;
     // Room for the clip's guard frames: adding them later must not copy a whole song.
     out.reserve(size_t(outFrames + AudioClip::kGuardFrames) * channels);
     out.resize(size_t(outFrames) * channels);
     const double step = double(from) / to;
     if (channels == 1)
-        ResampleInto<1>(in.data(), inFrames, out.data(), outFrames, step);
+        ResampleInto<1>(in, inFrames, out.data(), outFrames, step);
     else
-        ResampleInto<2>(in.data(), inFrames, out.data(), outFrames, step);
+        ResampleInto<2>(in, inFrames, out.data(), outFrames, step);
     return out;
 }
 
 std::shared_ptr<AudioClip> FromFile(SNDFILE* file, const SF_INFO& info, std::string name,
                                     std::string* error) {
-    std::vector<float> samples;
+    std::vector<int16_t> samples;
     int channels = 0;
     bool ok = ReadAll(file, info, samples, channels);
     sf_close(file);
@@ -104,7 +119,7 @@ std::shared_ptr<AudioClip> FromFile(SNDFILE* file, const SF_INFO& info, std::str
         if (error) *error = "no audio samples in " + name;
         return nullptr;
     }
-    return AudioClip::FromSamples(samples, channels, info.samplerate, std::move(name));
+    return AudioClip::FromPcm(std::move(samples), channels, info.samplerate, std::move(name));
 }
 
 // libsndfile's virtual I/O over a block of memory.
@@ -139,29 +154,43 @@ sf_count_t MemTell(void* user) {
 
 }  // namespace
 
-AudioClip::AudioClip(Key, std::vector<float> samples, int channels, int sourceRate,
+AudioClip::AudioClip(Key, std::vector<int16_t> samples, int channels, int sourceRate,
                      std::string name)
     : samples_(std::move(samples)),
       channels_(channels),
       sourceRate_(sourceRate),
       frames_(int64_t(samples_.size()) / channels),
       name_(std::move(name)) {
-    samples_.resize(size_t(frames_ + kGuardFrames) * channels_, 0.0f);
+    samples_.resize(size_t(frames_ + kGuardFrames) * channels_, 0);
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromSamples(const std::vector<float>& interleaved,
                                                   int channels, int sampleRate, std::string name) {
     if (channels < 1 || channels > 2 || sampleRate <= 0 || interleaved.size() < size_t(channels))
         return nullptr;
-    std::vector<float> samples;
+    std::vector<int16_t> samples;
     if (sampleRate == kRate) {
         samples.reserve(interleaved.size() + size_t(kGuardFrames) * channels);
-        samples.assign(interleaved.begin(), interleaved.end());
+        for (float v : interleaved) samples.push_back(ToSample(v));
     } else {
-        samples = Resample(interleaved, channels, sampleRate, kRate);
+        samples = Resample(interleaved.data(), interleaved.size(), channels, sampleRate, kRate);
     }
     samples.resize(samples.size() / channels * channels);
     return std::make_shared<AudioClip>(Key{}, std::move(samples), channels, sampleRate,
+                                       std::move(name));
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromPcm(std::vector<int16_t> interleaved, int channels,
+                                              int sampleRate, std::string name) {
+    if (channels < 1 || channels > 2 || sampleRate <= 0 || interleaved.size() < size_t(channels))
+        return nullptr;
+    interleaved.resize(interleaved.size() / channels * channels);
+    if (sampleRate != kRate) {
+        // The source goes before the clip is made: a song is never held twice at its end.
+        std::vector<int16_t> source = std::move(interleaved);
+        interleaved = Resample(source.data(), source.size(), channels, sampleRate, kRate);
+    }
+    return std::make_shared<AudioClip>(Key{}, std::move(interleaved), channels, sampleRate,
                                        std::move(name));
 }
 

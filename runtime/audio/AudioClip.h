@@ -1,6 +1,7 @@
 #pragma once
-// A sound decoded once into float PCM at the mixer's rate. Mono stays mono and stereo stays
-// stereo; more channels are folded into two. Clips are shared (players hold shared_ptrs).
+// A sound decoded once into 16-bit PCM at the mixer's rate (half the memory of float samples,
+// which matters for songs). Mono stays mono and stereo stays stereo; more channels are folded
+// into two. Clips are shared (players hold shared_ptrs).
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -31,8 +32,15 @@ class AudioClip {
     static std::shared_ptr<AudioClip> FromSamples(const std::vector<float>& interleaved,
                                                   int channels, int sampleRate,
                                                   std::string name = {});
+    // 16-bit interleaved samples at any rate, taken over (a source at another rate is freed
+    // as soon as it is resampled); nullptr when empty.
+    static std::shared_ptr<AudioClip> FromPcm(std::vector<int16_t> interleaved, int channels,
+                                              int sampleRate, std::string name = {});
 
-    AudioClip(Key, std::vector<float> samples, int channels, int sourceRate, std::string name);
+    // A stored sample times this is the sample in -1..1.
+    static constexpr float kToFloat = 1.0f / 32767.0f;
+
+    AudioClip(Key, std::vector<int16_t> samples, int channels, int sourceRate, std::string name);
 
     const std::string& Name() const { return name_; }
     int Channels() const { return channels_; }
@@ -41,12 +49,12 @@ class AudioClip {
     int64_t Frames() const { return frames_; }
     // Seconds.
     double Length() const { return double(frames_) / kRate; }
-    // Interleaved samples: Frames() frames, then kGuardFrames of silence.
-    const float* Data() const { return samples_.data(); }
-    size_t Bytes() const { return samples_.size() * sizeof(float); }
+    // Interleaved samples (times kToFloat): Frames() frames, then kGuardFrames of silence.
+    const int16_t* Data() const { return samples_.data(); }
+    size_t Bytes() const { return samples_.size() * sizeof(int16_t); }
 
   private:
-    std::vector<float> samples_;
+    std::vector<int16_t> samples_;
     int channels_;
     int sourceRate_;
     int64_t frames_;

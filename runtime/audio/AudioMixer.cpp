@@ -33,7 +33,7 @@ struct Command {
     int32_t voice = 0;
     Op op = Op::Params;
     int32_t channels = 1;
-    const float* data = nullptr;
+    const int16_t* data = nullptr;
     int64_t frames = 0;
     double position = 0;  // frames
     float pitch = 1;
@@ -70,7 +70,7 @@ class CommandRing {
 // A voice as the audio side sees it. The plain fields belong to whoever runs Mix; the
 // atomics are what the main thread reads back.
 struct Voice {
-    const float* data = nullptr;
+    const int16_t* data = nullptr;
     int64_t frames = 0;
     int channels = 1;
     double pos = 0;  // frames
@@ -96,20 +96,21 @@ struct Slot {
 };
 
 template <int C>
-void Render(const float* d, int64_t frames, double x, double step, int n, float* out, float gain,
+void Render(const int16_t* d, int64_t frames, double x, double step, int n, float* out, float gain,
             float gstep) {
     for (int j = 0; j < n; ++j, x += step, gain += gstep) {
         int64_t i = int64_t(x);
         i = std::clamp<int64_t>(i, 0, frames);  // the guard frames make i + 1 readable
         float f = float(x - double(i));
-        const float* s = d + i * C;
+        const int16_t* s = d + i * C;
+        const float g = gain * AudioClip::kToFloat;
         if constexpr (C == 1) {
-            float v = (s[0] + (s[1] - s[0]) * f) * gain;
+            float v = (float(s[0]) + float(s[1] - s[0]) * f) * g;
             out[2 * j] += v;
             out[2 * j + 1] += v;
         } else {
-            out[2 * j] += (s[0] + (s[2] - s[0]) * f) * gain;
-            out[2 * j + 1] += (s[1] + (s[3] - s[1]) * f) * gain;
+            out[2 * j] += (float(s[0]) + float(s[2] - s[0]) * f) * g;
+            out[2 * j + 1] += (float(s[1]) + float(s[3] - s[1]) * f) * g;
         }
     }
 }

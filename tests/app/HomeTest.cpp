@@ -9,6 +9,7 @@
 #include "app/home/HomeGameItem.h"
 #include "app/overlay/GlobaCanvas.h"
 #include "app/ui/AppLook.h"
+#include "core/GameInfo.h"
 #include "core/MyConstant.h"
 #include "runtime/audio/AudioPlayer.h"
 #include "runtime/render/Graphic.h"
@@ -24,10 +25,47 @@ class HomeTest : public AppTest {
         engine->LoadSceneNow("Home");
         Frames(4);
     }
+    HOME& Home() { return *engine->FindNode("Canvas")->Get<HOME>(); }
+    // A card, after its tab has been shown (a tab's cards are built when it is first shown).
     HomeGameItem& Item(const std::string& name) {
-        return *engine->FindNode(name)->Get<HomeGameItem>();
+        rt::Node* n = engine->FindNode(name);
+        if (!n) {
+            ADD_FAILURE() << "no card " << name;
+            static HomeGameItem none;
+            return none;
+        }
+        return *n->Get<HomeGameItem>();
+    }
+    void ShowAllGameTabs() {
+        for (int type = 0; type < 4; ++type) Home().ShowTheFeatureMenu(HOME::kFirstGamesTab + type);
     }
 };
+
+TEST_F(HomeTest, ATabIsBuiltWhenFirstShownAndOnlyTheSpinnerShowsBeforeTheMenuIsReady) {
+    engine->LoadSceneNow("Home");
+    // Built, not yet updated (a frame drawn now, as a screenshot right after the load is):
+    // the spinner alone, not every tab on top of the others.
+    EXPECT_TRUE(Active("_Loading"));
+    EXPECT_FALSE(Active("_CTNMainMenu"));
+    for (int tab = 0; tab < 6; ++tab) EXPECT_FALSE(Active("_CTNFeatures" + std::to_string(tab)));
+    Frames(4);
+    EXPECT_TRUE(Active("_CTNMainMenu"));
+    EXPECT_FALSE(Active("_Loading"));
+    // Only the tab it opened on has content; the others are built when first shown.
+    EXPECT_EQ(engine->FindNode("_GI_Art0"), nullptr);
+    EXPECT_EQ(engine->FindNode("PickAWebtoon0"), nullptr);
+    Home().ShowTheFeatureMenu(HOME::kFirstGamesTab + 1);
+    EXPECT_TRUE(Active("_GI_Art0"));
+    EXPECT_EQ(engine->FindNode("PickAWebtoon0"), nullptr);
+    const size_t cards = Home()._GI_Art.size();
+    EXPECT_EQ(cards, game_catalogue::OfType(GameType::Art).size());
+    // Shown again later: the same cards, not a second set.
+    Home().ShowTheFeatureMenu(5);
+    EXPECT_TRUE(Active("PickAWebtoon0"));
+    EXPECT_FALSE(Active("_GI_Art0"));
+    Home().ShowTheFeatureMenu(HOME::kFirstGamesTab + 1);
+    EXPECT_EQ(Home()._GI_Art.size(), cards);
+}
 
 TEST_F(HomeTest, PopUpsComeOnTheirOpeningsOnly) {
     OpenHome();
@@ -50,6 +88,7 @@ TEST_F(HomeTest, CardsShowStarsForActionAndArtPercentForPuzzleNothingForMulti) {
     prefs->SetInt("BEST_STAR_1_6", 3);
     prefs->SetInt("Puzzle_Progress_6", 63);
     OpenHome();
+    ShowAllGameTabs();
     auto starColours = [](HomeGameItem& item) {
         std::string s;
         for (rt::Graphic* g : item._GStars) s += g->color == item._CLForStars[1] ? '*' : '.';
@@ -79,6 +118,7 @@ TEST_F(HomeTest, StoredValuesOutOfRangeShowWithinTheirRange) {
     prefs->SetInt("BEST_STAR_1_6", 1'000'000);
     prefs->SetInt("OPEN_HOME_COUNT", INT_MAX);
     OpenHome();
+    ShowAllGameTabs();
     EXPECT_EQ(Item("_GI_Puzzle6")._TxtPuzzleProgress->GetText(), "100%");
     EXPECT_EQ(Item("_GI_Puzzle0")._TxtPuzzleProgress->GetText(), "0%");
     auto stars = [](HomeGameItem& item) {
@@ -95,6 +135,7 @@ TEST_F(HomeTest, StoredValuesOutOfRangeShowWithinTheirRange) {
 
 TEST_F(HomeTest, AGameCardOpensItsSceneAndItsHomeControlLeadsBack) {
     OpenHome();
+    ShowAllGameTabs();
     Item("_GI_Multi1").PickMe();
     Frames(2);
     EXPECT_EQ(engine->ActiveSceneName(), "GAME_3_1");
@@ -105,8 +146,13 @@ TEST_F(HomeTest, AGameCardOpensItsSceneAndItsHomeControlLeadsBack) {
     rt::Node* home = engine->FindActiveNode("BtnHome");
     ASSERT_NE(home, nullptr);
     home->Get<rt::Button>()->Click();
-    Frames(4);
+    Frames(1);
+    // Home is built at the end of that frame: before its first update only the spinner shows.
     EXPECT_EQ(engine->ActiveSceneName(), "Home");
+    EXPECT_TRUE(Active("_Loading"));
+    EXPECT_FALSE(Active("_CTNMainMenu"));
+    Frames(3);
+    EXPECT_TRUE(Active("_CTNMainMenu"));
 }
 
 TEST_F(HomeTest, ChoosingTheStoredLanguageDoesNothing) {

@@ -108,11 +108,28 @@ TEST(Clip, ResamplingKeepsTheWaveform) {
     double worst = 0;
     for (int64_t i = 100; i < clip->Frames() - 100; ++i) {
         double want = 0.5 * std::sin(2 * M_PI * 1000 * double(i) / 48000);
-        worst = std::max(worst, std::fabs(clip->Data()[i] - want));
+        worst = std::max(worst, std::fabs(clip->Data()[i] * AudioClip::kToFloat - want));
     }
     EXPECT_LT(worst, 0.005);
     // Silent guard frames after the end.
-    EXPECT_EQ(clip->Data()[clip->Frames()], 0.0f);
+    EXPECT_EQ(clip->Data()[clip->Frames()], 0);
+}
+
+TEST_F(ClipFiles, LoudSamplesAreClippedNotWrapped) {
+    // Float sources may go past full scale; 16-bit storage must hold them at the limits
+    // (a wrapped sample is a loud click), from a file and from samples in memory.
+    const std::vector<float> loud = {1.5f, -1.5f, 0.5f, -0.25f};
+    const fs::path p = dir / "loud.wav";
+    ASSERT_TRUE(Write(p, loud, 1, AudioClip::kRate, SF_FORMAT_WAV | SF_FORMAT_FLOAT));
+    for (auto clip :
+         {AudioClip::Load(p.string()), AudioClip::FromSamples(loud, 1, AudioClip::kRate)}) {
+        ASSERT_NE(clip, nullptr);
+        ASSERT_EQ(clip->Frames(), 4);
+        EXPECT_GE(clip->Data()[0], 32766);
+        EXPECT_LE(clip->Data()[1], -32766);
+        EXPECT_NEAR(clip->Data()[2] * AudioClip::kToFloat, 0.5, 1e-3);
+        EXPECT_NEAR(clip->Data()[3] * AudioClip::kToFloat, -0.25, 1e-3);
+    }
 }
 
 TEST_F(ClipFiles, WhatIsNotAudioIsNothing) {

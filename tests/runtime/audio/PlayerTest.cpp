@@ -196,9 +196,10 @@ TEST(Mixer, RendersVolumePitchAndChannels) {
     std::vector<float> out(256 * 2);
     mixer.Mix(out.data(), 256);
     // Frame 10 of the backward ramp is its sample n - 10, plus the mono voice at 0.5 x 0.5 on
-    // both sides.
-    EXPECT_NEAR(out[20], 0.5f * float(n - 10) / n + 0.25f, 1e-5f);
-    EXPECT_NEAR(out[21], -0.5f * float(n - 10) / n + 0.25f, 1e-5f);
+    // both sides (clips hold 16-bit samples: within a step of those).
+    const float step = 1.5f / 32767;
+    EXPECT_NEAR(out[20], 0.5f * float(n - 10) / n + 0.25f, step);
+    EXPECT_NEAR(out[21], -0.5f * float(n - 10) / n + 0.25f, step);
     EXPECT_GT(out[20], out[40]);  // falling: it plays backwards
 
     mixer.Stop(b, {1, 0.5f, false});
@@ -222,7 +223,8 @@ TEST(Mixer, NearZeroAndInvalidPitchesNeitherHangNorJump) {
         mixer.Play(broken, 0, {std::nanf(""), 1, true});
         std::vector<float> out(256 * 2);
         mixer.Mix(out.data(), 256);
-        EXPECT_NEAR(out[0], 0.5f, 1e-6f) << pitch;  // the slow voice alone, the other is silent
+        // The slow voice alone (within a 16-bit step), the other is silent.
+        EXPECT_NEAR(out[0], 0.5f, 1.0f / 32767) << pitch;
         EXPECT_EQ(mixer.View(slow).state, rt::AudioMixer::VoiceState::Playing) << pitch;
         EXPECT_NEAR(mixer.View(slow).seconds, 0.05, 1e-6) << pitch;
     }

@@ -55,8 +55,8 @@ std::vector<int> Frame(rt::Renderer& r) {
 }
 
 struct Case {
-    float w, h;         // the image's rect, canvas units
-    int radius;         // of the whole picture it must look like
+    float w, h;  // the image's rect, canvas units
+    int radius;  // of the whole picture it must look like
     rt::FillMethod fill;
     float amount;
 };
@@ -83,9 +83,9 @@ TEST_F(RenderTest, ANineSliceDrawsLikeTheWholePictureAtItsSize) {
         {30, 30, 15, rt::FillMethod::None, 1},
     };
     // At the window's canvas scale and at one pixel a unit.
-    const rt::Affine scales[] = {engine->CanvasToScreen(),
-                                 rt::Affine::Translate({0, float(r.Height())}) *
-                                     rt::Affine::Scale({1, -1})};
+    const rt::Affine scales[] = {
+        engine->CanvasToScreen(),
+        rt::Affine::Translate({0, float(r.Height())}) * rt::Affine::Scale({1, -1})};
     for (const rt::Affine& toScreen : scales)
         for (const Case& c : cases) {
             SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h << " fill " << int(c.fill)
