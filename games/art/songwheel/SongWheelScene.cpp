@@ -41,10 +41,12 @@ constexpr float kHandLow = 0.8f * kAreaRadius, kHandHigh = 1.05f * kAreaRadius;
 constexpr float kHandY = kRadius + 20;  // the pointer sits on the rim
 constexpr uint32_t kHandLayer = 1, kSegmentLayer = 2;
 
-constexpr float kListenTextY = -320, kMeterY = -560, kBarY = -745, kListenButtonY = -925;
+// The listening view and the quiz fill the screen down to about 150 units from the bottom.
+constexpr float kListenTextY = -330, kMeterY = -620, kMeterPeak = 200;
+constexpr float kBarY = -860, kListenButtonY = -1060;
 constexpr rt::Vec2 kBarSize{600, 44};
-constexpr float kQuizPromptY = -290, kOptionsTop = -370, kOptionGap = 24;
-constexpr rt::Vec2 kOptionSize{640, 110};
+constexpr float kQuizPromptY = -300, kOptionsTop = -390, kOptionGap = 30;
+constexpr rt::Vec2 kOptionSize{640, 150};
 
 const rt::Color kSegmentColors[kSegments] = {rt::Color::Hex(0xFF5C8A), rt::Color::Hex(0xFFA63D),
                                              rt::Color::Hex(0xFFD23F), rt::Color::Hex(0x2EC4B6),
@@ -178,8 +180,8 @@ void BuildListening(rt::Node& play, GameSongWheel_Control& ctrl) {
                                       .fontSize = look::kHeadingSize,
                                       .color = look::kGold});
     ctrl._ListeningInstruct = text.Get<rt::Text>();
-    ctrl._SongMeter =
-        &SongMeter::Build(listen, {0.5f, 1}, {0, kMeterY}, 11, 26, 16, 150, look::kAccentAlt);
+    ctrl._SongMeter = &SongMeter::Build(listen, {0.5f, 1}, {0, kMeterY}, 11, 30, 18, kMeterPeak,
+                                        look::kAccentAlt);
     ctrl._ListeningTimeProgress =
         &artkit::FillBar(listen, "_ListeningTimeProgress", {0.5f, 1}, {0, kBarY}, kBarSize,
                          look::kGold, look::kStarOff);
