@@ -35,7 +35,7 @@ constexpr rt::Vec2 kOptionSize{640, 124};
 // The results list: rows of 640 x 72, eleven visible at once.
 constexpr float kRowWidth = 640, kRowHeight = 72, kRowGap = 8;
 constexpr float kNameX = 20, kNameWidth = 350;
-constexpr float kTimeX = 430, kTimeWidth = 110;
+constexpr float kTimeX = 414, kTimeWidth = 110;
 constexpr float kPointsX = 530, kPointsWidth = 70;
 constexpr float kMarkX = 598, kMarkSize = 48;
 constexpr float kListTop = -232, kListBottom = 196;  // from the top / from the bottom
