@@ -85,7 +85,7 @@ void WC_DropBall::PrepareNewGame() {
     _BallBody->SetAngularVelocity(0);
     _BallPath->pCOUNT = 0;
     _BallPath->ChangeMyStatus(true);
-    if (_BallTrigger) _BallTrigger->_ENABLE = true;
+    _BallTrigger->_ENABLE = true;
     SetCamera({0, 0});
     _PlayUI->SetActive(true);
     _PlayArea->SetActive(true);

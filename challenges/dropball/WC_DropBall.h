@@ -27,6 +27,9 @@ struct DropBallSceneData : virtual ChallengeSceneData {
     Handed<rt::Node> _InsDropBall{this, "_InsDropBall"};
     Handed<rt::Node> _BTNReplay{this, "_BTNReplay"};
     Handed<rt::Node> _CAM_Trans{this, "_CAM_Trans"};
+    challengekit::CompletionParts completion;
+    challengekit::PregameParts pregame;
+    Handed<MyTRIGGER2D> _BallTrigger{this, "_BallTrigger"};
 };
 
 class WC_DropBall : public ChallengeGame, public DropBallSceneData {
@@ -38,9 +41,6 @@ class WC_DropBall : public ChallengeGame, public DropBallSceneData {
     static constexpr float kCameraGlide = 2.5f;  // seconds of the move up to the start
 
     // Scene data.
-    challengekit::CompletionParts completion;
-    challengekit::PregameParts pregame;
-    MyTRIGGER2D* _BallTrigger = nullptr;
 
     bool bDropped = false;
     bool wePlaying = false;

@@ -134,7 +134,7 @@ void WC_OddOne::CreateNextQuestion() {
             img->color = rt::Color::White();
         }
     }
-    if (hiLightPicture) hiLightPicture->SetSprite(odd);
+    hiLightPicture->SetSprite(odd);
     if (_TXTProgress)
         _TXTProgress->SetText(std::to_string(pProgress + 1) + " / " +
                               std::to_string(totalQuestion));

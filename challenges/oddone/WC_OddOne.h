@@ -23,6 +23,8 @@ struct OddOneSceneData : virtual ChallengeSceneData {
     Handed<rt::Node> hiLightWrong{this,
                                   "hiLightWrong"};  // the right picture, marked, after a wrong tap
     Handed<TimerControl> _TIMER{this, "_TIMER"};
+    std::vector<rt::Node*> _AllItems;  // picture buttons; button i calls UserPickAnItem(i)
+    Handed<rt::Image> hiLightPicture{this, "hiLightPicture"};
 };
 
 class WC_OddOne : public ChallengeGame, public OddOneSceneData {
@@ -42,8 +44,6 @@ class WC_OddOne : public ChallengeGame, public OddOneSceneData {
     // Scene data.
     challengekit::PregameParts pregame;
     challengekit::CompletionParts completion;
-    std::vector<rt::Node*> _AllItems;  // picture buttons; button i calls UserPickAnItem(i)
-    rt::Image* hiLightPicture = nullptr;
     rt::Text* _TXTProgress = nullptr;
 
     void Awake() override;

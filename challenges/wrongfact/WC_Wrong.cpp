@@ -147,8 +147,7 @@ void WC_Wrong::CreateNextQuestion() {
         SingleStatement(p);
     else
         CompareStatement(p);
-    if (_TXTProgress)
-        _TXTProgress->SetText(std::to_string(p + 1) + " / " + std::to_string(totalQuestion));
+    _TXTProgress->SetText(std::to_string(p + 1) + " / " + std::to_string(totalQuestion));
     canClickAnswer = true;
     judging_ = false;
     _PlayUI->SetActive(true);
@@ -179,7 +178,7 @@ void WC_Wrong::SingleStatement(int p) {
                                        _Data_MemNames[size_t(m)], group, "");
     }
     ShowMember(_IMGMem, picture);
-    if (_SongBadge) _SongBadge->SetActive(p == 2 || p == 3);
+    _SongBadge->SetActive(p == 2 || p == 3);
     _QTXTSingle->SetText(_QuestionString);
     _CTNSingleQuestion->SetActive(true);
 }

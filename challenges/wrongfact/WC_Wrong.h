@@ -30,6 +30,11 @@ struct WrongFactSceneData : virtual ChallengeSceneData {
     Handed<rt::Node> _CTNCompareQuestion{this, "_CTNCompareQuestion"};
     Handed<rt::Text> _QTXTCompa{this, "_QTXTCompa"};
     Handed<TimerControl> _TIMER{this, "_TIMER"};
+    Handed<rt::Image> _IMGMem{this, "_IMGMem"};
+    Handed<rt::Node> _SongBadge{this, "_SongBadge"};  // over the picture while a song plays
+    Handed<rt::Image> _IMGCompa0{this, "_IMGCompa0"};
+    Handed<rt::Image> _IMGCompa1{this, "_IMGCompa1"};
+    Handed<rt::Text> _TXTProgress{this, "_TXTProgress"};
 };
 
 class WC_Wrong : public ChallengeGame, public WrongFactSceneData {
@@ -56,11 +61,6 @@ class WC_Wrong : public ChallengeGame, public WrongFactSceneData {
     std::vector<rt::Sprite> _ArtOfMembers;
     challengekit::PregameParts pregame;
     challengekit::CompletionParts completion;
-    rt::Image* _IMGMem = nullptr;
-    rt::Node* _SongBadge = nullptr;  // over the picture while a song plays
-    rt::Image* _IMGCompa0 = nullptr;
-    rt::Image* _IMGCompa1 = nullptr;
-    rt::Text* _TXTProgress = nullptr;
 
     void Awake() override;
     void AllContainerToHide() override;

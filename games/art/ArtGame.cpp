@@ -17,12 +17,12 @@
 void ArtGame::Ready() {
     // The pre-game panel keeps a way home, as the other games' start screens do.
     GameOverlay::Show(kShowBackHome);
-    if (_Pregame) _Pregame->SetActive(true);
+    if (_Pregame) _Pregame->SetActive(true);  // a game without one overrides Ready
 }
 
 void ArtGame::AllContainerToHide() {
     GameFrame::AllContainerToHide();
-    if (_PlayUI) _PlayUI->SetActive(false);
+    _PlayUI->SetActive(false);
 }
 
 void ArtGame::LoadSongLibrary() {

@@ -6,14 +6,14 @@
 
 void MultiGame::AllContainerToHide() {
     GameFrame::AllContainerToHide();
-    if (_PlayUI) _PlayUI->SetActive(false);
-    if (_BTNPlayAgain) _BTNPlayAgain->SetActive(false);
+    _PlayUI->SetActive(false);
+    _BTNPlayAgain->SetActive(false);
 }
 
 void MultiGame::ShowReadiness(int pid) {
     const bool ready = uReady[size_t(pid)];
-    if (_PReady[size_t(pid)]) _PReady[size_t(pid)]->SetActive(ready);
-    if (_PNot[size_t(pid)]) _PNot[size_t(pid)]->SetActive(!ready);
+    _PReady[size_t(pid)]->SetActive(ready);
+    _PNot[size_t(pid)]->SetActive(!ready);
 }
 
 void MultiGame::LetStartANewGame() {
@@ -27,7 +27,7 @@ void MultiGame::LetStartANewGame() {
         ShowReadiness(p);
     }
     AllContainerToHide();
-    if (_Pregame) _Pregame->SetActive(true);
+    _Pregame->SetActive(true);
 }
 
 void MultiGame::ClickPreReady(int pid) {
@@ -37,8 +37,8 @@ void MultiGame::ClickPreReady(int pid) {
     ShowReadiness(pid);
     if (!flag || !uReady[size_t(Other(pid))]) return;
     playing_ = true;
-    if (_Pregame) _Pregame->SetActive(false);
-    if (_PlayUI) _PlayUI->SetActive(true);
+    _Pregame->SetActive(false);
+    _PlayUI->SetActive(true);
     BeginPlay();
 }
 
@@ -49,7 +49,7 @@ void MultiGame::DeclareWinner(int pid, bool applause) {
     else
         GameOverlay::PlaySoundError();
     GameOverlay::ShowTheInterstitial();
-    if (_BTNPlayAgain) _BTNPlayAgain->SetActive(true);
+    _BTNPlayAgain->SetActive(true);
 }
 
 void MultiGame::ClickHome() {

@@ -20,12 +20,11 @@ void MultiSong_Control::InitThings() {
     mPlayers = &node().Add<rt::AudioPlayer>();
     mPlayers->playOnAwake = false;
     mPlayers->SetLoop(true);
-    thePointOfWinning = _PLAYERs[0] ? int(_PLAYERs[0]->_MyScoreDisplay.size()) : 0;
-    for (int i = 0; i < kPlayers; ++i)
-        if (_PLAYERs[size_t(i)]) {
-            _PLAYERs[size_t(i)]->_CONTROL = this;
-            _PLAYERs[size_t(i)]->SetMeUp(i);
-        }
+    thePointOfWinning = int(_PLAYERs[0]->_MyScoreDisplay.size());
+    for (int i = 0; i < kPlayers; ++i) {
+        _PLAYERs[size_t(i)]->_CONTROL = this;
+        _PLAYERs[size_t(i)]->SetMeUp(i);
+    }
 }
 
 void MultiSong_Control::ResetGame() {
@@ -37,7 +36,7 @@ void MultiSong_Control::ResetGame() {
     if (!rdSongOrder.empty()) rdSongOrder = RandomizeGlobal::ShuffleInt(rdSongOrder);
     for (int i = 0; i < kPlayers; ++i) {
         _PScores[size_t(i)] = 0;
-        if (_PLAYERs[size_t(i)]) _PLAYERs[size_t(i)]->ResetView();
+        _PLAYERs[size_t(i)]->ResetView();
     }
 }
 
@@ -47,8 +46,7 @@ void MultiSong_Control::BeginPlay() {
 
 void MultiSong_Control::StartPreparation() {
     _PRPEnd = rt::Time().time + _PRPTotal;
-    for (MultiSong_Player* p : _PLAYERs)
-        if (p) p->ShowPreparing();
+    for (MultiSong_Player* p : _PLAYERs) p->ShowPreparing();
     countingToNextQuestion = true;
 }
 
@@ -60,8 +58,7 @@ void MultiSong_Control::Update() {
         CreateTheQuestion();
         return;
     }
-    for (MultiSong_Player* p : _PLAYERs)
-        if (p) p->DisplayTheTimer(float(left));
+    for (MultiSong_Player* p : _PLAYERs) p->DisplayTheTimer(float(left));
 }
 
 void MultiSong_Control::CreateTheQuestion() {
@@ -78,11 +75,10 @@ void MultiSong_Control::CreateTheQuestion() {
         mPlayers->SetTime(rt::Random::Global().Range(0.0f, latest));
         mPlayers->Play();
     }
-    const int count = _PLAYERs[0] ? int(_PLAYERs[0]->_ONames.size()) : 0;
+    const int count = int(_PLAYERs[0]->_ONames.size());
     const std::vector<std::string> options =
         MyUtilities::MakeQuizOptionsFromArrayString(title_, _LibSongs, count);
-    for (MultiSong_Player* p : _PLAYERs)
-        if (p) p->ShowTheOptions(options);
+    for (MultiSong_Player* p : _PLAYERs) p->ShowTheOptions(options);
     questions_ += 1;
     canAnswer = true;
 }
@@ -103,21 +99,21 @@ void MultiSong_Control::AnUserAnswer(int answeredID, bool itsCorrect) {
 
 void MultiSong_Control::LateUpdate() {
     if (lockPending_ < 0) return;
-    if (MultiSong_Player* p = _PLAYERs[size_t(lockPending_)]) p->Lock(true);
+    _PLAYERs[size_t(lockPending_)]->Lock(true);
     lockPending_ = -1;
 }
 
 rt::Routine MultiSong_Control::RunPoint(int receiver) {
     int& points = _PScores[size_t(receiver)];
     points += 1;
-    if (_PLAYERs[size_t(receiver)]) _PLAYERs[size_t(receiver)]->DisplayThePoints(points);
+    _PLAYERs[size_t(receiver)]->DisplayThePoints(points);
     co_await rt::WaitSeconds(kPointPause);
     if (points < thePointOfWinning) {
         _RoundCount += 1;
         StartPreparation();
         co_return;
     }
-    if (MultiSong_Player* p = _PLAYERs[size_t(receiver)]) p->ShowWon();
-    if (MultiSong_Player* p = _PLAYERs[size_t(Other(receiver))]) p->node().SetActive(false);
+    _PLAYERs[size_t(receiver)]->ShowWon();
+    _PLAYERs[size_t(Other(receiver))]->node().SetActive(false);
     DeclareWinner(receiver);
 }

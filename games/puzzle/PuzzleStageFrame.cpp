@@ -53,8 +53,7 @@ void PuzzleStageFrame::Awake() {
 
 void PuzzleStageFrame::AllContainerToHide() {
     GameFrame::AllContainerToHide();
-    for (rt::Node* n : {_PlayUI, _CTNCompletion})
-        if (n) n->SetActive(false);
+    for (rt::Node* n : {_PlayUI, _CTNCompletion}) n->SetActive(false);
     GameOverlay::HideAll();
 }
 
@@ -90,8 +89,8 @@ void PuzzleStageFrame::CheckCurrentStage(bool andLoadNextLevel) {
             LoadANewLevel();
         } else {
             AllContainerToHide();
-            if (_TxtPregameLevel) _TxtPregameLevel->SetText(PuzzleTerms::StageLabel(_STAGE));
-            if (_Pregame) _Pregame->SetActive(true);
+            _TxtPregameLevel->SetText(PuzzleTerms::StageLabel(_STAGE));
+            _Pregame->SetActive(true);
             GameOverlay::Show(kShowBackHome);
         }
         return;
@@ -204,8 +203,8 @@ void PuzzleStageFrame::ShowPicture(rt::Image* image, const std::shared_ptr<rt::T
 }
 
 void PuzzleStageFrame::ShowCompletionPanel() {
-    if (txtBonusCoin) txtBonusCoin->SetText("+" + std::to_string(kCompletionBonus));
-    if (_CTNCompletion) _CTNCompletion->SetActive(true);
+    txtBonusCoin->SetText("+" + std::to_string(kCompletionBonus));
+    _CTNCompletion->SetActive(true);
 }
 
 void PuzzleStageFrame::OpenStageLink(const std::string& link) {

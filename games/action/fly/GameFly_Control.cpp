@@ -28,12 +28,10 @@ GameFly_Control::GameFly_Control()
 
 void GameFly_Control::InitThings() {
     rt::Physics::SetGravity({0, 0});
-    if (_CHA_Trigger) {
-        _CHA_Trigger->_ENABLE = true;
-        _CHA_Trigger->_MyTargetCheckType = MyTRIGGER2D::ByName;
-        _CHA_Trigger->_MatchedNames = {eBullet};
-    }
-    if (!_OContainer || !_PRFEnemy || !_CHA_OBJ || !_CAM_Tran) return;
+    _CHA_Trigger->_ENABLE = true;
+    _CHA_Trigger->_MyTargetCheckType = MyTRIGGER2D::ByName;
+    _CHA_Trigger->_MatchedNames = {eBullet};
+    if (!_PRFEnemy || !_CAM_Tran) return;
     for (int i = 0; i < poolAmount; ++i) {
         rt::Node& n = _OContainer->AddChild("PoolObs" + std::to_string(i));
         auto& e = n.Add<GameFly_Enemy>();
@@ -50,14 +48,11 @@ void GameFly_Control::MakeANewGame() {
     camToFollow = false;
     ShowChaDirection();
     int member = rt::Random::Global().Range(0, int(_MemsAvatars.size()));
-    if (_CHA_Avatar)
-        actionkit::SetWorldSprite(*_CHA_Avatar, Avatar(member), {avatarSize, avatarSize});
+    actionkit::SetWorldSprite(*_CHA_Avatar, Avatar(member), {avatarSize, avatarSize});
     _CHA_Bodie->SetBodyType(rt::BodyType2D::Kinematic);
     _CHA_Bodie->SetVelocity({0, 0});
-    if (_CHA_OBJ) {
-        _CHA_OBJ->SetPosition(kStart);
-        _CHA_OBJ->SetLocalScale(kReadyScale);
-    }
+    _CHA_OBJ->SetPosition(kStart);
+    _CHA_OBJ->SetLocalScale(kReadyScale);
     SetCamera({0, 0});
     eeArrangeCount = 0;
     currentYForEnemy = firstYForEnemy;
@@ -84,7 +79,7 @@ void GameFly_Control::ClickStartGame() {
     _CHA_Bodie->SetBodyType(rt::BodyType2D::Dynamic);
     _Pregame->SetActive(false);
     PushTheCharacter();
-    if (_CHA_OBJ) rt::tw::ScaleTo(*_CHA_OBJ, kPlayScale, kShrinkSeconds);
+    rt::tw::ScaleTo(*_CHA_OBJ, kPlayScale, kShrinkSeconds);
     _ImPlaying = true;
 }
 
@@ -109,7 +104,7 @@ void GameFly_Control::Update() {
 }
 
 void GameFly_Control::LateUpdate() {
-    if (!_ImPlaying || !_CHA_OBJ) return;
+    if (!_ImPlaying) return;
     const float y = _CHA_OBJ->Position().y;
     if (!camToFollow) {
         if (y >= CameraHeight()) camToFollow = true;
@@ -118,13 +113,12 @@ void GameFly_Control::LateUpdate() {
     } else {
         camToFollow = false;  // flying down never moves the camera
     }
-    if (!_GoingUp && _CHA_Avatar && !_CHA_Avatar->IsVisible()) YouFailed(true);
+    if (!_GoingUp && !_CHA_Avatar->IsVisible()) YouFailed(true);
 }
 
 void GameFly_Control::YouFailed(bool scrWall) {
     if (!_ImPlaying) return;
-    if (!scrWall && !_FXDie.name.empty() && _CHA_OBJ)
-        MyUtilities::SpawnAFXAtPosi(_FXDie, *_CHA_OBJ);
+    if (!scrWall && !_FXDie.name.empty()) MyUtilities::SpawnAFXAtPosi(_FXDie, *_CHA_OBJ);
     MakeGameOver();
 }
 

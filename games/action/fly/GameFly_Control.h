@@ -18,15 +18,15 @@ class GameFly_Enemy;
 
 // What the Fly scene's builder hands its controller.
 struct FlySceneData : virtual ActionSceneData {
-    rt::Node* _CHA_OBJ = nullptr;
+    Handed<rt::Node> _CHA_OBJ{this, "_CHA_OBJ"};
     rt::Node* _CHA_ArrowUp = nullptr;
     rt::Node* _CHA_ArrowDown = nullptr;
     Handed<rt::Rigidbody2D> _CHA_Bodie{this, "_CHA_Bodie"};
-    MyTRIGGER2D* _CHA_Trigger = nullptr;
-    rt::SpriteRenderer* _CHA_Avatar = nullptr;
+    Handed<MyTRIGGER2D> _CHA_Trigger{this, "_CHA_Trigger"};
+    Handed<rt::SpriteRenderer> _CHA_Avatar{this, "_CHA_Avatar"};
     float avatarSize = 1;  // world units of the picture before the player's scale
     float _FORCE_Up = 200;
-    rt::Node* _OContainer = nullptr;
+    Handed<rt::Node> _OContainer{this, "_OContainer"};
     std::function<void(rt::Node&, GameFly_Enemy&)> _PRFEnemy;  // builds one turret
     int poolAmount = 20;
     float firstYForEnemy = 6;

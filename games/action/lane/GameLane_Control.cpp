@@ -41,14 +41,14 @@ void GameLane_Control::InitThings() {
         t->_MyTargetCheckType = MyTRIGGER2D::ByName;
         t->_MatchedNames = {_NForObstacle};
     }
-    if (_OContainer && _PRFObs)
+    if (_PRFObs)
         for (int side = 0; side < 2; ++side)
             for (int i = 0; i < _Preload_Amount_Obstacle; ++i) {
                 rt::Node& n = _OContainer->AddChild(_NForObstacle);
                 _PRFObs(n, side);
                 _POOL_OBs[size_t(side)].push_back(&n);
             }
-    if (_RContainer && _PRFRoad)
+    if (_PRFRoad)
         for (int i = 0; i < _Preload_Amount_Road; ++i) {
             rt::Node& n = _RContainer->AddChild(_NForRoadBlocks);
             _PRFRoad(n);

@@ -19,8 +19,8 @@ class MyTRIGGER2D;
 
 // What the Lane scene's builder hands its controller.
 struct LaneSceneData : virtual ActionSceneData {
-    rt::Node* _OContainer = nullptr;
-    rt::Node* _RContainer = nullptr;
+    Handed<rt::Node> _OContainer{this, "_OContainer"};
+    Handed<rt::Node> _RContainer{this, "_RContainer"};
     std::function<void(rt::Node&, int side)> _PRFObs;  // builds one obstacle of a side
     std::function<void(rt::Node&)> _PRFRoad;           // builds one road section
     int _Preload_Amount_Obstacle = 30;

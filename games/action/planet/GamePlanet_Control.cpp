@@ -40,7 +40,7 @@ GamePlanet_Control::GamePlanet_Control()
 
 void GamePlanet_Control::InitThings() {
     rt::Physics::SetGravity({0, 0});
-    if (!_PalanetsContainer || !_PRFPlanet) return;
+    if (!_PRFPlanet) return;
     for (int i = 0; i < _AmountOfPool; ++i) {
         rt::Node& n = _PalanetsContainer->AddChild("PoolBlock" + std::to_string(i));
         auto& p = n.Add<GamePlanet_Planet>();
@@ -55,8 +55,7 @@ void GamePlanet_Control::MakeANewGame() {
     theSCORE = 0;
     landedOn = nullptr;
     _PickedAVATAR = rt::Random::Global().Range(0, std::max(1, int(_MemsAvatars.size())));
-    if (_CHA_Avatar)
-        actionkit::SetWorldSprite(*_CHA_Avatar, Avatar(_PickedAVATAR), {avatarSize, avatarSize});
+    actionkit::SetWorldSprite(*_CHA_Avatar, Avatar(_PickedAVATAR), {avatarSize, avatarSize});
     _CHA_OBJ->SetParent(*_PlayGround, false);
     _CHA_OBJ->SetLocalPosition({0, -3});
     _CHA_OBJ->SetLocalScale(_CHA_ScaleFree);
@@ -126,7 +125,7 @@ void GamePlanet_Control::LateUpdate() {
     _CHA_OBJ->SetPosition(_CHA_OBJ->Position() + up * (_CHA_JumpVector.y * rt::Time().deltaTime));
     const float y = _CHA_OBJ->Position().y;
     if (CameraHeight() - y < kCameraAbove) SetCamera({0, y + kCameraAbove});
-    if (_CHA_Avatar && !_CHA_Avatar->IsVisible()) YouFailed(false);
+    if (!_CHA_Avatar->IsVisible()) YouFailed(false);
 }
 
 void GamePlanet_Control::APlanetLanded(GamePlanet_Planet& planet) {

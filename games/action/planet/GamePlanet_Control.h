@@ -16,11 +16,11 @@ class GamePlanet_Planet;
 
 // What the Planet scene's builder hands its controller.
 struct PlanetSceneData : virtual ActionSceneData {
-    rt::Node* _PalanetsContainer = nullptr;
+    Handed<rt::Node> _PalanetsContainer{this, "_PalanetsContainer"};
     std::function<void(rt::Node&, GamePlanet_Planet&)> _PRFPlanet;  // builds one planet
     std::vector<rt::Color> _CLRForPlanets;  // entry 0: the skull planets' colour
     Handed<rt::Node> _CHA_OBJ{this, "_CHA_OBJ"};
-    rt::SpriteRenderer* _CHA_Avatar = nullptr;
+    Handed<rt::SpriteRenderer> _CHA_Avatar{this, "_CHA_Avatar"};
     float avatarSize = 1;  // world units of the picture before the player's scale
     FXTemplate _DieFX;
     rt::Vec2 _CHA_JumpVector{0, 6};

@@ -222,10 +222,8 @@ void GameCocktail_Control::ShowRoundResult() {
     Show(_PlayUI, false);
     Show(_CTNResult, true);
     const int points = bonusPoint[size_t(std::clamp(roundCorrect, 0, kMix))];
-    if (txtRoundCompletion)
-        txtRoundCompletion->SetText(WithNumber("Game/Cocktail_RoundCompleted", _StageCount));
-    if (txtPerformance)
-        txtPerformance->SetText(WithNumber("Game/Cocktail_SongsFound", roundCorrect));
+    txtRoundCompletion->SetText(WithNumber("Game/Cocktail_RoundCompleted", _StageCount));
+    txtPerformance->SetText(WithNumber("Game/Cocktail_SongsFound", roundCorrect));
     txtBonusPoint->SetText(WithNumber("Game/Cocktail_RoundScore", points));
     _SCORE += points;
     GameOverlay::ShowScoreHeaderValue(_SCORE);
@@ -233,7 +231,7 @@ void GameCocktail_Control::ShowRoundResult() {
 }
 
 void GameCocktail_Control::ClickNextRound() {
-    if (!_CTNResult || !_CTNResult->ActiveSelf()) return;
+    if (!_CTNResult->ActiveSelf()) return;
     Show(_CTNResult, false);
     _StageCount += 1;
     StartPlayRoutine(RunStartRound());

@@ -32,6 +32,16 @@ struct CocktailSceneData : virtual ArtSceneData {
     Handed<rt::Node> _BTNChecking{this, "_BTNChecking"};
     Handed<rt::Text> txtBonusPoint{this, "txtBonusPoint"};
     Handed<SongMeter> _SongMeter{this, "_SongMeter"};
+    std::vector<rt::Text*> _OptionSongNames;
+    std::vector<rt::Image*> _DecorCirlce;
+    std::vector<rt::Image*> _DecorLines;
+    std::vector<rt::Image*> _TickDot;
+    std::vector<rt::Text*> _TickGlyph;        // the tick's sign, one per option
+    std::array<std::string, 3> _iconForTick;  // 0 plain, 1 right, 2 wrong
+    std::array<rt::Color, 4> _backColors{};   // 0 neutral, 1 marked, 2 in the mix, 3 not in it
+    std::vector<rt::Node*> _HeartBOJs;
+    Handed<rt::Text> txtRoundCompletion{this, "txtRoundCompletion"};
+    Handed<rt::Text> txtPerformance{this, "txtPerformance"};
 };
 
 class GameCocktail_Control : public ArtGame, public CocktailSceneData {
@@ -49,21 +59,11 @@ class GameCocktail_Control : public ArtGame, public CocktailSceneData {
     int qCount = 0;
     int roundCorrect = 0;
     int _StageCount = 1;
-    std::vector<rt::Text*> _OptionSongNames;
-    std::vector<rt::Image*> _DecorCirlce;
-    std::vector<rt::Image*> _DecorLines;
-    std::vector<rt::Image*> _TickDot;
-    std::vector<rt::Text*> _TickGlyph;        // the tick's sign, one per option
-    std::array<std::string, 3> _iconForTick;  // 0 plain, 1 right, 2 wrong
-    std::array<rt::Color, 4> _backColors{};   // 0 neutral, 1 marked, 2 in the mix, 3 not in it
     std::vector<int> pickedByUser;
     std::vector<bool> alreadyPick;
     std::array<std::string, kMix> _CorrectNames;
     bool _ImPlaying = false;
-    std::vector<rt::Node*> _HeartBOJs;
     std::array<int, 4> bonusPoint{0, 1, 4, 10};
-    rt::Text* txtRoundCompletion = nullptr;
-    rt::Text* txtPerformance = nullptr;
     std::array<rt::AudioPlayer*, kMix> mPlayers{};
 
     void MakeANewGame() override;

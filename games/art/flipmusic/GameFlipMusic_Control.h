@@ -24,6 +24,8 @@ class Text;
 // What the FlipMusic scene's builder hands its controller.
 struct FlipMusicSceneData : virtual ArtSceneData {
     Handed<rt::Text> _TxtTime{this, "_TxtTime"};
+    std::vector<rt::Node*> _MItems;
+    std::vector<GameFlipMusic_Item*> _MScripts;
 };
 
 class GameFlipMusic_Control : public ArtGame, public FlipMusicSceneData {
@@ -36,8 +38,6 @@ class GameFlipMusic_Control : public ArtGame, public FlipMusicSceneData {
     GameFlipMusic_Control() = default;
 
     rt::AudioPlayer* mPlayer = nullptr;
-    std::vector<rt::Node*> _MItems;
-    std::vector<GameFlipMusic_Item*> _MScripts;
     bool canClick = false;
     bool countingTime = false;
     int _ClearCount = 0;

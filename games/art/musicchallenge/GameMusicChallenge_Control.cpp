@@ -29,18 +29,13 @@ int GameMusicChallenge_Control::BonusFor(float secondsLeft) {
 
 void GameMusicChallenge_Control::InitThings() {
     LoadSongLibrary();
-    if (_ListenManager) {
-        _ListenManager->onFinished = [this] { FinishedListenning(); };
-        _ListenManager->RunInit();
-        if (_SongMeter)
-            _SongMeter->players = {_ListenManager->mPlayers[0], _ListenManager->mPlayers[1]};
-    }
-    if (_OptionsManager) {
-        _OptionsManager->soundOnAnswer = true;
-        _OptionsManager->showTheCorrectAnswer = true;
-        _OptionsManager->_EVAnswerCorrect.AddListener([this] { UserAnswer(true); });
-        _OptionsManager->_EVAnswerWrong.AddListener([this] { UserAnswer(false); });
-    }
+    _ListenManager->onFinished = [this] { FinishedListenning(); };
+    _ListenManager->RunInit();
+    _SongMeter->players = {_ListenManager->mPlayers[0], _ListenManager->mPlayers[1]};
+    _OptionsManager->soundOnAnswer = true;
+    _OptionsManager->showTheCorrectAnswer = true;
+    _OptionsManager->_EVAnswerCorrect.AddListener([this] { UserAnswer(true); });
+    _OptionsManager->_EVAnswerWrong.AddListener([this] { UserAnswer(false); });
 }
 
 void GameMusicChallenge_Control::AllContainerToHide() {
@@ -71,22 +66,17 @@ void GameMusicChallenge_Control::MakeANewGame() {
 
 void GameMusicChallenge_Control::StartRound() {
     AllContainerToHide();
-    if (_RoundTxt)
-        _RoundTxt->SetText(gamekit::GameText("Game/MusicChallenge_Round") + " " +
-                           std::to_string(roundCount + 1));
+    _RoundTxt->SetText(gamekit::GameText("Game/MusicChallenge_Round") + " " +
+                       std::to_string(roundCount + 1));
     const int song = SongAtPosition(qCount);
-    if (_ListenManager) {
-        _ListenManager->StopAll();
-        for (rt::AudioPlayer* p : _ListenManager->mPlayers)
-            if (p) p->SetClip(nullptr);  // lets the last song go before the next one is decoded
-        _ListenManager->theSONG = nullptr;
-        _ListenManager->theSONG = LoadSong(song);
-    }
-    if (_OptionsManager)
-        _OptionsManager->SetUpAnswers(
-            MyUtilities::MakeQuizOptionsFromArrayString(TitleOf(song), _LibSongs,
-                                                        _OptionsManager->AmountOfOptions()),
-            false);
+    _ListenManager->StopAll();
+    for (rt::AudioPlayer* p : _ListenManager->mPlayers)
+        if (p) p->SetClip(nullptr);  // lets the last song go before the next one is decoded
+    _ListenManager->theSONG = nullptr;
+    _ListenManager->theSONG = LoadSong(song);
+    _OptionsManager->SetUpAnswers(MyUtilities::MakeQuizOptionsFromArrayString(
+                                      TitleOf(song), _LibSongs, _OptionsManager->AmountOfOptions()),
+                                  false);
     qCount += 1;
     int next = qCount;
     PrefetchSong(SongAtPosition(next));
@@ -112,7 +102,6 @@ void GameMusicChallenge_Control::AChallengePick(int uPick) {
     avaiChallenges[size_t(uPick)] = false;
     Show(_RoundIntro, false);
     Show(_RoundPlay, true);
-    if (!_ListenManager) return;
     _ListenManager->theChalID = uPick;
     _ListenManager->ShowTheMusic();
 }
@@ -157,7 +146,7 @@ void GameMusicChallenge_Control::UserAnswer(bool crr) {
 
 rt::Routine GameMusicChallenge_Control::RunAnswer(bool crr) {
     co_await rt::WaitSeconds(kHearAfterAnswer);
-    if (_ListenManager && _ListenManager->mPlayers[0]) _ListenManager->mPlayers[0]->Stop();
+    if (_ListenManager->mPlayers[0]) _ListenManager->mPlayers[0]->Stop();
     Show(_AnswerContainer, false);
     if (crr) _SCORE += _BonusPoint;
     roundCount += 1;

@@ -24,6 +24,7 @@ class Text;
 
 // What the MusicChallenge scene's builder hands its controller.
 struct MusicChallengeSceneData : virtual ArtSceneData {
+    static constexpr int kRounds = GameMusicChallenge_Listen::kChallenges;
     Handed<QuizOptions> _OptionsManager{this, "_OptionsManager"};
     Handed<GameMusicChallenge_Listen> _ListenManager{this, "_ListenManager"};
     Handed<rt::Node> _RoundIntro{this, "_RoundIntro"};
@@ -33,11 +34,11 @@ struct MusicChallengeSceneData : virtual ArtSceneData {
     Handed<rt::Image> _FillBonus{this, "_FillBonus"};
     Handed<rt::Text> txtBonusPoint{this, "txtBonusPoint"};
     Handed<SongMeter> _SongMeter{this, "_SongMeter"};  // dances while the listener plays
+    std::array<rt::Button*, kRounds> _ChallOBJs{};
 };
 
 class GameMusicChallenge_Control : public ArtGame, public MusicChallengeSceneData {
   public:
-    static constexpr int kRounds = GameMusicChallenge_Listen::kChallenges;
     static constexpr float kUsedAlpha = 0.3f;
     static constexpr float kHearAfterAnswer = 3;
 
@@ -47,7 +48,6 @@ class GameMusicChallenge_Control : public ArtGame, public MusicChallengeSceneDat
     int qCount = 0;
     int _SCORE = 0;
     int _BonusPoint = 0;
-    std::array<rt::Button*, kRounds> _ChallOBJs{};
     std::array<bool, kRounds> avaiChallenges{};
     bool countingDownBonus = false;
     double _EndTimeBonus = 0;

@@ -50,12 +50,10 @@ void GameMusicQuiz::InitThings() {
     LoadSongLibrary();
     mPlayers = &CreatePlayer(true);
     _SongMeter->players = {mPlayers};
-    if (_OptionsManager) {
-        _OptionsManager->soundOnAnswer = false;
-        _OptionsManager->showTheCorrectAnswer = true;
-        _OptionsManager->_EVAnswerCorrect.AddListener([this] { UserAnswer(true); });
-        _OptionsManager->_EVAnswerWrong.AddListener([this] { UserAnswer(false); });
-    }
+    _OptionsManager->soundOnAnswer = false;
+    _OptionsManager->showTheCorrectAnswer = true;
+    _OptionsManager->_EVAnswerCorrect.AddListener([this] { UserAnswer(true); });
+    _OptionsManager->_EVAnswerWrong.AddListener([this] { UserAnswer(false); });
     theTimer->theControl = &node();
     for (size_t i = 0; i < size_t(kPoolRows); ++i) RowAt(i);
 }
@@ -118,10 +116,9 @@ void GameMusicQuiz::OpenQuestion() {
         mPlayers->Play();
     }
 
-    if (_OptionsManager)
-        _OptionsManager->SetUpAnswers(MyUtilities::MakeQuizOptionsFromArrayString(
-                                          title, _LibSongs, _OptionsManager->AmountOfOptions()),
-                                      true);
+    _OptionsManager->SetUpAnswers(MyUtilities::MakeQuizOptionsFromArrayString(
+                                      title, _LibSongs, _OptionsManager->AmountOfOptions()),
+                                  true);
     _ImPlaying = true;
     phase_ = Phase::Question;
     qCount += 1;
@@ -195,8 +192,7 @@ rt::Routine GameMusicQuiz::RunShowGameOver() {
 
     _BTNShowGameOver->SetActive(false);
     _PerformanceCTN->SetActive(true);
-    rt::ScrollView* scroll =
-        _CTNResultScrollContent ? _CTNResultScrollContent->GetInParent<rt::ScrollView>() : nullptr;
+    rt::ScrollView* scroll = _CTNResultScrollContent->GetInParent<rt::ScrollView>();
     if (scroll) scroll->ScrollToTop();
     // Only answered questions: one left open when the clock ran out has no row.
     for (size_t i = 0; i < _LOG_Correction.size(); ++i) {
@@ -231,7 +227,6 @@ void GameMusicQuiz::GameToResume() {
 
 std::vector<MQuizItem*> GameMusicQuiz::ShownRows() const {
     std::vector<MQuizItem*> out;
-    if (!_CTNResultScrollContent) return out;
     for (auto& c : _CTNResultScrollContent->Children())
         if (c->ActiveSelf())
             if (auto* row = c->Get<MQuizItem>()) out.push_back(row);

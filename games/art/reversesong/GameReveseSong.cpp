@@ -40,12 +40,10 @@ void GameReveseSong::InitThings() {
     LoadSongLibrary();
     mPlayers = &CreatePlayer(true);
     _SongMeter->players = {mPlayers};
-    if (_OptionsManager) {
-        _OptionsManager->soundOnAnswer = false;
-        _OptionsManager->showTheCorrectAnswer = true;
-        _OptionsManager->_EVAnswerCorrect.AddListener([this] { UserAnswer(true); });
-        _OptionsManager->_EVAnswerWrong.AddListener([this] { UserAnswer(false); });
-    }
+    _OptionsManager->soundOnAnswer = false;
+    _OptionsManager->showTheCorrectAnswer = true;
+    _OptionsManager->_EVAnswerCorrect.AddListener([this] { UserAnswer(true); });
+    _OptionsManager->_EVAnswerWrong.AddListener([this] { UserAnswer(false); });
     _TIMER->theControl = &node();
 }
 
@@ -73,9 +71,8 @@ void GameReveseSong::MakeANewGame() {
 }
 
 void GameReveseSong::ShowDirection(bool forwards) {
-    if (_TxtDirection)
-        _TxtDirection->SetText(forwards ? gamekit::GameText("Game/ReverseSong_Forwards")
-                                        : gamekit::GameText("Game/ReverseSong_Backwards"));
+    _TxtDirection->SetText(forwards ? gamekit::GameText("Game/ReverseSong_Forwards")
+                                    : gamekit::GameText("Game/ReverseSong_Backwards"));
 }
 
 void GameReveseSong::OpenQuestion() {
@@ -91,11 +88,9 @@ void GameReveseSong::OpenQuestion() {
     if (mPlayers->Clip()) mPlayers->Play();
     ShowDirection(false);
 
-    if (_OptionsManager)
-        _OptionsManager->SetUpAnswers(
-            MyUtilities::MakeQuizOptionsFromArrayString(TitleOf(song), _LibSongs,
-                                                        _OptionsManager->AmountOfOptions()),
-            true);
+    _OptionsManager->SetUpAnswers(MyUtilities::MakeQuizOptionsFromArrayString(
+                                      TitleOf(song), _LibSongs, _OptionsManager->AmountOfOptions()),
+                                  true);
     _ImPlaying = true;
     qCount += 1;
     tRoundLimit = TimeLimitFor(qCount);
@@ -138,12 +133,9 @@ rt::Routine GameReveseSong::RunAnswer(bool crr) {
         const int points = PointsFor(n, t);
         _SCORE += points;
         // The points this question added (the base grows with the question number).
-        if (_TxtRoundScore)
-            _TxtRoundScore->SetText(gamekit::GameText("Common/Score") + ": " +
-                                    std::to_string(points - bonus));
-        if (_TxtRoundBonus)
-            _TxtRoundBonus->SetText(gamekit::GameText("Common/Bonus") + ": " +
-                                    std::to_string(bonus));
+        _TxtRoundScore->SetText(gamekit::GameText("Common/Score") + ": " +
+                                std::to_string(points - bonus));
+        _TxtRoundBonus->SetText(gamekit::GameText("Common/Bonus") + ": " + std::to_string(bonus));
         _CTNScore->SetActive(true);
         _CTNTimer->SetActive(false);
         _TXTScore->SetText(std::to_string(_SCORE));

@@ -27,6 +27,10 @@ struct ReverseSongSceneData : virtual ArtSceneData {
     Handed<rt::Text> _TXTQuestion{this, "_TXTQuestion"};  // number of the question
     Handed<rt::Text> _TXTScore{this, "_TXTScore"};        // the running score on the play screen
     Handed<SongMeter> _SongMeter{this, "_SongMeter"};
+    Handed<rt::Text> _TxtRoundScore{this, "_TxtRoundScore"};
+    Handed<rt::Text> _TxtRoundBonus{this, "_TxtRoundBonus"};
+    Handed<rt::Text> _TxtDirection{this,
+                                   "_TxtDirection"};  // backwards or forwards, over the song meter
 };
 
 class GameReveseSong : public ArtGame, public ReverseSongSceneData {
@@ -37,9 +41,6 @@ class GameReveseSong : public ArtGame, public ReverseSongSceneData {
 
     GameReveseSong() = default;
 
-    rt::Text* _TxtRoundScore = nullptr;
-    rt::Text* _TxtRoundBonus = nullptr;
-    rt::Text* _TxtDirection = nullptr;  // backwards or forwards, over the song meter
     int _SCORE = 0;
     int qCount = 0;
     int pBaseForACorrect = 10;

@@ -98,11 +98,11 @@ int GameSequence_Control::BonusFor(int right, int blocks) {
 }
 
 float GameSequence_Control::BoardWidth() const {
-    return _Board ? _Board->Size().x : 1;
+    return _Board->Size().x;
 }
 
 float GameSequence_Control::BoardHeight() const {
-    return _Board ? _Board->Size().y : 1;
+    return _Board->Size().y;
 }
 
 float GameSequence_Control::GetTimePointFromXPosition(float xDistance) const {
@@ -126,7 +126,7 @@ void GameSequence_Control::Ready() {
 void GameSequence_Control::AllContainerToHide() {
     ArtGame::AllContainerToHide();
     for (rt::Node* n : {_CTNMusicControl, _CTNOptions, _CTNScoreCheck, _BTNSubmit, _BTNNextRound})
-        if (n) n->SetActive(false);
+        n->SetActive(false);
 }
 
 void GameSequence_Control::MakeANewGame() {
@@ -232,11 +232,9 @@ rt::Routine GameSequence_Control::RunBuildRound() {
 
     SetCursor(0);
     ShowPlaying(false);
-    for (rt::Node* n : {_CTNMusicControl, _CTNOptions})
-        if (n) n->SetActive(true);
+    for (rt::Node* n : {_CTNMusicControl, _CTNOptions}) n->SetActive(true);
     _Cursor->node().SetActive(true);
-    for (rt::Node* n : {_CTNScoreCheck, _BTNSubmit, _BTNNextRound})
-        if (n) n->SetActive(false);
+    for (rt::Node* n : {_CTNScoreCheck, _BTNSubmit, _BTNNextRound}) n->SetActive(false);
     GameOverlay::Show(kShowBackHome | kShowScore);
     GameOverlay::ShowScoreHeaderValue(_SCORE);
     _PlayUI->SetActive(true);
@@ -351,8 +349,7 @@ void GameSequence_Control::ClickSubmit() {
     if (phase_ != Phase::Naming || !CheckAllBlockNamed()) return;
     phase_ = Phase::Judging;
     AllBlockToPause();
-    for (rt::Node* n : {_CTNMusicControl, _CTNOptions, _BTNSubmit})
-        if (n) n->SetActive(false);
+    for (rt::Node* n : {_CTNMusicControl, _CTNOptions, _BTNSubmit}) n->SetActive(false);
     _Cursor->node().SetActive(false);
     _CTNScoreCheck->SetActive(true);
     for (GameSequence_Block* b : _PlayingBlocks) {
@@ -386,9 +383,8 @@ rt::Routine GameSequence_Control::RunJudging() {
             roundGain_ += _BonusForACorrect;
             roundRight_ += 1;
             GameOverlay::ShowScoreHeaderValue(_SCORE);
-            if (_TxtResultScore)
-                _TxtResultScore->SetText(gamekit::GameText("Common/Score") + " +" +
-                                         std::to_string(roundGain_));
+            _TxtResultScore->SetText(gamekit::GameText("Common/Score") + " +" +
+                                     std::to_string(roundGain_));
         } else {
             myLIVES -= 1;
             ShowHearts();
@@ -406,12 +402,11 @@ rt::Routine GameSequence_Control::RunJudging() {
     const int bonus = BonusFor(roundRight_, blocks);
     _SCORE += bonus + _BonusForRoundComplete;
     GameOverlay::ShowScoreHeaderValue(_SCORE);
-    if (_TxtResultBonus)
-        _TxtResultBonus->SetText(gamekit::GameText("Common/Correct") + " " +
-                                 std::to_string(roundRight_) + "/" + std::to_string(blocks) +
-                                 " : +" + std::to_string(bonus) + "\n" +
-                                 gamekit::GameText("Game/Producer_Completion") + ": +" +
-                                 std::to_string(_BonusForRoundComplete));
+    _TxtResultBonus->SetText(gamekit::GameText("Common/Correct") + " " +
+                             std::to_string(roundRight_) + "/" + std::to_string(blocks) + " : +" +
+                             std::to_string(bonus) + "\n" +
+                             gamekit::GameText("Game/Producer_Completion") + ": +" +
+                             std::to_string(_BonusForRoundComplete));
     GameOverlay::PlaySoundCompletion();
     co_await rt::WaitSeconds(kAfterJudging);
     if (_ROUND < kRounds - 1) {

@@ -31,6 +31,7 @@ class Text;
 
 // What the Sequence scene's builder hands its controller.
 struct SequenceSceneData : virtual ArtSceneData {
+    static constexpr int kLanes = 5;
     SequenceSceneData() { DoesWithout(_Pregame); }  // the first round opens at once
     Handed<GameSequence_Cursor> _Cursor{this, "_Cursor"};
     Handed<rt::Node> _BTNSubmit{this, "_BTNSubmit"};
@@ -44,12 +45,15 @@ struct SequenceSceneData : virtual ArtSceneData {
     Handed<rt::Text> _TxtResultBonus{this, "_TxtResultBonus"};
     Handed<rt::Text> _TxtPlayGlyph{this, "_TxtPlayGlyph"};  // the play button's sign: play or stop
     Handed<rt::Node> _Board{this, "_Board"};                // the lanes' rect: W x H
+    std::vector<rt::Color> _CLForBlock;
+    std::array<rt::Node*, kLanes> _MLanes{};
+    std::vector<GameSequence_Option*> _AllSongOptionsOBJ;
+    std::vector<rt::Node*> _HeartBOJs;
 };
 
 class GameSequence_Control : public ArtGame, public SequenceSceneData {
   public:
     static constexpr int kRounds = 10;
-    static constexpr int kLanes = 5;
     static constexpr int kColumns = 6;
     static constexpr float kDurationTotalSequence = 12;  // seconds across the board
     static constexpr float kMixFade = 0.1f;
@@ -80,18 +84,14 @@ class GameSequence_Control : public ArtGame, public SequenceSceneData {
     int _CounterForSongPick = 0;
     std::vector<int> _ArraySongRandomness;
     int _CounterForColorUsing = 0;
-    std::vector<rt::Color> _CLForBlock;
     std::vector<std::string> _MapINFOs;
     std::vector<GameSequence_Block*> _PoolOfBlocks;
     std::vector<GameSequence_Block*> _PlayingBlocks;
     std::vector<GameSequence_Option*> _AvaiOptions;
     std::vector<std::string> _NamesOfSongForThisRound;
-    std::array<rt::Node*, kLanes> _MLanes{};
-    std::vector<GameSequence_Option*> _AllSongOptionsOBJ;
     bool _IsPlayingMusic = false;
     bool _NeedChangeVolumeOfBlocks = false;
     std::vector<rt::AudioPlayer*> _ActivatingMusicPlayers;
-    std::vector<rt::Node*> _HeartBOJs;
     int _BonusForACorrect = 5;
     int _BonusForRoundComplete = 20;
     std::string _Label_BlockName = "BLOCK";

@@ -30,12 +30,10 @@ void GameSongWheel_Control::InitThings() {
         _SpinItems[i]->SetMeUp(int(i), _ClockHand, [this](int id) { ImOnThisID(id); });
     mPlayers = &CreatePlayer(true);
     _SongMeter->players = {mPlayers};
-    if (_OptionsManager) {
-        _OptionsManager->soundOnAnswer = true;
-        _OptionsManager->showTheCorrectAnswer = true;
-        _OptionsManager->_EVAnswerCorrect.AddListener([this] { UserAnswer(true); });
-        _OptionsManager->_EVAnswerWrong.AddListener([this] { UserAnswer(false); });
-    }
+    _OptionsManager->soundOnAnswer = true;
+    _OptionsManager->showTheCorrectAnswer = true;
+    _OptionsManager->_EVAnswerCorrect.AddListener([this] { UserAnswer(true); });
+    _OptionsManager->_EVAnswerWrong.AddListener([this] { UserAnswer(false); });
 }
 
 void GameSongWheel_Control::AllContainerToHide() {
@@ -83,12 +81,10 @@ void GameSongWheel_Control::EnterStep() {
         }
         case 1: {
             Show(_CTNListening, true);
-            if (_ListeningInstruct) {
-                std::string text = gamekit::GameText("Game/Guide_SongWheelDuration");
-                size_t at = text.find("1000");
-                if (at != std::string::npos) text.replace(at, 4, std::to_string(_SpinnedDuration));
-                _ListeningInstruct->SetText(text);
-            }
+            std::string text = gamekit::GameText("Game/Guide_SongWheelDuration");
+            size_t at = text.find("1000");
+            if (at != std::string::npos) text.replace(at, 4, std::to_string(_SpinnedDuration));
+            _ListeningInstruct->SetText(text);
             _ListeningTimeProgress->SetFillAmount(1);
             canClickPlayMusic = true;
             _BTNListen->interactable = true;
@@ -96,11 +92,10 @@ void GameSongWheel_Control::EnterStep() {
         }
         default: {
             answering_ = false;
-            if (_OptionsManager)
-                _OptionsManager->SetUpAnswers(
-                    MyUtilities::MakeQuizOptionsFromArrayString(TitleOf(_CHOSEN_SONG), _LibSongs,
-                                                                _OptionsManager->AmountOfOptions()),
-                    true);
+            _OptionsManager->SetUpAnswers(
+                MyUtilities::MakeQuizOptionsFromArrayString(TitleOf(_CHOSEN_SONG), _LibSongs,
+                                                            _OptionsManager->AmountOfOptions()),
+                true);
             Show(_CTNQuiz, true);
             break;
         }
@@ -133,12 +128,10 @@ rt::Routine GameSongWheel_Control::RunSpin() {
     s.d = rng.Range(4, 6);
     lastSpin_ = s;
     // Opposite ways, each more than four full turns, on the tweens' default easing.
-    if (_CircleWheel)
-        rt::tw::RotateTo(*_CircleWheel, -(stepOfItemAngle * float(s.a) + 360.0f * float(s.b)),
-                         kTurnSeconds * float(s.b));
-    if (_CircleItems)
-        rt::tw::RotateTo(*_CircleItems, stepOfItemAngle * float(s.c) + 360.0f * float(s.d),
-                         kTurnSeconds * float(s.d));
+    rt::tw::RotateTo(*_CircleWheel, -(stepOfItemAngle * float(s.a) + 360.0f * float(s.b)),
+                     kTurnSeconds * float(s.b));
+    rt::tw::RotateTo(*_CircleItems, stepOfItemAngle * float(s.c) + 360.0f * float(s.d),
+                     kTurnSeconds * float(s.d));
     co_await rt::WaitSeconds(s.Seconds());
 
     SetItemsChecking(false);
@@ -163,10 +156,8 @@ rt::Routine GameSongWheel_Control::RunListen() {
         mPlayers->Play();
     }
     const float seconds = float(_SpinnedDuration);
-    if (_ListeningTimeProgress) {
-        _ListeningTimeProgress->SetFillAmount(1);
-        rt::tw::FillTo(*_ListeningTimeProgress, 0, seconds).SetEase(rt::Ease::Linear);
-    }
+    _ListeningTimeProgress->SetFillAmount(1);
+    rt::tw::FillTo(*_ListeningTimeProgress, 0, seconds).SetEase(rt::Ease::Linear);
     co_await rt::WaitSeconds(seconds);
     mPlayers->Stop();
     co_await rt::WaitSeconds(kAfterListen);

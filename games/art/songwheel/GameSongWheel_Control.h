@@ -34,6 +34,9 @@ struct SongWheelSceneData : virtual ArtSceneData {
     Handed<QuizOptions> _OptionsManager{this, "_OptionsManager"};
     Handed<SongMeter> _SongMeter{this, "_SongMeter"};
     Handed<rt::Text> _TXTScore{this, "_TXTScore"};  // songs named so far, on the play screen
+    Handed<rt::Node> _CTNListening{this, "_CTNListening"};
+    std::vector<GameSongWheel_SpinItem*> _SpinItems;
+    Handed<rt::Text> _ListeningInstruct{this, "_ListeningInstruct"};
 };
 
 class GameSongWheel_Control : public ArtGame, public SongWheelSceneData {
@@ -47,15 +50,12 @@ class GameSongWheel_Control : public ArtGame, public SongWheelSceneData {
 
     GameSongWheel_Control() : ArtGame() {}
 
-    rt::Node* _CTNListening = nullptr;
     int _SCORE = 0;
     int _ROUND = 0;
     int _StepOfPlay = 0;
     int _CHOSEN_SONG = -1;
     int _SpinnedDuration = 1;
-    std::vector<GameSongWheel_SpinItem*> _SpinItems;
     float stepOfItemAngle = 60;
-    rt::Text* _ListeningInstruct = nullptr;
     bool canClickPlayMusic = true;
     rt::AudioPlayer* mPlayers = nullptr;
 

@@ -25,11 +25,10 @@ void GameMultiMV_Control::InitThings() {
     _All_MV_Names = MvLevelList::VideoNames(levels_);
     for (int i = 0; i < levels_.StageCount(); ++i)
         if (levels_.Entries()[size_t(i)].Ok()) playable_.push_back(i);
-    for (int i = 0; i < kPlayers; ++i)
-        if (GameMultiMV_PLayer* p = _PLAYERs[size_t(i)]) {
-            p->_CONTROL = this;
-            p->LetSetUp(i);
-        }
+    for (int i = 0; i < kPlayers; ++i) {
+        _PLAYERs[size_t(i)]->_CONTROL = this;
+        _PLAYERs[size_t(i)]->LetSetUp(i);
+    }
 }
 
 bool GameMultiMV_Control::ANewMVName(const std::string& mName) const {
@@ -56,8 +55,7 @@ void GameMultiMV_Control::LoadThePhoto() {
 
 rt::Routine GameMultiMV_Control::RunLoadThePhoto() {
     turn_ = -1;
-    for (GameMultiMV_PLayer* p : _PLAYERs)
-        if (p) p->CallShowWhenLoadPhoto();
+    for (GameMultiMV_PLayer* p : _PLAYERs) p->CallShowWhenLoadPhoto();
     if (playable_.empty()) {
         ShowContentError(MvLevelList::kFile + ": no still can be read");
         co_return;
@@ -71,8 +69,7 @@ rt::Routine GameMultiMV_Control::RunLoadThePhoto() {
     _LoadedMVSprite = photo->texture;
     const std::vector<std::string> options =
         MyUtilities::MakeQuizOptionsFromList(stage_.videoName, _All_MV_Names, kOptions);
-    for (int i = 0; i < kPlayers; ++i)
-        if (GameMultiMV_PLayer* p = _PLAYERs[size_t(i)]) p->LetTheGameStart(i == 0, options);
+    for (int i = 0; i < kPlayers; ++i) _PLAYERs[size_t(i)]->LetTheGameStart(i == 0, options);
     turn_ = 0;
     // The grids have placed every block; from now on a removed block leaves its hole.
     StartPlayRoutine(RunGridOff());
@@ -80,15 +77,13 @@ rt::Routine GameMultiMV_Control::RunLoadThePhoto() {
 
 rt::Routine GameMultiMV_Control::RunGridOff() {
     co_await rt::NextFrame();
-    for (GameMultiMV_PLayer* p : _PLAYERs)
-        if (p) p->TurnTheGrid(false);
+    for (GameMultiMV_PLayer* p : _PLAYERs) p->TurnTheGrid(false);
 }
 
 void GameMultiMV_Control::ABlockRemoved(int pid, int bid) {
     if (pid != turn_) return;
     GameOverlay::PlaySoundTap();
-    for (GameMultiMV_PLayer* p : _PLAYERs)
-        if (p) p->HideBlock(bid);
+    for (GameMultiMV_PLayer* p : _PLAYERs) p->HideBlock(bid);
 }
 
 void GameMultiMV_Control::PassTheTurn(int pid) {
@@ -98,15 +93,13 @@ void GameMultiMV_Control::PassTheTurn(int pid) {
 
 void GameMultiMV_Control::GiveTheTurn(int pid) {
     turn_ = pid;
-    for (GameMultiMV_PLayer* p : _PLAYERs)
-        if (p) p->PlayAtPhase(pid);
+    for (GameMultiMV_PLayer* p : _PLAYERs) p->PlayAtPhase(pid);
 }
 
 void GameMultiMV_Control::AnAnswer(int pid, bool aCorrect) {
     if (pid != turn_ || Won()) return;
     turn_ = -1;
     const int winner = aCorrect ? pid : Other(pid);
-    for (int i = 0; i < kPlayers; ++i)
-        if (GameMultiMV_PLayer* p = _PLAYERs[size_t(i)]) p->ShowWhenGameOver(i == winner);
+    for (int i = 0; i < kPlayers; ++i) _PLAYERs[size_t(i)]->ShowWhenGameOver(i == winner);
     DeclareWinner(winner, aCorrect);
 }

@@ -28,15 +28,14 @@ void GameMultiENL_Control::InitThings() {
     // no right answer.
     for (int i = 0; i < levels_.StageCount(); ++i)
         if (levels_.Entries()[size_t(i)].Ok()) _RoundArray.push_back(i);
-    for (int i = 0; i < kPlayers; ++i)
-        if (GameMultiENL_Player* p = _PLAYERs[size_t(i)]) {
-            p->_CONTROL = this;
-            p->SetUp(i);
-        }
+    for (int i = 0; i < kPlayers; ++i) {
+        _PLAYERs[size_t(i)]->_CONTROL = this;
+        _PLAYERs[size_t(i)]->SetUp(i);
+    }
 }
 
 int GameMultiENL_Control::PointsToWin() const {
-    return _PLAYERs[0] ? int(_PLAYERs[0]->_ScoreIndicators.size()) : 0;
+    return int(_PLAYERs[0]->_ScoreIndicators.size());
 }
 
 void GameMultiENL_Control::ResetGame() {
@@ -48,8 +47,7 @@ void GameMultiENL_Control::ResetGame() {
     answerer_ = -1;
     _LoadedPhotoSprite.reset();
     _RoundArray = RandomizeGlobal::ShuffleInt(_RoundArray);
-    for (GameMultiENL_Player* p : _PLAYERs)
-        if (p) p->CallWhenStartNewGame();
+    for (GameMultiENL_Player* p : _PLAYERs) p->CallWhenStartNewGame();
 }
 
 void GameMultiENL_Control::BeginPlay() {
@@ -81,8 +79,7 @@ int GameMultiENL_Control::RoundLine() {
 rt::Routine GameMultiENL_Control::RunLoadThePhoto() {
     raceOpen_ = false;
     answerer_ = -1;
-    for (GameMultiENL_Player* p : _PLAYERs)
-        if (p) p->CallShowWhenLoadPhoto();
+    for (GameMultiENL_Player* p : _PLAYERs) p->CallShowWhenLoadPhoto();
     if (_RoundArray.empty()) {
         ShowContentError(EnlLevelList::kFile + ": no photo can be read");
         co_return;
@@ -94,7 +91,7 @@ rt::Routine GameMultiENL_Control::RunLoadThePhoto() {
     if (!photo->ok) co_return;
     _LoadedPhotoSprite = photo->texture;
     for (GameMultiENL_Player* p : _PLAYERs)
-        if (p) p->ReadyToAnswer(_LoadedPhotoSprite, stage_.memberIndex, stage_);
+        p->ReadyToAnswer(_LoadedPhotoSprite, stage_.memberIndex, stage_);
     lastLine_ = line;
     _RoundCount += 1;
     raceOpen_ = true;
@@ -105,15 +102,14 @@ bool GameMultiENL_Control::ARacePress(int pid) {
     if (!raceOpen_ || pid < 0 || pid >= kPlayers) return false;
     raceOpen_ = false;
     answerer_ = pid;
-    if (GameMultiENL_Player* other = _PLAYERs[size_t(Other(pid))]) other->HideRaceButton();
+    _PLAYERs[size_t(Other(pid))]->HideRaceButton();
     return true;
 }
 
 void GameMultiENL_Control::AnAnswer(int pid, bool itsCorrect) {
     if (pid != answerer_) return;
     answerer_ = -1;
-    for (GameMultiENL_Player* p : _PLAYERs)
-        if (p) p->RevealTheSecret();
+    for (GameMultiENL_Player* p : _PLAYERs) p->RevealTheSecret();
     if (itsCorrect)
         GameOverlay::PlaySoundCorrect();
     else

@@ -126,8 +126,7 @@ rt::Routine GameDiff_Control::LoadThePhoto() {
 }
 
 void GameDiff_Control::ArrangeSpots() {
-    const float width =
-        _PContainerRect ? _PContainerRect->Size().x : DiffLevelList::_EditedWidthOldPuzzle;
+    const float width = _PContainerRect->Size().x;
     const float f = DiffLevelList::Scale(_STAGE, width);
     for (size_t i = 0; i < stage_.spots.size(); ++i) {
         const DiffSpot& s = stage_.spots[i];
@@ -163,7 +162,7 @@ void GameDiff_Control::OnTranslationReady(const std::string& _TLString,
         MyUtilities::_DebugOnEditor("translation failed: " + errorMsg);
         return;
     }
-    if (txtInfoAboutThePhoto && !_TLString.empty()) txtInfoAboutThePhoto->SetText(_TLString);
+    if (!_TLString.empty()) txtInfoAboutThePhoto->SetText(_TLString);
 }
 
 void GameDiff_Control::Spotted(int sOrder) {
@@ -209,7 +208,7 @@ rt::Routine GameDiff_Control::CallComplete() {
     _PlayUI->SetActive(false);
     GameOverlay::ShowTheInterstitial();
     co_await rt::WaitEndOfFrame();
-    if (_CPLPhoto && pictures_[0]) {
+    if (pictures_[0]) {
         _CPLPhoto->SetSprite(MyUtilities::SpriteFromATexture2D(pictures_[0]));
         _CPLPhoto->color = rt::Color::White();
     }

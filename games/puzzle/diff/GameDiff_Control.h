@@ -31,10 +31,10 @@ struct DiffSceneData : virtual PuzzleSceneData {
     std::array<rt::Node*, 3> _PSpot0{}, _PSpot1{};
     std::array<std::array<rt::Node*, 3>, 2> _Spots{};
     Handed<rt::Text> _LevelCounter{this, "_LevelCounter"};
-    rt::Node* _PContainerRect = nullptr;
+    Handed<rt::Node> _PContainerRect{this, "_PContainerRect"};
     Handed<rt::Text> txtInfoAboutThePhoto{this, "txtInfoAboutThePhoto"};
-    rt::Image* _CPLPhoto = nullptr;
-    rt::Node* _BTNHelp = nullptr;
+    Handed<rt::Image> _CPLPhoto{this, "_CPLPhoto"};
+    Handed<rt::Node> _BTNHelp{this, "_BTNHelp"};
 };
 
 class GameDiff_Control : public PuzzleStageFrame, public DiffSceneData {

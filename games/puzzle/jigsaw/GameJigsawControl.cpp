@@ -56,12 +56,11 @@ void GameJigsawControl::InitThings() {
             piece->tileNamePrefix = _NameTilePrefix;
         }
     HideAllPoolItems();
-    if (_GRID_Frame) sizeOfGrid = _GRID_Frame->Size();
+    sizeOfGrid = _GRID_Frame->Size();
     _TestButton->SetActive(MyUtilities::RunningOnWindowsEditor());
 }
 
 void GameJigsawControl::HideAllPoolItems() {
-    if (!_PoolIdleCTN) return;
     for (auto* list : {&_PoolGridTile, &_PoolPieces})
         for (rt::Node* n : *list) {
             rt::tw::KillOf(*n);
@@ -125,14 +124,10 @@ void GameJigsawControl::ABlockForTable(rt::Node& poolOBJ, rt::Node& nParent, int
 
 rt::Routine GameJigsawControl::ProcessLoadedTexture() {
     _GRID_TimeProgress->SetFillAmount(1);
-    if (_GRID_Photo) {
-        _GRID_Photo->SetSprite(MyUtilities::SpriteFromATexture2D(_LoadedPhoto));
-        _GRID_Photo->color = rt::Color::White();
-    }
-    if (_CPLPhoto) {
-        _CPLPhoto->SetSprite(MyUtilities::SpriteFromATexture2D(_LoadedPhoto));
-        _CPLPhoto->color = rt::Color::White();
-    }
+    _GRID_Photo->SetSprite(MyUtilities::SpriteFromATexture2D(_LoadedPhoto));
+    _GRID_Photo->color = rt::Color::White();
+    _CPLPhoto->SetSprite(MyUtilities::SpriteFromATexture2D(_LoadedPhoto));
+    _CPLPhoto->color = rt::Color::White();
     _GRID_Loading->SetActive(false);
 
     Grid grid = GridForStage(_STAGE);
@@ -189,10 +184,8 @@ rt::Routine GameJigsawControl::RunWatchPhoto() {
     _PIE_CTN->SetActive(false);
     _BTNHelp->SetActive(false);
     _GRID_WatchCTN->SetActive(true);
-    if (_GRID_TimeProgress) {
-        _GRID_TimeProgress->SetFillAmount(1);
-        rt::tw::FillTo(*_GRID_TimeProgress, 0, watchingDuration);
-    }
+    _GRID_TimeProgress->SetFillAmount(1);
+    rt::tw::FillTo(*_GRID_TimeProgress, 0, watchingDuration);
     co_await rt::WaitSeconds(watchingDuration);
     _GRID_WatchCTN->SetActive(false);
     _PIE_CTN->SetActive(true);

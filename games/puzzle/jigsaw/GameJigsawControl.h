@@ -30,22 +30,22 @@ struct JigsawSceneData : virtual PuzzleSceneData {
     float watchingDuration = 5;
     int bAmountHorizontal = 3, bAmountVertical = 3;
     int _PriceOfHelping = 50;
-    rt::Node* _TableTile = nullptr;
-    rt::Node* _TablePiece = nullptr;
-    rt::Node* _GRID_Frame = nullptr;
+    Handed<rt::Node> _TableTile{this, "_TableTile"};
+    Handed<rt::Node> _TablePiece{this, "_TablePiece"};
+    Handed<rt::Node> _GRID_Frame{this, "_GRID_Frame"};
     Handed<rt::Node> _GRID_WatchCTN{this, "_GRID_WatchCTN"};
     Handed<rt::Node> _GRID_Loading{this, "_GRID_Loading"};
     Handed<rt::Node> _BTNHelp{this, "_BTNHelp"};
-    rt::Image* _GRID_Photo = nullptr;
+    Handed<rt::Image> _GRID_Photo{this, "_GRID_Photo"};
     Handed<rt::Image> _GRID_TimeProgress{this, "_GRID_TimeProgress"};
     std::array<rt::Color, 2> _GRID_ColorsForTile{};
     rt::Vec2 sizeOfATile{}, sizeOfGrid{};
     Handed<rt::Node> _PIE_CTN{this, "_PIE_CTN"};
     Handed<rt::Node> _PIE_Instruction{this, "_PIE_Instruction"};
-    rt::Node* _PoolIdleCTN = nullptr;
+    Handed<rt::Node> _PoolIdleCTN{this, "_PoolIdleCTN"};
     std::vector<rt::Node*> _PoolGridTile, _PoolPieces;
     Handed<rt::Text> _TxtLevel{this, "_TxtLevel"};
-    rt::Image* _CPLPhoto = nullptr;  // the finished photo on the completion panel
+    Handed<rt::Image> _CPLPhoto{this, "_CPLPhoto"};  // the finished photo on the completion panel
     int _TestStageID = 0;
     Handed<rt::Node> _TestButton{this, "_TestButton"};
     std::string _NameTilePrefix = "TILE_", _NamePiecePrefix = "PIECE_";

@@ -42,16 +42,13 @@ void GameENL::InitThings() {
 
 void GameENL::LateUpdate() {
     // The photo lies still in its container while the window moves, grows and turns over it.
-    if (!_Photos || !_PContainerRect || !_WindowRect) return;
     rt::Node& photo = _Photos->node();
     photo.SetPosition(_PContainerRect->Position());
     photo.SetRotation(_PContainerRect->Rotation());
     photo.SetSize(_PContainerRect->Size());
-    if (_WindowFrame) {
-        _WindowFrame->SetAnchoredPosition(_WindowRect->AnchoredPosition());
-        _WindowFrame->SetSize(_WindowRect->Size() + rt::Vec2{10, 10});
-        _WindowFrame->SetLocalRotation(_WindowRect->LocalRotation());
-    }
+    _WindowFrame->SetAnchoredPosition(_WindowRect->AnchoredPosition());
+    _WindowFrame->SetSize(_WindowRect->Size() + rt::Vec2{10, 10});
+    _WindowFrame->SetLocalRotation(_WindowRect->LocalRotation());
 }
 
 void GameENL::LoadANewLevel() {
@@ -61,13 +58,10 @@ void GameENL::LoadANewLevel() {
     _PlayUI->SetActive(true);
     _TxtLevel->SetText(PuzzleTerms::StageLabel(_STAGE));
     ShowStageHeaders();
-    for (rt::Node* n : {_CTNCompletion, _CTNHelp, _CTNQuiz})
-        if (n) n->SetActive(false);
+    for (rt::Node* n : {_CTNCompletion, _CTNHelp, _CTNQuiz}) n->SetActive(false);
     help.HideAtOnce();
-    if (_WindowRect) {
-        rt::tw::KillOf(*_WindowRect);
-        _WindowRect->SetActive(false);
-    }
+    rt::tw::KillOf(*_WindowRect);
+    _WindowRect->SetActive(false);
     _WindowFrame->SetActive(false);
     // A line naming no member of the group has no right answer: a content error, never a
     // stage that keeps the answer of the one before.
@@ -107,16 +101,14 @@ rt::Routine GameENL::LoadThePhoto() {
 }
 
 void GameENL::ShowTheWindow() {
-    const float width = _PContainerRect ? _PContainerRect->Size().x : _EditedWidth;
+    const float width = _PContainerRect->Size().x;
     const float s = width / _EditedWidth;
-    if (_WindowRect) {
-        rt::tw::KillOf(*_WindowRect);
-        _WindowRect->SetAnchoredPosition({s * stage_.x, s * stage_.y});
-        _WindowRect->SetSize({s * stage_.width, s * stage_.height});
-        _WindowRect->SetLocalRotation(stage_.rotation);
-        _WindowRect->SetActive(true);
-        windowTarget_ = _WindowRect->Size();
-    }
+    rt::tw::KillOf(*_WindowRect);
+    _WindowRect->SetAnchoredPosition({s * stage_.x, s * stage_.y});
+    _WindowRect->SetSize({s * stage_.width, s * stage_.height});
+    _WindowRect->SetLocalRotation(stage_.rotation);
+    _WindowRect->SetActive(true);
+    windowTarget_ = _WindowRect->Size();
     _WindowFrame->SetActive(true);
     _CTNHelp->SetActive(true);
     _CTNQuiz->SetActive(true);
@@ -148,7 +140,6 @@ void GameENL::UserAnswer(int aID) {
 }
 
 bool GameENL::WindowShowsWholePhoto() const {
-    if (!_WindowRect || !_PContainerRect) return false;
     const rt::Vec2 half = windowTarget_ / 2;
     const rt::Vec2 c = _WindowRect->AnchoredPosition();
     const float a = -_WindowRect->LocalRotation() * 3.14159265f / 180;
@@ -170,7 +161,7 @@ void GameENL::ClickHelpWiden() {
 }
 
 void GameENL::BoughtWidenSuccesfully() {
-    if (!canAnswer || !_WindowRect) return;
+    if (!canAnswer) return;
     GameOverlay::PlaySoundCompletion();
     // Each purchase widens the size the window is growing to, so two quick purchases still
     // give 1.5 x 1.5.
@@ -203,15 +194,12 @@ rt::Routine GameENL::RunCompletion() {
     canAnswer = false;
     if (!SaveCompletedStageWithBonus()) co_return;
     GameOverlay::PlaySoundApplause();
-    if (_WindowRect && _PContainerRect) {
-        rt::tw::KillOf(*_WindowRect);
-        rt::tw::MoveAnchored(*_WindowRect, {0, 0}, kOpenSeconds);
-        rt::tw::SizeTo(*_WindowRect, _PContainerRect->Size(), kOpenSeconds);
-        rt::tw::RotateTo(*_WindowRect, 0, kOpenSeconds);
-    }
+    rt::tw::KillOf(*_WindowRect);
+    rt::tw::MoveAnchored(*_WindowRect, {0, 0}, kOpenSeconds);
+    rt::tw::SizeTo(*_WindowRect, _PContainerRect->Size(), kOpenSeconds);
+    rt::tw::RotateTo(*_WindowRect, 0, kOpenSeconds);
     co_await rt::WaitSeconds(kOpenSeconds);
-    for (rt::Node* n : {_CTNHelp, _CTNQuiz})
-        if (n) n->SetActive(false);
+    for (rt::Node* n : {_CTNHelp, _CTNQuiz}) n->SetActive(false);
     GameOverlay::ShowTheInterstitial();
     co_await rt::WaitEndOfFrame();
     ShowPicture(_CPLPhoto, picture_);

@@ -27,14 +27,14 @@ struct MemberWindowSceneData : virtual PuzzleSceneData {
     Handed<rt::Node> _LoadingBack{this, "_LoadingBack"};
     std::array<rt::Node*, kMembers> _AnswerOptions{};
     Handed<rt::Image> _Photos{this, "_Photos"};
-    rt::Node* _WindowRect = nullptr;
+    Handed<rt::Node> _WindowRect{this, "_WindowRect"};
     // the window's outline, drawn over the covered area
     Handed<rt::Node> _WindowFrame{this, "_WindowFrame"};
-    rt::Node* _PContainerRect = nullptr;
+    Handed<rt::Node> _PContainerRect{this, "_PContainerRect"};
     Handed<rt::Text> _TxtLevel{this, "_TxtLevel"};
     Handed<rt::Text> _VALPriceWiden{this, "_VALPriceWiden"};
     Handed<rt::Text> _VALPriceRemove{this, "_VALPriceRemove"};
-    rt::Image* _CPLPhoto = nullptr;  // the whole photo on the completion panel
+    Handed<rt::Image> _CPLPhoto{this, "_CPLPhoto"};  // the whole photo on the completion panel
     PuzzleHelpPair help;
 };
 

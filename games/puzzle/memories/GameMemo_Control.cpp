@@ -27,12 +27,10 @@ void GameMemo_Control::InitThings() {
     myLang = MyUtilities::GetSaveInt(MyConstant::_LANG_Key, 0);
     if (myLang < 0 || myLang >= MyConstant::kLanguageCount) myLang = 0;
     rdQuestionArray = {0, 1, 2, 3, 4};
-    if (_AnswerOptions) {
-        _AnswerOptions->soundOnAnswer = true;
-        _AnswerOptions->_EVAnswerCorrect.AddListener([this] { UserAnswer(true); });
-        _AnswerOptions->_EVAnswerWrong.AddListener([this] { UserAnswer(false); });
-    }
-    if (_TIMER) _TIMER->theControl = &node();
+    _AnswerOptions->soundOnAnswer = true;
+    _AnswerOptions->_EVAnswerCorrect.AddListener([this] { UserAnswer(true); });
+    _AnswerOptions->_EVAnswerWrong.AddListener([this] { UserAnswer(false); });
+    _TIMER->theControl = &node();
     const std::string file = MemoLevelList::FileFor(MyConstant::_LANG_Names[size_t(myLang)]);
     if (auto text = ReadLevelText(file)) {
         levels_ = MemoLevelList(*text, MyConstant::_PuzzleLevelAmount[kGameId], file);
@@ -51,10 +49,10 @@ void GameMemo_Control::LoadANewLevel() {
     AllContainerToHide();
     armed_ = watching_ = false;
     asked_ = -1;
-    if (_PlayUI) _PlayUI->SetActive(true);
-    if (_CTNWatch) _CTNWatch->SetActive(true);
-    if (_CTNQuiz) _CTNQuiz->SetActive(false);
-    if (_TxtLevel) _TxtLevel->SetText(PuzzleTerms::StageLabel(_STAGE));
+    _PlayUI->SetActive(true);
+    _CTNWatch->SetActive(true);
+    _CTNQuiz->SetActive(false);
+    _TxtLevel->SetText(PuzzleTerms::StageLabel(_STAGE));
     ShowStageHeaders();
     if (!TakeStage(levels_.Stage(_STAGE), stage_)) return;
     StartPhotoDownload();
@@ -70,9 +68,9 @@ void GameMemo_Control::RestartPhotoDownload() {
 }
 
 rt::Routine GameMemo_Control::LoadThePhoto() {
-    if (_LoadingPhotoBack) _LoadingPhotoBack->SetActive(true);
-    if (_CountdownGroup) _CountdownGroup->SetActive(false);
-    if (_Photo) _Photo->node().SetActive(false);
+    _LoadingPhotoBack->SetActive(true);
+    _CountdownGroup->SetActive(false);
+    _Photo->node().SetActive(false);
     auto photo = std::make_shared<PuzzlePhoto>();
     co_await FetchPhoto(fNamePrefix + std::to_string(_STAGE) + MyConstant::_ExtensionJPG, photo);
     // Questions about a photo never seen would be guesses: the stage waits for the answer.
@@ -83,19 +81,19 @@ rt::Routine GameMemo_Control::LoadThePhoto() {
 }
 
 void GameMemo_Control::WatchingPhase() {
-    if (_CTNWatch) _CTNWatch->SetActive(true);
-    if (_CTNQuiz) _CTNQuiz->SetActive(false);
+    _CTNWatch->SetActive(true);
+    _CTNQuiz->SetActive(false);
     wrongAnsweredCount = 0;
     questionCount = 0;
     asked_ = -1;
     watching_ = true;
-    if (_CountdownGroup) _CountdownGroup->SetActive(true);
-    if (_TIMER) _TIMER->StartCountDown(timeToWatch);
+    _CountdownGroup->SetActive(true);
+    _TIMER->StartCountDown(timeToWatch);
 }
 
 void GameMemo_Control::ClickSkipWatching() {
     if (!watching_) return;
-    if (_TIMER) _TIMER->onPause();
+    _TIMER->onPause();
     onTimeUp();
 }
 
@@ -103,8 +101,8 @@ void GameMemo_Control::onTimeUp() {
     if (!watching_) return;
     watching_ = false;
     rdQuestionArray = RandomizeGlobal::ShuffleInt(rdQuestionArray);
-    if (_CTNWatch) _CTNWatch->SetActive(false);
-    if (_CTNQuiz) _CTNQuiz->SetActive(true);
+    _CTNWatch->SetActive(false);
+    _CTNQuiz->SetActive(true);
     MakeANewQuestion();
 }
 
@@ -113,9 +111,8 @@ void GameMemo_Control::MakeANewQuestion() {
     asked_ = rdQuestionArray[size_t(questionCount)];
     const MemoEntry* e = CurrentEntry();
     if (!e) return;
-    if (_TxtQuestion) _TxtQuestion->SetText(e->question);
-    if (_AnswerOptions)
-        _AnswerOptions->SetUpAnswers({e->correct, e->wrong[0], e->wrong[1], e->wrong[2]}, true);
+    _TxtQuestion->SetText(e->question);
+    _AnswerOptions->SetUpAnswers({e->correct, e->wrong[0], e->wrong[1], e->wrong[2]}, true);
     questionCount += 1;
 }
 
@@ -145,7 +142,7 @@ rt::Routine GameMemo_Control::CallComplete() {
     GameOverlay::ShowTheInterstitial();
     co_await rt::WaitEndOfFrame();
     ShowPicture(_CPLPhoto, picture_);
-    if (txtInfoAboutThePhoto) txtInfoAboutThePhoto->SetText(stage_.Info());
+    txtInfoAboutThePhoto->SetText(stage_.Info());
     ShowCompletionPanel();
     GameOverlay::PlaySoundApplause();
     GameOverlay::Show(kShowBackHome);

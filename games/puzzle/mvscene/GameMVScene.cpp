@@ -25,13 +25,11 @@ GameMVScene::GameMVScene() : PuzzleStageFrame(kGameId) {}
 GameMVScene::~GameMVScene() = default;
 
 void GameMVScene::InitThings() {
-    if (_AnswerOptions) {
-        _AnswerOptions->soundOnAnswer = true;
-        _AnswerOptions->showTheCorrectAnswer = false;
-        _AnswerOptions->multilpeAnswer = true;  // a wrong pick leaves the options open
-        _AnswerOptions->_EVAnswerCorrect.AddListener([this] { UserAnswer(true); });
-        _AnswerOptions->_EVAnswerWrong.AddListener([this] { UserAnswer(false); });
-    }
+    _AnswerOptions->soundOnAnswer = true;
+    _AnswerOptions->showTheCorrectAnswer = false;
+    _AnswerOptions->multilpeAnswer = true;  // a wrong pick leaves the options open
+    _AnswerOptions->_EVAnswerCorrect.AddListener([this] { UserAnswer(true); });
+    _AnswerOptions->_EVAnswerWrong.AddListener([this] { UserAnswer(false); });
     if (auto text = ReadLevelText(MvLevelList::kFile)) {
         levels_ = MvLevelList::Read(*text);
         for (const std::string& problem : levels_.Problems()) rt::LogWarning(problem);
@@ -81,12 +79,9 @@ void GameMVScene::ShowBlocksForPicking() {
     for (rt::Node* block : _BlockPool) block->SetActive(true);
     ChangeBlockClickAble(true);
     openCOUNT = 0;
-    if (mvContainer) {
-        rt::tw::KillOf(*mvContainer);
-        mvContainer->SetAnchoredPosition(_yPOSI[0]);
-    }
-    if (_TxtLevelInfo)
-        _TxtLevelInfo->SetText(MyUtilities::TranslatedString("Game/Instruction_MVPick"));
+    rt::tw::KillOf(*mvContainer);
+    mvContainer->SetAnchoredPosition(_yPOSI[0]);
+    _TxtLevelInfo->SetText(MyUtilities::TranslatedString("Game/Instruction_MVPick"));
 }
 
 void GameMVScene::ChangeBlockClickAble(bool toAble) {
@@ -109,13 +104,11 @@ void GameMVScene::PickABlock(rt::Node& tBL) {
 
 rt::Routine GameMVScene::RunShowTheQuiz() {
     _TxtLevelInfo->SetText(LevelText(_STAGE));
-    if (mvContainer) rt::tw::MoveAnchored(*mvContainer, _yPOSI[1], kMoveSeconds);
+    rt::tw::MoveAnchored(*mvContainer, _yPOSI[1], kMoveSeconds);
     co_await rt::WaitSeconds(kMoveSeconds);
-    if (_AnswerOptions) {
-        auto options = MyUtilities::MakeQuizOptionsFromList(stage_.videoName, _All_MV_Names,
-                                                            _AnswerOptions->AmountOfOptions());
-        _AnswerOptions->SetUpAnswers(options, true);
-    }
+    auto options = MyUtilities::MakeQuizOptionsFromList(stage_.videoName, _All_MV_Names,
+                                                        _AnswerOptions->AmountOfOptions());
+    _AnswerOptions->SetUpAnswers(options, true);
     _CTNQuiz->SetActive(true);
     answering_ = true;
 }

@@ -24,13 +24,13 @@ class QuizOptions;
 struct MVSceneData : virtual PuzzleSceneData {
     Handed<rt::Node> _CTNQuiz{this, "_CTNQuiz"};
     Handed<rt::Node> _LoadingPhotoBack{this, "_LoadingPhotoBack"};
-    QuizOptions* _AnswerOptions = nullptr;
-    rt::Node* mvContainer = nullptr;
+    Handed<QuizOptions> _AnswerOptions{this, "_AnswerOptions"};
+    Handed<rt::Node> mvContainer{this, "mvContainer"};
     std::array<rt::Vec2, 2> _yPOSI{};  // [0] while picking blocks, [1] while answering
     std::vector<rt::Node*> _BlockPool;
     Handed<rt::Text> _TxtLevelInfo{this, "_TxtLevelInfo"};
     Handed<rt::Image> _Photo{this, "_Photo"};
-    rt::Image* _CPLPhoto = nullptr;
+    Handed<rt::Image> _CPLPhoto{this, "_CPLPhoto"};
 };
 
 class GameMVScene : public PuzzleStageFrame, public MVSceneData {

@@ -35,9 +35,9 @@ void GameTag_Control::Awake() {
 
 void GameTag_Control::InitThings() {
     help.SetUp();
-    if (_BTNNoteEditoring) _BTNNoteEditoring->SetActive(MyUtilities::RunningOnWindowsEditor());
-    if (_VALPriceRemove) _VALPriceRemove->SetText(std::to_string(_PriceRemove));
-    if (_VALPriceReveal) _VALPriceReveal->SetText(std::to_string(_PriceReveal));
+    _BTNNoteEditoring->SetActive(MyUtilities::RunningOnWindowsEditor());
+    _VALPriceRemove->SetText(std::to_string(_PriceRemove));
+    _VALPriceReveal->SetText(std::to_string(_PriceReveal));
     for (int j = 0; j < kTags; ++j) {
         GameTag_Item* tag = _TagOBJs[size_t(j)];
         if (!tag) continue;
@@ -71,7 +71,7 @@ void GameTag_Control::LoadANewLevel() {
     NextStageSerial();
     AllContainerToHide();
     ShowStageHeaders();
-    if (_TxtLevel) _TxtLevel->SetText(PuzzleTerms::StageLabel(_STAGE));
+    _TxtLevel->SetText(PuzzleTerms::StageLabel(_STAGE));
     TagStage next;
     if (!TakeStage(levels_.Stage(_STAGE), next)) return;
     if (next.covers.size() > _CoverGroup.size()) {
@@ -93,9 +93,9 @@ void GameTag_Control::RestartPhotoDownload() {
 }
 
 rt::Routine GameTag_Control::LoadThePhoto() {
-    if (_PlayUI) _PlayUI->SetActive(true);
-    if (_LoadingPhotoBack) _LoadingPhotoBack->SetActive(true);
-    if (_Photo) _Photo->node().SetActive(false);
+    _PlayUI->SetActive(true);
+    _LoadingPhotoBack->SetActive(true);
+    _Photo->node().SetActive(false);
     ChangePlayPhase(-1);
     for (GameTag_Cover* cover : _CoverGroup) cover->node().SetActive(false);
     auto photo = std::make_shared<PuzzlePhoto>();
@@ -110,7 +110,7 @@ void GameTag_Control::ArrangeMap() {
     removed_ = {};
     totalSecret = int(stage_.covers.size());
     ResetAllTagObjects();
-    const float width = _PContainerRect ? _PContainerRect->Size().x : _EditedWidth;
+    const float width = _PContainerRect->Size().x;
     const float e = width / _EditedWidth;
     for (size_t i = 0; i < _CoverGroup.size(); ++i) {
         GameTag_Cover& cover = *_CoverGroup[i];
@@ -144,22 +144,22 @@ void GameTag_Control::ResetAllTagObjects() {
 
 void GameTag_Control::ChangePlayPhase(int pID) {
     for (rt::Node* n : {_CTNItem, _CTNConfirm, _CTNCompletion, _CTNFail, _CTNHelp})
-        if (n) n->SetActive(false);
+        n->SetActive(false);
     playPhase = pID;
     switch (pID) {
         case 0:
-            if (_CTNItem) _CTNItem->SetActive(true);
-            if (_CTNHelp) _CTNHelp->SetActive(true);
+            _CTNItem->SetActive(true);
+            _CTNHelp->SetActive(true);
             help.HideAtOnce();
             break;
         case 1:
-            if (_CTNConfirm) _CTNConfirm->SetActive(true);
+            _CTNConfirm->SetActive(true);
             break;
         case 2:
-            if (_CTNFail) _CTNFail->SetActive(true);
+            _CTNFail->SetActive(true);
             break;
         case 3:
-            if (_CTNCompletion) _CTNCompletion->SetActive(true);
+            _CTNCompletion->SetActive(true);
             break;
         default:
             break;
@@ -195,9 +195,8 @@ void GameTag_Control::ClickSubmit() {
     for (int i = 0; i < totalSecret; ++i)
         if (_CoverGroup[size_t(i)]->IsTaggedRight()) ++right;
     if (right < totalSecret) {
-        if (wrongInfo)
-            wrongInfo->SetText(MyUtilities::TranslatedString("Common/Correct") + ": " +
-                               std::to_string(right) + " / " + std::to_string(totalSecret));
+        wrongInfo->SetText(MyUtilities::TranslatedString("Common/Correct") + ": " +
+                           std::to_string(right) + " / " + std::to_string(totalSecret));
         GameOverlay::PlaySoundError();
         GameOverlay::LifeToChange(-1);
         ChangePlayPhase(2);
@@ -214,7 +213,7 @@ rt::Routine GameTag_Control::CallComplete() {
     co_await rt::WaitSeconds(0.5f);
     GameOverlay::ShowTheInterstitial();
     co_await rt::WaitEndOfFrame();
-    if (txtBonusCoin) txtBonusCoin->SetText("+" + std::to_string(kCompletionBonus));
+    txtBonusCoin->SetText("+" + std::to_string(kCompletionBonus));
     GameOverlay::PlaySoundApplause();
     GameOverlay::Show(kShowBackHome);
     GameOverlay::WeNeedCoinManager(true);
@@ -302,7 +301,7 @@ std::string NumberText(float v) {
 
 std::string GameTag_Control::NoteEditoring() {
     if (!MyUtilities::RunningOnWindowsEditor()) return {};
-    const float width = _PContainerRect ? _PContainerRect->Size().x : _EditedWidth;
+    const float width = _PContainerRect->Size().x;
     const float toAuthoring = width > 0 ? _EditedWidth / width : 1;
     std::string note = stage_.photoFile + TagLevelList::_SplitPuzzle;
     bool first = true;

@@ -39,7 +39,8 @@ struct NameTagSceneData : virtual PuzzleSceneData {
     Handed<rt::Image> _CPLPhoto{this, "_CPLPhoto"};
     Handed<rt::Text> _VALPriceRemove{this, "_VALPriceRemove"};
     Handed<rt::Text> _VALPriceReveal{this, "_VALPriceReveal"};
-    rt::Node* _BTNNoteEditoring = nullptr;  // authoring aid, shown in development builds
+    // authoring aid, shown in development builds
+    Handed<rt::Node> _BTNNoteEditoring{this, "_BTNNoteEditoring"};
     PuzzleHelpPair help;
 };
 

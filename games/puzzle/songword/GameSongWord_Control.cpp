@@ -34,29 +34,27 @@ void GameSongWord_Control::InitThings() {
         mPlayer->playOnAwake = false;
     }
     help.SetUp();
-    if (_CTNTestMap) _CTNTestMap->SetActive(MyUtilities::RunningOnWindowsEditor());
-    if (_VALPriceRemove) _VALPriceRemove->SetText(std::to_string(_PriceRemove));
-    if (_VALPriceSong) _VALPriceSong->SetText(std::to_string(_PricePlaySong));
-    if (_Board) {
-        _Board->onTap = [] { GameOverlay::PlaySoundTap(); };
-        _Board->onWrong = [this] { OnWrongSpelling(); };
-        _Board->onRight = [this] {
-            if (!playing_) return;
-            playing_ = false;
-            StartRoutine(RunCompletion());
-        };
-    }
+    _CTNTestMap->SetActive(MyUtilities::RunningOnWindowsEditor());
+    _VALPriceRemove->SetText(std::to_string(_PriceRemove));
+    _VALPriceSong->SetText(std::to_string(_PricePlaySong));
+    _Board->onTap = [] { GameOverlay::PlaySoundTap(); };
+    _Board->onWrong = [this] { OnWrongSpelling(); };
+    _Board->onRight = [this] {
+        if (!playing_) return;
+        playing_ = false;
+        StartRoutine(RunCompletion());
+    };
     AllContainerToHide();
 }
 
 void GameSongWord_Control::LoadANewLevel() {
     NextStageSerial();
     AllContainerToHide();
-    if (_PlayUI) _PlayUI->SetActive(true);
-    if (_TxtStageCounter) _TxtStageCounter->SetText(PuzzleTerms::StageLabel(_STAGE));
+    _PlayUI->SetActive(true);
+    _TxtStageCounter->SetText(PuzzleTerms::StageLabel(_STAGE));
     ShowStageHeaders();
     help.HideAtOnce();
-    if (_CTNHelp) _CTNHelp->SetActive(true);
+    _CTNHelp->SetActive(true);
     const int song = _LIB_Stage[size_t(_STAGE)];
     const std::string title =
         song < int(MyConstant::_LIBofSONG.size()) ? MyConstant::_LIBofSONG[size_t(song)] : "";
@@ -72,7 +70,7 @@ void GameSongWord_Control::LoadANewLevel() {
     }
     boughtRemove = false;
     boutSong = false;
-    if (_Board) _Board->BuildThePlayArea(title);
+    _Board->BuildThePlayArea(title);
     playing_ = true;
 }
 
@@ -105,13 +103,13 @@ void GameSongWord_Control::BoughtRemoveSuccesfully() {
     if (!playing_ || boughtRemove) return;
     GameOverlay::PlaySoundCompletion();
     boughtRemove = true;
-    if (_Board) _Board->RemoveWrongLetters();
+    _Board->RemoveWrongLetters();
 }
 
 rt::Routine GameSongWord_Control::RunCompletion() {
     if (!SaveCompletedStageWithBonus()) co_return;
-    if (_Board) _Board->SetSlotsTappable(false);
-    if (_CTNHelp) _CTNHelp->SetActive(false);
+    _Board->SetSlotsTappable(false);
+    _CTNHelp->SetActive(false);
     if (boutSong) {
         if (mPlayer) mPlayer->Stop();
         GameOverlay::PlaySoundApplause();
@@ -126,13 +124,12 @@ rt::Routine GameSongWord_Control::RunCompletion() {
         if (mPlayer) mPlayer->Stop();
     }
     GameOverlay::ShowTheInterstitial();
-    if (_PlayUI) _PlayUI->SetActive(false);
+    _PlayUI->SetActive(false);
     co_await rt::WaitEndOfFrame();
     ShowCompletionPanel();
 }
 
 void GameSongWord_Control::OnLoadTestMap() {
-    if (!eipNumber) return;
     const std::string typed = eipNumber->GetText();
     int stage = -1;
     auto [end, ec] = std::from_chars(typed.data(), typed.data() + typed.size(), stage);
@@ -141,7 +138,7 @@ void GameSongWord_Control::OnLoadTestMap() {
 }
 
 void GameSongWord_Control::Update() {
-    if (!Initialised() || !eipNumber || !MyUtilities::RunningOnWindowsEditor()) return;
+    if (!Initialised() || !MyUtilities::RunningOnWindowsEditor()) return;
     const rt::Input& in = engine().GetInput();
     std::string typed = eipNumber->GetText();
     for (int digit = 0; digit <= 9; ++digit)

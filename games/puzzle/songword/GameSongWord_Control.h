@@ -27,8 +27,8 @@ struct SongWordSceneData : virtual PuzzleSceneData {
     PuzzleHelpPair help;
     // Authoring aid, shown in development builds: a stage number typed with the digit keys
     // (backspace takes one back) and the button that opens that stage.
-    rt::Node* _CTNTestMap = nullptr;
-    rt::Text* eipNumber = nullptr;
+    Handed<rt::Node> _CTNTestMap{this, "_CTNTestMap"};
+    Handed<rt::Text> eipNumber{this, "eipNumber"};
 };
 
 class GameSongWord_Control : public PuzzleStageFrame, public SongWordSceneData {
