@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <ctime>
+#include <thread>
 
 #include "runtime/core/Log.h"
 #include "runtime/render/GlyphAtlas.h"
@@ -102,6 +103,7 @@ std::unique_ptr<Renderer> Renderer::CreateOffscreen(int w, int h, std::string* e
 }
 
 Renderer::~Renderer() {
+    rasterThreads_.reset();
     glyphs_.reset();
     cache_.clear();
     white_.reset();
@@ -202,6 +204,11 @@ void Renderer::Flush() {
     rasterSeconds_ += ThreadCpuSeconds() - started;
 }
 
+namespace {
+constexpr int kThreadedIndices = 3 * 64;  // triangles of a run worth waking the threads for
+constexpr unsigned kRasterThreads = 4;
+}  // namespace
+
 bool Renderer::DrawSpans(const Command& cmd, const Run& run, SDL_Texture* texture) {
     // The texture's own pixels: the software renderer's streaming textures lock in place.
     Uint32 format = 0;
@@ -225,8 +232,22 @@ bool Renderer::DrawSpans(const Command& cmd, const Run& run, SDL_Texture* textur
     dst.pitch = target->pitch;
     dst.w = target->w;
     dst.h = target->h;
-    const bool drawn = RasterTriangles(dst, src, vertices_.data() + cmd.firstVertex,
-                                       indices_.data() + run.firstIndex, run.indexCount);
+    const SDL_Vertex* vertices = vertices_.data() + cmd.firstVertex;
+    const int* indices = indices_.data() + run.firstIndex;
+    bool drawn = true;
+    // A long run is shared out by rows among a few threads (the pixels are the same).
+    if (run.indexCount >= kThreadedIndices) {
+        if (!rasterThreads_)
+            rasterThreads_ = std::make_unique<RasterThreads>(
+                int(std::clamp(std::thread::hardware_concurrency(), 1u, kRasterThreads)));
+        std::atomic<bool> ok{true};
+        rasterThreads_->Run([&](RasterBand band) {
+            if (!RasterTriangles(dst, src, vertices, indices, run.indexCount, band)) ok = false;
+        });
+        drawn = ok;
+    } else {
+        drawn = RasterTriangles(dst, src, vertices, indices, run.indexCount);
+    }
     SDL_UnlockTexture(texture);
     return drawn;
 }

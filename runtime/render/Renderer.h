@@ -26,6 +26,7 @@ struct SDL_Rect;
 namespace rt {
 
 class GlyphAtlas;
+class RasterThreads;
 
 struct DrawVertex {
     Vec2 pos;  // screen pixels
@@ -148,6 +149,7 @@ class Renderer {
     std::unordered_map<std::string, std::shared_ptr<Texture>> cache_;
     std::shared_ptr<Texture> white_;
     std::unique_ptr<GlyphAtlas> glyphs_;
+    std::unique_ptr<RasterThreads> rasterThreads_;  // the span raster's helpers, made on need
 };
 
 }  // namespace rt

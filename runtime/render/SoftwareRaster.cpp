@@ -135,7 +135,7 @@ void PlainRow(uint32_t* out, uint32_t* end, const uint32_t* texRow, ptrdiff_t st
 }
 
 void BlitTriangle(const RasterImage& dst, const RasterImage& src, const SDL_Vertex& v0,
-                  const SDL_Vertex& v1, const SDL_Vertex& v2) {
+                  const SDL_Vertex& v1, const SDL_Vertex& v2, RasterBand band) {
     // Corners as the software renderer takes them: truncated to whole pixels, texture
     // coordinates truncated to whole texels.
     auto corner = [](const SDL_Vertex& v) {
@@ -215,6 +215,7 @@ void BlitTriangle(const RasterImage& dst, const RasterImage& src, const SDL_Vert
     const ptrdiff_t stride = src.pitch / 4;
 
     for (int y = by; y < by1; ++y, row[0] += stepY[0], row[1] += stepY[1], row[2] += stepY[2]) {
+        if (band.count > 1 && (y / RasterBand::kRows) % band.count != band.index) continue;
         // The row's span: the pixels where every edge function (with its bias) is >= 0.
         int lo = 0, hi = width - 1;
         for (int e = 0; e < 3; ++e) {
@@ -258,7 +259,7 @@ void BlitTriangle(const RasterImage& dst, const RasterImage& src, const SDL_Vert
 }  // namespace
 
 bool RasterTriangles(const RasterImage& dst, const RasterImage& src, const SDL_Vertex* vertices,
-                     const int* indices, int indexCount) {
+                     const int* indices, int indexCount, RasterBand band) {
     if (src.w <= 0 || src.h <= 0 || src.pitch % 4 != 0) return false;
     for (int i = 0; i < indexCount; ++i) {
         const SDL_FPoint p = vertices[indices[i]].position;
@@ -266,8 +267,55 @@ bool RasterTriangles(const RasterImage& dst, const RasterImage& src, const SDL_V
     }
     for (int i = 0; i + 2 < indexCount; i += 3)
         BlitTriangle(dst, src, vertices[indices[i]], vertices[indices[i + 1]],
-                     vertices[indices[i + 2]]);
+                     vertices[indices[i + 2]], band);
     return true;
+}
+
+RasterThreads::RasterThreads(int threads) {
+    for (int i = 1; i < threads; ++i) workers_.emplace_back([this, i] { Work(i); });
+}
+
+RasterThreads::~RasterThreads() {
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& t : workers_) t.join();
+}
+
+void RasterThreads::Run(const std::function<void(RasterBand)>& job) {
+    const int count = Bands();
+    if (count == 1) {
+        job(RasterBand{});
+        return;
+    }
+    {
+        std::lock_guard lock(mutex_);
+        job_ = &job;
+        pending_ = count - 1;
+        ++generation_;
+    }
+    wake_.notify_all();
+    job(RasterBand{0, count});
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [this] { return pending_ == 0; });
+    job_ = nullptr;
+}
+
+void RasterThreads::Work(int index) {
+    uint64_t seen = 0;
+    std::unique_lock lock(mutex_);
+    while (true) {
+        wake_.wait(lock, [&] { return stop_ || generation_ != seen; });
+        if (stop_) return;
+        seen = generation_;
+        const std::function<void(RasterBand)>* job = job_;
+        lock.unlock();
+        (*job)(RasterBand{index, Bands()});
+        lock.lock();
+        if (--pending_ == 0) done_.notify_one();
+    }
 }
 
 }  // namespace rt

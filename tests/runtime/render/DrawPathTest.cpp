@@ -290,6 +290,17 @@ TEST_F(RenderTest, TheSpanRasterDrawsTurnedAndClippedPolygonsAsSdlDoes) {
                 r.DrawPolygon(badge.get(), hex, color);
             }
         }
+        // A long run on one texture, which the raster shares out among threads.
+        for (int i = 0; i < 200; ++i) {
+            const float a = float(i) * 0.21f, size = 12 + float(i % 5) * 7;
+            const rt::Vec2 c{float((i * 71) % 470) - 10, float((i * 37) % 820) - 10};
+            rt::Vec2 q[4];
+            const rt::Vec2 corners[4] = {{-1, 1}, {1, 1}, {1, -1}, {-1, -1}};
+            for (int k = 0; k < 4; ++k)
+                q[k] = {c.x + size * (corners[k].x * std::cos(a) - corners[k].y * std::sin(a)),
+                        c.y + size * (corners[k].x * std::sin(a) + corners[k].y * std::cos(a))};
+            r.DrawQuad(swapped.get(), q, uv, {1, 1, 1, i % 3 ? 1.0f : 0.6f});
+        }
         r.Present();
         return Pixels(r);
     };
