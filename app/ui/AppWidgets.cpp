@@ -1,9 +1,12 @@
 #include "app/ui/AppWidgets.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -16,6 +19,7 @@
 #include "runtime/core/Engine.h"
 #include "runtime/core/Node.h"
 #include "runtime/platform/OverlayWidgets.h"
+#include "runtime/render/PictureScale.h"
 #include "runtime/render/Renderer.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Image.h"
@@ -158,6 +162,63 @@ std::string ContentAddress(const std::string& relPath) {
     return local.empty() ? std::string() : "file://" + local;
 }
 
+namespace {
+// Content pictures shrunk to their drawn size, shared while someone shows them (as the
+// generated textures are).
+using FittedKey = std::tuple<const rt::Renderer*, std::string, int, int>;
+std::map<FittedKey, std::weak_ptr<rt::Texture>>& Fitted() {
+    static std::map<FittedKey, std::weak_ptr<rt::Texture>> cache;
+    return cache;
+}
+
+// The stored size of a PNG from its header; false for anything else.
+bool PngSize(const std::string& path, int& w, int& h) {
+    unsigned char head[24] = {};
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    size_t got = std::fread(head, 1, sizeof head, f);
+    std::fclose(f);
+    static const unsigned char kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (got < sizeof head || std::memcmp(head, kPng, 8) != 0) return false;
+    auto big = [&](int at) {
+        return int((unsigned(head[at]) << 24) | (unsigned(head[at + 1]) << 16) |
+                   (unsigned(head[at + 2]) << 8) | head[at + 3]);
+    };
+    w = big(16);
+    h = big(20);
+    return w > 0 && h > 0;
+}
+}  // namespace
+
+rt::Sprite ContentSprite(const std::string& relPath, rt::Vec2 drawnSize) {
+    rt::Renderer* r = CurrentRenderer();
+    std::string path = LocalContentPath(relPath);
+    if (!r || path.empty() || drawnSize.x <= 0 || drawnSize.y <= 0) return ContentSprite(relPath);
+    // The box in pixels on this screen, never under one pixel a unit (a larger window later
+    // must not blur it).
+    const float scale = std::max(1.0f, rt::Engine::Current()->CanvasScale());
+    const int boxW = int(std::ceil(drawnSize.x * scale)),
+              boxH = int(std::ceil(drawnSize.y * scale));
+    int w = 0, h = 0, fitW = 0, fitH = 0;
+    if (!PngSize(path, w, h)) return ContentSprite(relPath);
+    rt::FitSize(w, h, boxW, boxH, fitW, fitH);
+    if (fitW == w && fitH == h) return ContentSprite(relPath);  // not worth a copy of its own
+    auto& cache = Fitted();
+    FittedKey key{r, path, fitW, fitH};
+    if (auto it = cache.find(key); it != cache.end())
+        if (auto t = it->second.lock()) return rt::Sprite::Whole(t);
+    SDL_Surface* full = IMG_Load(path.c_str());
+    if (!full) return {};
+    SDL_Surface* small = rt::ShrinkSurface(full, fitW, fitH);
+    SDL_FreeSurface(full);
+    if (!small) return ContentSprite(relPath);
+    auto tex = r->FromSurface(small);
+    SDL_FreeSurface(small);
+    if (!tex) return {};
+    cache[key] = tex;
+    return rt::Sprite::Whole(tex);
+}
+
 rt::Sprite ContentSprite(const std::string& relPath) {
     rt::Renderer* r = CurrentRenderer();
     std::string path = LocalContentPath(relPath);
@@ -169,8 +230,8 @@ rt::Sprite ContentSprite(const std::string& relPath) {
     return tex ? rt::Sprite::Whole(tex) : rt::Sprite{};
 }
 
-bool SetContentPicture(rt::Image& image, const std::string& relPath) {
-    rt::Sprite sprite = ContentSprite(relPath);
+bool SetContentPicture(rt::Image& image, const std::string& relPath, rt::Vec2 drawnSize) {
+    rt::Sprite sprite = ContentSprite(relPath, drawnSize);
     if (!sprite.Valid()) return false;
     image.SetSprite(sprite);
     image.preserveAspect = true;
@@ -234,7 +295,7 @@ rt::Node& UIPicture(rt::Node& parent, const PictureDef& def) {
     n.Place(def.anchor, def.pos, size);
     auto& img = n.Add<rt::Image>(def.fallback);
     img.raycastTarget = false;
-    if (SetContentPicture(img, relPath)) return n;
+    if (SetContentPicture(img, relPath, size)) return n;
     img.SetSprite(RoundedPanelSprite(int(size.x), int(size.y), int(std::min(size.x, size.y) / 5)));
     if (LocalContentPath(relPath).empty() && !ContentAddress(relPath).empty()) {
         // A remote content root: the picture is fetched the first time it is shown.

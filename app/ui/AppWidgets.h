@@ -87,8 +87,12 @@ rt::Node& UIBackground(rt::Node& canvas, const std::string& name = "Background")
 rt::Node& UIModal(rt::Node& parent, const std::string& name);
 // A content picture (PICTURES/...), or an invalid sprite when it is not available.
 rt::Sprite ContentSprite(const std::string& relPath);
-// Shows a content picture in an existing image; false when it is not available.
-bool SetContentPicture(rt::Image& image, const std::string& relPath);
+// The same for a picture drawn into a box of that size (canvas units, aspect kept): a file
+// much larger than the box on this screen is uploaded at the box's size.
+rt::Sprite ContentSprite(const std::string& relPath, rt::Vec2 drawnSize);
+// Shows a content picture in an existing image (drawn at most at drawnSize when given);
+// false when it is not available.
+bool SetContentPicture(rt::Image& image, const std::string& relPath, rt::Vec2 drawnSize = {});
 
 // Gives labels of one role (the names of a list) one size: the largest at which each fits its
 // box, from `size` down, so that a long translation does not leave one smaller than the rest.

@@ -1,7 +1,8 @@
 // The whole app as a user meets it, process by process in a window (run under a display or
 // xvfb-run): start-up (process start -> first presented frame of Home -> exit) for a user
 // who has passed the entry quiz, and the cost of Home at rest (CPU share of one core over a
-// few seconds with nothing moving, and the peak resident memory).
+// few seconds with nothing moving, and the peak resident memory). Without a display, the
+// memory of round trips Home -> game -> Home, scripted on the headless back end.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -122,6 +123,50 @@ void BM_HomeAtRest(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_HomeAtRest)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+// A script of that many round trips: Home, the music quiz (its songs decoded), two seconds
+// of play, the pause dialog's way home.
+std::string RoundTripScript(int trips) {
+    auto path = std::filesystem::temp_directory_path() /
+                ("vyr-trips-" + std::to_string(getpid()) + "-" + std::to_string(trips) + ".vyr");
+    std::FILE* f = std::fopen(path.c_str(), "w");
+    std::fputs("load-scene _INIT\nwait 0.3\nexpect-scene Home\n", f);
+    for (int i = 0; i < trips; ++i)
+        std::fputs(
+            "press ShowTheFeatureMenu2\npress _GI_Art0\nwait 0.3\nexpect-scene GAME_1_0\n"
+            "press ClickStartGame\nwait 2\nkey back\npress ClickGoHome\nwait 0.5\n"
+            "expect-scene Home\n",
+            f);
+    std::fclose(f);
+    return path.string();
+}
+
+// Peak resident memory of a run with one round trip and of a run with ten: what the nine
+// more trips add is memory a trip leaves behind.
+void BM_RoundTripsHomeGameHome(benchmark::State& state) {
+    const std::string dir = UnlockedDataDir();
+    const std::string one = RoundTripScript(1), ten = RoundTripScript(10);
+    for (auto _ : state) {
+        Run a = Spawn({"--headless", "--script", one, "--data-dir", dir});
+        Run b = Spawn({"--headless", "--script", ten, "--data-dir", dir});
+        if (!a.ok || !b.ok) {
+            state.SkipWithError("a round-trip script failed");
+            break;
+        }
+        state.SetIterationTime(b.wallSeconds);
+        state.counters["peak_1_trip_MiB"] = a.maxRssMiB;
+        state.counters["peak_10_trips_MiB"] = b.maxRssMiB;
+        state.counters["growth_MiB"] = b.maxRssMiB - a.maxRssMiB;
+    }
+    std::filesystem::remove(one);
+    std::filesystem::remove(ten);
+}
+BENCHMARK(BM_RoundTripsHomeGameHome)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
