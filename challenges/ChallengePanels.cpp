@@ -36,8 +36,10 @@ void Badge(rt::Node& parent, const std::string& name, float y, rt::Color colour,
 }
 }  // namespace
 
-PregameParts PregamePanel(rt::Node& parent, const std::string& nameTerm,
-                          const std::string& instructionTerm, std::function<void()> onStart) {
+PregameParts PregamePanel(rt::Node& parent, const PregameDef& def) {
+    // With the art band the name and the instruction move down by its height and the
+    // instruction keeps the room left above the start button.
+    const float artH = def.withArt ? 165 : 0;
     PregameParts parts;
     rt::Node& panel = UIPanel(
         parent, {.name = "_Pregame", .pos = {0, -30}, .size = kPanelSize, .color = look::kPanel});
@@ -63,27 +65,33 @@ PregameParts PregamePanel(rt::Node& parent, const std::string& nameTerm,
                                    .fontSize = look::kHeadingSize});
     day.Get<rt::Text>()->bold = true;
     parts.weekday = day.Get<rt::Text>();
+    if (def.withArt) {
+        rt::Node& art = panel.AddUIChild("Art");
+        art.Place({0.5f, 1}, {0, -268}, {540, 180});
+        parts.art = &art;
+    }
     UILabel(panel, {.name = "TxtTitle",
-                    .text = gamekit::GameText(nameTerm),
+                    .text = gamekit::GameText(def.nameTerm),
                     .anchor = {0.5f, 1},
-                    .pos = {0, -240},
+                    .pos = {0, -240 - artH},
                     .size = {kPanelSize.x - 60, 70},
                     .fontSize = look::kTitleSize,
                     .color = look::kGold});
+    const float textH = def.withArt ? 180 : 280;
     rt::Node& text = UILabel(panel, {.name = "TxtInstruction",
-                                     .text = gamekit::GameText(instructionTerm),
+                                     .text = gamekit::GameText(def.instructionTerm),
                                      .anchor = {0.5f, 1},
-                                     .pos = {0, -430},
-                                     .size = {kPanelSize.x - 70, 280},
+                                     .pos = {0, -290 - artH - textH / 2},
+                                     .size = {kPanelSize.x - 70, textH},
                                      .fontSize = look::kBodySize});
     text.Get<rt::Text>()->lineSpacing = 1.15f;
-    UIButton(panel, {.name = "ClickStartGame",
+    UIButton(panel, {.name = def.startName,
                      .label = gamekit::GameText("App/Start"),
                      .anchor = {0.5f, 0},
                      .pos = {0, 90},
                      .size = {360, 104},
                      .color = look::kAccent,
-                     .onClick = std::move(onStart),
+                     .onClick = def.onStart,
                      .fontSize = look::kHeadingSize});
     return parts;
 }

@@ -16,14 +16,22 @@ namespace challengekit {
 // the controller and the challenge's layers.
 rt::Node& ControllerNode(rt::Node& root, const std::string& name);
 
+struct PregameDef {
+    std::string nameTerm;
+    std::string instructionTerm;
+    std::function<void()> onStart;
+    std::string startName = "ClickStartGame";  // the start button's node, which scripts press
+    bool withArt = false;  // a band over the name for the challenge's own picture of itself
+};
 struct PregameParts {
     rt::Node* panel = nullptr;    // "_Pregame"
     rt::Text* weekday = nullptr;  // "_TxtPreWeekday": set when the panel is shown
+    rt::Node* art = nullptr;      // "Art", 540 x 180, with withArt
 };
-// The challenge's name, today's weekday, the instruction and the start button
-// "ClickStartGame", centred in parent.
-PregameParts PregamePanel(rt::Node& parent, const std::string& nameTerm,
-                          const std::string& instructionTerm, std::function<void()> onStart);
+// The pre-game panel of every challenge, centred in parent: "Weekly challenge", today's
+// weekday, the art band when asked for, the challenge's name, its instruction and the start
+// button.
+PregameParts PregamePanel(rt::Node& parent, const PregameDef& def);
 
 struct CompletionParts {
     rt::Node* panel = nullptr;   // "_Completion"
@@ -42,8 +50,9 @@ CompletionParts CompletionPanel(rt::Node& parent, bool withReasons, std::functio
 template <class Control>
 void AddPanels(rt::Node& parent, Control& ctrl, const std::string& nameTerm,
                const std::string& instructionTerm, bool withReasons) {
-    ctrl.pregame =
-        PregamePanel(parent, nameTerm, instructionTerm, [&ctrl] { ctrl.ClickStartGame(); });
+    ctrl.pregame = PregamePanel(parent, {.nameTerm = nameTerm,
+                                         .instructionTerm = instructionTerm,
+                                         .onStart = [&ctrl] { ctrl.ClickStartGame(); }});
     ctrl._Pregame = ctrl.pregame.panel;
     ctrl.completion = CompletionPanel(parent, withReasons, [&ctrl] { ctrl.ClickReplay(); });
     ctrl._Completion = ctrl.completion.panel;

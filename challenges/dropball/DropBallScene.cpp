@@ -203,9 +203,10 @@ void BuildDropBallScene(rt::Node& root) {
     rt::Node& ui = canvas.AddUIChild("CTNChallenge");
     ui.Stretch();
     BuildPlayUI(ui, ctrl);
-    ctrl.pregame = challengekit::PregamePanel(ui, "App/ChallengeName_DropBall",
-                                              "Challenge/Instruction_DropBall",
-                                              [&ctrl] { ctrl.ClickStartGame(); });
+    ctrl.pregame =
+        challengekit::PregamePanel(ui, {.nameTerm = "App/ChallengeName_DropBall",
+                                        .instructionTerm = "Challenge/Instruction_DropBall",
+                                        .onStart = [&ctrl] { ctrl.ClickStartGame(); }});
     ctrl._Pregame = ctrl.pregame.panel;
     // Smaller and higher than in the other challenges: the hat shows below it.
     ctrl._Pregame->SetLocalScale(0.72f);

@@ -169,8 +169,9 @@ void BuildHideSeekScene(rt::Node& root) {
     ctrl._CTNOrder = &order;
 
     challengekit::PregameParts pregame =
-        challengekit::PregamePanel(canvas, "App/ChallengeName_HideSeek",
-                                   "Challenge/HideInstruction", [&ctrl] { ctrl.NextRound(); });
+        challengekit::PregamePanel(canvas, {.nameTerm = "App/ChallengeName_HideSeek",
+                                            .instructionTerm = "Challenge/HideInstruction",
+                                            .onStart = [&ctrl] { ctrl.NextRound(); }});
     ctrl._Pregame = pregame.panel;
     ctrl._TxtPreWeekday = pregame.weekday;
     challengekit::CompletionParts end =

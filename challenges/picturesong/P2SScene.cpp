@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/ui/AppWidgets.h"
-#include "challenges/ChallengePregame.h"
+#include "challenges/ChallengePanels.h"
 #include "challenges/picturesong/WC_P2S.h"
 #include "games/frame/GameSceneKit.h"
 #include "games/puzzle/PuzzleSceneKit.h"
@@ -60,9 +60,13 @@ void BuildPlay(rt::Node& canvas, WC_P2S& ctrl) {
 }
 
 void BuildPregame(rt::Node& canvas, WC_P2S& ctrl) {
-    ChallengePregame pre =
-        BuildChallengePregame(canvas, "App/ChallengeName_Pic2Song", "Challenge/P2SRules",
-                              "LetLoadNextStage", [&ctrl] { ctrl.LetLoadNextStage(); });
+    challengekit::PregameParts pre =
+        challengekit::PregamePanel(canvas, {.nameTerm = "App/ChallengeName_Pic2Song",
+                                            .instructionTerm = "Challenge/P2SRules",
+                                            .onStart = [&ctrl] { ctrl.LetLoadNextStage(); },
+                                            .startName = "LetLoadNextStage",
+                                            .withArt = true});
+    pre.panel->SetActive(false);
     ctrl._Pregame = pre.panel;
     ctrl._TxtPreWeekday = pre.weekday;
     // A little framed picture and a few letter tiles: the game in one glance.

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/ui/AppWidgets.h"
-#include "challenges/ChallengePregame.h"
+#include "challenges/ChallengePanels.h"
 #include "challenges/rhythm/WC_BeatControl.h"
 #include "games/frame/GameSceneKit.h"
 #include "runtime/audio/AudioPlayer.h"
@@ -191,9 +191,13 @@ void BuildPlay(rt::Node& canvas, WC_BeatControl& ctrl) {
 }
 
 void BuildPregame(rt::Node& canvas, WC_BeatControl& ctrl) {
-    ChallengePregame pre =
-        BuildChallengePregame(canvas, "App/ChallengeName_Beat", "Challenge/BeatRules",
-                              "ClickStartTheGame", [&ctrl] { ctrl.ClickStartTheGame(); });
+    challengekit::PregameParts pre =
+        challengekit::PregamePanel(canvas, {.nameTerm = "App/ChallengeName_Beat",
+                                            .instructionTerm = "Challenge/BeatRules",
+                                            .onStart = [&ctrl] { ctrl.ClickStartTheGame(); },
+                                            .startName = "ClickStartTheGame",
+                                            .withArt = true});
+    pre.panel->SetActive(false);
     ctrl._Pregame = pre.panel;
     ctrl._TxtPreWeekday = pre.weekday;
     // The five orbs of the game in a row, the ship under them.

@@ -171,9 +171,10 @@ void BuildTranslationScene(rt::Node& root) {
     ctrl._PlayUI = &play;
     PlayScreen(play, ctrl);
 
-    challengekit::PregameParts pregame = challengekit::PregamePanel(
-        canvas, "App/ChallengeName_Translation", "Challenge/TranslationInstruction",
-        [&ctrl] { ctrl.LetLoadNextStage(); });
+    challengekit::PregameParts pregame =
+        challengekit::PregamePanel(canvas, {.nameTerm = "App/ChallengeName_Translation",
+                                            .instructionTerm = "Challenge/TranslationInstruction",
+                                            .onStart = [&ctrl] { ctrl.LetLoadNextStage(); }});
     ctrl._Pregame = pregame.panel;
     ctrl._TxtPreWeekday = pregame.weekday;
 

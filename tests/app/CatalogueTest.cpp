@@ -1,4 +1,5 @@
 // The game catalogue: the home menu's rows, and the identity a game's scene claims.
+#include <array>
 #include <set>
 #include <string>
 
@@ -6,6 +7,7 @@
 #include "core/MyVari.h"
 #include "games/GameCatalogue.h"
 #include "games/frame/GameFrame.h"
+#include "runtime/core/Node.h"
 #include "tests/app/AppFixture.h"
 
 namespace {
@@ -57,6 +59,31 @@ TEST_F(AppTest, EveryBuiltGameGetsTheSceneDataItsControllerNeeds) {
         EXPECT_EQ(frames[0]->Game(), &game);
         EXPECT_EQ(frames[0]->MissingSceneData(), std::vector<std::string>{});
     }
+}
+
+// A controller's shape: its category's frame holds the category's data, and the game's data
+// extends that same struct, so the category's fields exist (and are checked) once.
+struct CategoryData : virtual FrameSceneData {
+    Handed<rt::Node> _PlayUI{this, "_PlayUI"};
+    rt::Node* optional = nullptr;
+};
+struct CategoryFrame : virtual CategoryData {};
+struct OneGameData : virtual CategoryData {
+    OneGameData() { DoesWithout(_Pregame); }
+    std::array<Handed<rt::Node>, 2> _Sides{{{this, "_Sides[0]"}, {this, "_Sides[1]"}}};
+};
+struct OneGame : CategoryFrame, OneGameData {};
+
+TEST(SceneData, UnsetHandedFieldsAreNamedOnceInDeclarationOrder) {
+    OneGame game;
+    EXPECT_EQ(game.UnsetFields(), (std::vector<std::string>{"_PlayUI", "_Sides[0]", "_Sides[1]"}));
+    rt::Node node("n");
+    game._PlayUI = &node;
+    game._Sides[1] = &node;
+    EXPECT_EQ(game.UnsetFields(), std::vector<std::string>{"_Sides[0]"});
+    // A copy (a list to walk over) holds the value and is checked nowhere.
+    for (rt::Node* side : {game._PlayUI, game._Sides[1]}) EXPECT_EQ(side, &node);
+    EXPECT_EQ(game.UnsetFields(), std::vector<std::string>{"_Sides[0]"});
 }
 
 // Every frame's scene data has its start layer; this scene's builder forgets it.
