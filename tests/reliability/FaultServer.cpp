@@ -166,7 +166,10 @@ void FaultServer::Answer(const httplib::Request& req, httplib::Response& res) {
                 body->size(), "application/octet-stream",
                 [this, body](std::size_t offset, std::size_t, httplib::DataSink& sink) {
                     if (offset == 0) return sink.write(body->data(), body->size() / 2);
-                    for (int i = 0; i < 600 && !closing_; ++i) Sleep(50);
+                    // Silent until the port closes or the fault is changed: a stalled answer
+                    // must not keep a server thread from the answers after it.
+                    for (int i = 0; i < 600 && !closing_ && fault_ == Fault::Stalled; ++i)
+                        Sleep(50);
                     return false;
                 });
             return;
@@ -175,7 +178,7 @@ void FaultServer::Answer(const httplib::Request& req, httplib::Response& res) {
             res.set_content_provider(
                 body->size(), "application/octet-stream",
                 [this, body](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                    if (closing_) return false;
+                    if (closing_ || fault_ != Fault::SlowPastTimeout) return false;
                     Sleep(100);
                     return sink.write(body->data() + offset, 1);
                 });

@@ -8,7 +8,10 @@
 #include "app/home/HOME.h"
 #include "core/AutoLoadPhoto.h"
 #include "core/MyConstant.h"
+#include "runtime/ui/Image.h"
 #include "tests/reliability/NetworkFaultsFixture.h"
+#include "viewers/gallery/DAVU_GLR_Control.h"
+#include "viewers/gallery/DAVU_GLR_Item.h"
 #include "viewers/webtoon/DAVU_Webtoon_Control.h"
 #include "viewers/webtoon/DAVU_Webtoon_Item.h"
 #include "voting/VTControl.h"
@@ -19,6 +22,7 @@ namespace {
 using reliabtest::Fault;
 using reliabtest::FaultName;
 using reliabtest::kAllFaults;
+using reliabtest::NetworkFaults;
 
 class WebtoonFaults : public reliabtest::NetworkFaults {
   protected:
@@ -80,6 +84,64 @@ TEST_F(WebtoonFaults, AChapterWithoutItsFirstPageSaysSoInsteadOfLoadingForever) 
     Page(0).ClickRetry();
     ASSERT_TRUE(WaitUntil([&] { return Page(0).loaded && Page(2).loaded; }));
     EXPECT_EQ(Ctl().ShownPages(), 3);
+}
+
+// The library comes from the bucket, its thumbnails and photos from a server of their own, so
+// that only the pictures are in trouble.
+TEST_F(NetworkFaults, GalleryThumbnailsAndPhotosShowTheirFailureAndATapLoadsThem) {
+    reliabtest::FaultServer pics(content);
+    auto t = database->UpdateChildren("VYR21", {{"GalleryVersion", 3}});
+    ASSERT_TRUE(WaitUntil([&] { return t.IsCompleted(); }));
+    WritePhoto("thumbs/t.jpg", 60, 90);
+    WritePhoto("photos/p.jpg", 300, 450);
+    std::string library;
+    for (int i = 0; i < 6; ++i)
+        library += pics.Url() + "/photos/p.jpg?" + std::to_string(i) + "_SPLIT_[url=x][img]" +
+                   pics.Url() + "/thumbs/t.jpg?" + std::to_string(i) + "[/img][/url]\n";
+    WriteBytes("VYRGame/GalleryFile/GalleryLIB_3.txt", library);
+    for (Fault fault : kAllFaults) {
+        SCOPED_TRACE(FaultName(fault));
+        pics.Set(fault);
+        OpenScene(feature_scenes::kGallery);
+        ASSERT_TRUE(WaitUntil([&] { return Active("_CTNGallery"); }));
+        DAVU_GLR_Control& g = Find<DAVU_GLR_Control>();
+        auto settled = [&] {
+            for (DAVU_GLR_Item* cell : g._GITems)
+                if (cell->node().ActiveSelf() && (cell->runningLoadPhoto || !cell->thumbFailed))
+                    return false;
+            return true;
+        };
+        ASSERT_TRUE(WaitUntil(settled));
+        ASSERT_TRUE(g._GITems[5]->node().ActiveSelf());
+        for (DAVU_GLR_Item* cell : g._GITems) {
+            if (!cell->node().ActiveSelf()) continue;
+            EXPECT_TRUE(cell->myFailSign->ActiveSelf());
+            EXPECT_FALSE(cell->myLoadingSign->ActiveSelf());
+        }
+        DAVU_GLR_Item& first = *g._GITems[0];
+        first.TapOnMe();
+        ASSERT_TRUE(WaitUntil([&] { return alerts->Open() != nullptr; }));
+        EXPECT_TRUE(RetryDialogOpen());
+        EXPECT_FALSE(g.PhotoReady());
+
+        pics.Set(Fault::None);
+        alerts->Answer(0);
+        ASSERT_TRUE(WaitUntil([&] { return g.PhotoReady(); }));
+        EXPECT_TRUE(Active("_FullPhoto"));
+        // The photo came, so the thumbnails that failed were asked for again.
+        ASSERT_TRUE(WaitUntil([&] {
+            for (DAVU_GLR_Item* cell : g._GITems)
+                if (cell->runningLoadPhoto || cell->thumbFailed) return false;
+            return true;
+        }));
+        for (DAVU_GLR_Item* cell : g._GITems) {
+            if (!cell->node().ActiveSelf()) continue;
+            EXPECT_FALSE(cell->thumbFailed);
+            EXPECT_FALSE(cell->myFailSign->ActiveSelf());
+            EXPECT_TRUE(cell->_PhotoThumbnail->node().ActiveSelf());
+        }
+        g.ClickCloseFullPhoto();
+    }
 }
 
 class VotingFaults : public reliabtest::NetworkFaultsOfPhotos {

@@ -376,6 +376,10 @@ rt::Routine DAVU_GLR_Control::RunShowFullPhoto() {
     _LoadedPhoto[size_t(id)] = {picture->WholeSprite(),
                                 std::make_shared<std::vector<std::uint8_t>>(bytes->Result())};
     ShowTheFullPhoto();
+    // The photo came: the connection is back, so the page's thumbnails that failed try again.
+    for (DAVU_GLR_Item* cell : _GITems)
+        if (cell->thumbFailed && !cell->runningLoadPhoto && cell->node().ActiveSelf())
+            cell->CallLoadThumbnail(cell->_LoadingPhotoID, cell->_ThumbLink);
 }
 
 void DAVU_GLR_Control::ShowTheFullPhoto() {

@@ -25,7 +25,9 @@ void DAVU_GLR_Item::CallLoadThumbnail(int thePID, const std::string& theLink) {
     node().SetActive(true);
     _LoadingPhotoID = thePID;
     _ThumbLink = theLink;
+    thumbFailed = false;
     if (myLoadingSign) myLoadingSign->SetActive(true);
+    if (myFailSign) myFailSign->SetActive(false);
     if (_PhotoThumbnail) _PhotoThumbnail->node().SetActive(false);
     if (const rt::Sprite* cached = _CONTROL->CachedThumb(thePID)) {
         _CONTROL->ShowThumbnail(*this, *cached);
@@ -58,9 +60,13 @@ rt::Routine DAVU_GLR_Item::RunLoadThumbnail() {
     }
     runningLoadPhoto = false;
     _CRTLoadPhoto = {};
-    // A failed thumbnail keeps its loading sign; the page shown again tries once more.
+    // A failed thumbnail says so instead of loading for ever; the page shown again, or a
+    // full photo that arrives, tries once more.
     if (!picture || !picture->IsSucceeded()) {
         MyUtilities::_DebugOnEditor("gallery thumbnail failed: " + _ThumbLink);
+        thumbFailed = true;
+        if (myLoadingSign) myLoadingSign->SetActive(false);
+        if (myFailSign) myFailSign->SetActive(true);
         co_return;
     }
     if (_CONTROL) _CONTROL->KeepThumb(pid, picture->WholeSprite());

@@ -1,6 +1,7 @@
 #pragma once
 // One thumbnail cell of the gallery grid: shows the thumbnail of the photo id it is given,
-// from the controller's cache or downloaded once, and opens that photo when tapped.
+// from the controller's cache or downloaded once (or a failure sign), and opens that photo when
+// tapped.
 #include <string>
 
 #include "runtime/core/Component.h"
@@ -20,8 +21,10 @@ class DAVU_GLR_Item : public rt::Component {
     int _LoadingPhotoID = -1;  // photo id shown
     rt::Image* _PhotoThumbnail = nullptr;
     rt::Node* myLoadingSign = nullptr;
+    rt::Node* myFailSign = nullptr;  // the thumbnail could not be fetched
     std::string _ThumbLink;
     bool runningLoadPhoto = false;
+    bool thumbFailed = false;
     rt::RoutineId _CRTLoadPhoto;
 
     void TapOnMe();

@@ -52,6 +52,12 @@ void BuildGrid(rt::Node& canvas, DAVU_GLR_Control& ctl) {
         img.raycastTarget = false;
         item._PhotoThumbnail = &img;
         item.myLoadingSign = &UISpinner(cell, {.name = "myLoadingSign", .size = 56});
+        item.myFailSign = &UILabel(cell, {.name = "myFailSign",
+                                          .text = "!",
+                                          .size = {80, 80},
+                                          .fontSize = 60,
+                                          .color = look::kAccent});
+        item.myFailSign->SetActive(false);
         ctl._GITems.push_back(&item);
     }
 
