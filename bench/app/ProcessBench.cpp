@@ -1,6 +1,6 @@
 // The whole app as a user meets it, process by process in a window (run under a display or
-// xvfb-run): start-up (process start -> first presented frame of Home -> exit) for a user
-// who has passed the entry quiz, and the cost of Home at rest (CPU share of one core over a
+// xvfb-run): start-up (process start -> the first frame of Home, and the whole run to the exit) for
+// a user who has passed the entry quiz, and the cost of Home at rest (CPU share of one core over a
 // few seconds with nothing moving, and the peak resident memory). Without a display, the
 // memory of round trips Home -> game -> Home, scripted on the headless back end.
 #include <benchmark/benchmark.h>
@@ -29,6 +29,9 @@ struct Run {
     double wallSeconds = 0;
     double cpuSeconds = 0;
     double maxRssMiB = 0;
+    // From the spawn to the app's lines "first frame of _INIT" / "... of Home" (printed with
+    // --quit-on), or -1.
+    double initSeconds = -1, homeSeconds = -1;
 };
 
 Run Spawn(const std::vector<std::string>& args) {
@@ -36,14 +39,38 @@ Run Spawn(const std::vector<std::string>& args) {
     argv.push_back(const_cast<char*>(kApp.c_str()));
     for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    int out[2] = {-1, -1};
+    if (pipe(out) != 0) return {};
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&files, out[1], 1);
+    posix_spawn_file_actions_addclose(&files, out[0]);
+    posix_spawn_file_actions_addclose(&files, out[1]);
     posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
     Run r;
     auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    if (posix_spawn(&pid, kApp.c_str(), &files, nullptr, argv.data(), environ) != 0) return r;
+    const bool spawned =
+        posix_spawn(&pid, kApp.c_str(), &files, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&files);
+    close(out[1]);
+    if (!spawned) {
+        close(out[0]);
+        return r;
+    }
+    // The app's output as it comes: the moment Home's first frame is reported.
+    std::string seen;
+    char buf[512];
+    for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) {
+        seen.append(buf, size_t(n));
+        const double now =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (r.initSeconds < 0 && seen.find("first frame of _INIT") != std::string::npos)
+            r.initSeconds = now;
+        if (r.homeSeconds < 0 && seen.find("first frame of Home") != std::string::npos)
+            r.homeSeconds = now;
+    }
+    close(out[0]);
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
@@ -52,7 +79,6 @@ Run Spawn(const std::vector<std::string>& args) {
                    double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     r.maxRssMiB = double(usage.ru_maxrss) / 1024.0;
     r.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    posix_spawn_file_actions_destroy(&files);
     return r;
 }
 
@@ -82,17 +108,20 @@ bool HasDisplay(benchmark::State& state) {
     return false;
 }
 
-// Process start to the first presented frame of Home, then exit.
+// Process start to the first frame of Home (the time; the first frame of the start-up scene
+// _INIT and the whole run to the exit as counters).
 void BM_StartUpToFirstFrameOfHome(benchmark::State& state) {
     if (!HasDisplay(state)) return;
     const std::string dir = UnlockedDataDir();
     for (auto _ : state) {
         Run r = Spawn({"--data-dir", dir, "--quit-on", "Home"});
-        if (!r.ok) {
+        if (!r.ok || r.homeSeconds < 0) {
             state.SkipWithError("the app failed");
             return;
         }
-        state.SetIterationTime(r.wallSeconds);
+        state.SetIterationTime(r.homeSeconds);
+        state.counters["init_first_frame_ms"] = r.initSeconds * 1e3;
+        state.counters["whole_run_ms"] = r.wallSeconds * 1e3;
         state.counters["peak_rss_MiB"] = r.maxRssMiB;
     }
 }
