@@ -10,6 +10,9 @@
 // round are started with StartPlayRoutine and stopped, with the scene's tweens, by StopRound.
 // The score goes to the overlay's game-over panel through HandOverScore.
 //
+// The nodes the builder hands over are the controller's scene-data struct (SceneData.h); its
+// handed fields are checked when the scene wakes, and with one missing the game is not set up.
+//
 // The catalogue gives the frame its own row when the scene is built, so the game over, the
 // stars and the missions count the game that runs, whoever opened its scene.
 #include <string>
@@ -26,7 +29,8 @@ struct GameFrameDef {
     bool registersReplay = true;  // the overlay's replay button calls "MakeANewGame"
 };
 
-// Further scene data a controller lists by hand (NeedSceneData), checked with its struct's.
+// What a handed field cannot say (a pool that must not be empty), listed by NeedSceneData and
+// checked with the struct's fields.
 class SceneDataCheck {
   public:
     template <class T>
@@ -74,7 +78,7 @@ class GameFrame : public rt::Component, public virtual FrameSceneData {
     virtual void InitThings() {}
     // The category's first step after the set-up.
     virtual void Ready() {}
-    // Lists the fields the builder must set (a category's, then the game's: call the base).
+    // Scene data beyond the handed fields that the game cannot do without.
     virtual void NeedSceneData(SceneDataCheck& check) const { (void)check; }
 
     // A timed sequence of the running round: StopRound stops it.
