@@ -130,7 +130,7 @@ void GameFly_Control::StopPlay() {
 }
 
 float GameFly_Control::PlayerHeight() const {
-    return _CHA_OBJ ? _CHA_OBJ->Position().y : 0;
+    return _CHA_OBJ->Position().y;
 }
 
 int GameFly_Control::FinalScore() const {

@@ -98,7 +98,7 @@ void GameUpDown_Control::CoinCollected() {
     GameOverlay::PlaySoundCorrect();
     SetScore(theSCORE + 1);
     rt::Node* marker = _TargetPostion.y > 0 ? _FXTop : _FXBottom;
-    if (marker && !_FXCollected.name.empty()) FXPool::Get().Spawn(_FXCollected, marker->Position());
+    if (!_FXCollected.name.empty()) FXPool::Get().Spawn(_FXCollected, marker->Position());
     _TargetPostion.y = -_TargetPostion.y;
     _COIN_OBject->SetPosition(_TargetPostion / kUnit);
     ShowMarkers();
