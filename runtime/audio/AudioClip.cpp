@@ -10,12 +10,6 @@ namespace rt {
 
 namespace {
 
-float ToFloat(float v) {
-    return v;
-}
-float ToFloat(int16_t v) {
-    return float(v) * AudioClip::kToFloat;
-}
 int16_t ToSample(float v) {
     return int16_t(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f));
 }
@@ -57,56 +51,6 @@ bool ReadAll(SNDFILE* file, const SF_INFO& info, std::vector<int16_t>& out, int&
         }
     }
     return !out.empty();
-}
-
-// Cubic (Catmull-Rom) resampling of interleaved frames from one rate to another.
-template <int C, class In>
-void ResampleInto(const In* in, int64_t inFrames, int16_t* out, int64_t outFrames, double step) {
-    auto at = [&](int64_t i, int c) {
-        i = std::clamp<int64_t>(i, 0, inFrames - 1);
-        return ToFloat(in[i * C + c]);
-    };
-    for (int64_t o = 0; o < outFrames; ++o) {
-        double x = double(o) * step;
-        int64_t i = int64_t(x);
-        float t = float(x - double(i));
-        const bool inside = i >= 1 && i + 2 < inFrames;  // no clamping needed
-        for (int c = 0; c < C; ++c) {
-            float p0, p1, p2, p3;
-            if (inside) {
-                const In* s = in + (i - 1) * C + c;
-                p0 = ToFloat(s[0]);
-                p1 = ToFloat(s[C]);
-                p2 = ToFloat(s[2 * C]);
-                p3 = ToFloat(s[3 * C]);
-            } else {
-                p0 = at(i - 1, c);
-                p1 = at(i, c);
-                p2 = at(i + 1, c);
-                p3 = at(i + 2, c);
-            }
-            float a = -0.5f * p0 + 1.5f * p1 - 1.5f * p2 + 0.5f * p3;
-            float b = p0 - 2.5f * p1 + 2.0f * p2 - 0.5f * p3;
-            float d = -0.5f * p0 + 0.5f * p2;
-            out[o * C + c] = ToSample(((a * t + b) * t + d) * t + p1);
-        }
-    }
-}
-
-template <class In>
-std::vector<int16_t> Resample(const In* in, size_t count, int channels, int from, int to) {
-    const int64_t inFrames = int64_t(count) / channels;
-    const int64_t outFrames = std::max<int64_t>(1, (inFrames * to + from / 2) / from);
-    std::vector<int16_t> out;
-    // Room for the clip's guard frames: adding them later must not copy a whole song.
-    out.reserve(size_t(outFrames + AudioClip::kGuardFrames) * channels);
-    out.resize(size_t(outFrames) * channels);
-    const double step = double(from) / to;
-    if (channels == 1)
-        ResampleInto<1>(in, inFrames, out.data(), outFrames, step);
-    else
-        ResampleInto<2>(in, inFrames, out.data(), outFrames, step);
-    return out;
 }
 
 std::shared_ptr<AudioClip> FromFile(SNDFILE* file, const SF_INFO& info, std::string name,
@@ -154,11 +98,10 @@ sf_count_t MemTell(void* user) {
 
 }  // namespace
 
-AudioClip::AudioClip(Key, std::vector<int16_t> samples, int channels, int sourceRate,
-                     std::string name)
+AudioClip::AudioClip(Key, std::vector<int16_t> samples, int channels, int rate, std::string name)
     : samples_(std::move(samples)),
       channels_(channels),
-      sourceRate_(sourceRate),
+      rate_(rate),
       frames_(int64_t(samples_.size()) / channels),
       name_(std::move(name)) {
     samples_.resize(size_t(frames_ + kGuardFrames) * channels_, 0);
@@ -169,12 +112,8 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(const std::vector<float>& inte
     if (channels < 1 || channels > 2 || sampleRate <= 0 || interleaved.size() < size_t(channels))
         return nullptr;
     std::vector<int16_t> samples;
-    if (sampleRate == kRate) {
-        samples.reserve(interleaved.size() + size_t(kGuardFrames) * channels);
-        for (float v : interleaved) samples.push_back(ToSample(v));
-    } else {
-        samples = Resample(interleaved.data(), interleaved.size(), channels, sampleRate, kRate);
-    }
+    samples.reserve(interleaved.size() + size_t(kGuardFrames) * channels);
+    for (float v : interleaved) samples.push_back(ToSample(v));
     samples.resize(samples.size() / channels * channels);
     return std::make_shared<AudioClip>(Key{}, std::move(samples), channels, sampleRate,
                                        std::move(name));
@@ -185,11 +124,6 @@ std::shared_ptr<AudioClip> AudioClip::FromPcm(std::vector<int16_t> interleaved, 
     if (channels < 1 || channels > 2 || sampleRate <= 0 || interleaved.size() < size_t(channels))
         return nullptr;
     interleaved.resize(interleaved.size() / channels * channels);
-    if (sampleRate != kRate) {
-        // The source goes before the clip is made: a song is never held twice at its end.
-        std::vector<int16_t> source = std::move(interleaved);
-        interleaved = Resample(source.data(), source.size(), channels, sampleRate, kRate);
-    }
     return std::make_shared<AudioClip>(Key{}, std::move(interleaved), channels, sampleRate,
                                        std::move(name));
 }

@@ -1,7 +1,8 @@
 #pragma once
-// A sound decoded once into 16-bit PCM at the mixer's rate (half the memory of float samples,
-// which matters for songs). Mono stays mono and stereo stays stereo; more channels are folded
-// into two. Clips are shared (players hold shared_ptrs).
+// A sound decoded once into 16-bit PCM at its own rate (the mixer resamples as it plays): a
+// 22 kHz mono song takes a quarter of what float samples at the mixer's rate took. Mono stays
+// mono and stereo stays stereo; more channels are folded into two. Clips are shared (players
+// hold shared_ptrs).
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -14,10 +15,10 @@ class AudioClip {
     struct Key {};
 
   public:
-    // Every clip is resampled to this rate, which is also the rate the mixer runs at.
+    // The rate the mixer runs at.
     static constexpr int kRate = 48000;
     // Silent frames kept after the last one so that interpolation may read past the end.
-    static constexpr int kGuardFrames = 2;
+    static constexpr int kGuardFrames = 3;
     // The longest sound decoded; a longer file is no clip.
     static constexpr int kLongestSeconds = 600;
 
@@ -32,8 +33,7 @@ class AudioClip {
     static std::shared_ptr<AudioClip> FromSamples(const std::vector<float>& interleaved,
                                                   int channels, int sampleRate,
                                                   std::string name = {});
-    // 16-bit interleaved samples at any rate, taken over (a source at another rate is freed
-    // as soon as it is resampled); nullptr when empty.
+    // 16-bit interleaved samples at any rate, taken over; nullptr when empty.
     static std::shared_ptr<AudioClip> FromPcm(std::vector<int16_t> interleaved, int channels,
                                               int sampleRate, std::string name = {});
 
@@ -44,11 +44,13 @@ class AudioClip {
 
     const std::string& Name() const { return name_; }
     int Channels() const { return channels_; }
-    int SourceRate() const { return sourceRate_; }
-    // Frames at kRate, guard frames excluded.
+    // The clip's own rate (its file's), at which it is stored.
+    int Rate() const { return rate_; }
+    int SourceRate() const { return rate_; }
+    // Frames at Rate(), guard frames excluded.
     int64_t Frames() const { return frames_; }
     // Seconds.
-    double Length() const { return double(frames_) / kRate; }
+    double Length() const { return double(frames_) / rate_; }
     // Interleaved samples (times kToFloat): Frames() frames, then kGuardFrames of silence.
     const int16_t* Data() const { return samples_.data(); }
     size_t Bytes() const { return samples_.size() * sizeof(int16_t); }
@@ -56,7 +58,7 @@ class AudioClip {
   private:
     std::vector<int16_t> samples_;
     int channels_;
-    int sourceRate_;
+    int rate_;
     int64_t frames_;
     std::string name_;
 };

@@ -35,7 +35,8 @@ struct Command {
     int32_t channels = 1;
     const int16_t* data = nullptr;
     int64_t frames = 0;
-    double position = 0;  // frames
+    double rate = 1;      // the clip's frames per output frame at pitch 1
+    double position = 0;  // frames of the clip
     float pitch = 1;
     float volume = 1;
     bool loop = false;
@@ -73,7 +74,8 @@ struct Voice {
     const int16_t* data = nullptr;
     int64_t frames = 0;
     int channels = 1;
-    double pos = 0;  // frames
+    double rate = 1;  // the clip's frames per output frame at pitch 1
+    double pos = 0;   // frames of the clip
     float pitch = 1;
     float volume = 1;
     float gain = 0;  // volume x master reached at the end of the last buffer
@@ -92,25 +94,40 @@ static_assert(std::atomic<uint64_t>::is_always_lock_free);
 struct Slot {
     bool used = false;
     uint64_t lastSeq = 0;
-    std::shared_ptr<AudioClip> clip;  // kept alive while the audio side may read it
+    std::shared_ptr<AudioClip> clip;     // kept alive while the audio side may read it
+    double clipRate = AudioClip::kRate;  // frames a second of the clip set last
 };
 
+// Cubic (Catmull-Rom) interpolation between p1 and p2.
+inline float Cubic(float p0, float p1, float p2, float p3, float t) {
+    float a = -0.5f * p0 + 1.5f * p1 - 1.5f * p2 + 0.5f * p3;
+    float b = p0 - 2.5f * p1 + 2.0f * p2 - 0.5f * p3;
+    float c = -0.5f * p0 + 0.5f * p2;
+    return ((a * t + b) * t + c) * t + p1;
+}
+
+// Adds n output frames of a clip read from position x in steps of step clip frames; the clip
+// is resampled to the output rate on the way.
 template <int C>
 void Render(const int16_t* d, int64_t frames, double x, double step, int n, float* out, float gain,
             float gstep) {
     for (int j = 0; j < n; ++j, x += step, gain += gstep) {
         int64_t i = int64_t(x);
-        i = std::clamp<int64_t>(i, 0, frames);  // the guard frames make i + 1 readable
-        float f = float(x - double(i));
+        i = std::clamp<int64_t>(i, 0, frames);  // the guard frames make i + 1 and i + 2 readable
+        float t = float(x - double(i));
         const int16_t* s = d + i * C;
         const float g = gain * AudioClip::kToFloat;
+        float v[C];
+        for (int c = 0; c < C; ++c) {
+            float p1 = s[c];
+            v[c] = Cubic(i > 0 ? float(s[c - C]) : p1, p1, s[C + c], s[2 * C + c], t) * g;
+        }
         if constexpr (C == 1) {
-            float v = (float(s[0]) + float(s[1] - s[0]) * f) * g;
-            out[2 * j] += v;
-            out[2 * j + 1] += v;
+            out[2 * j] += v[0];
+            out[2 * j + 1] += v[0];
         } else {
-            out[2 * j] += (float(s[0]) + float(s[2] - s[0]) * f) * g;
-            out[2 * j + 1] += (float(s[1]) + float(s[3] - s[1]) * f) * g;
+            out[2 * j] += v[0];
+            out[2 * j + 1] += v[1];
         }
     }
 }
@@ -122,7 +139,7 @@ void Advance(Voice& v, float* out, int frames, float target) {
     const float gstep = frames > 0 ? (target - gain) / float(frames) : 0;
     int done = 0;
     while (done < frames && v.state == State::Playing) {
-        const double step = v.pitch;
+        const double step = v.pitch * v.rate;
         if (step == 0 || !std::isfinite(step) || !v.data) break;
         const double p = v.pos;
         // Frames before the position leaves the clip, kept in double: at a near-zero pitch it
@@ -204,6 +221,7 @@ struct AudioMixer::Impl {
                 v.data = c.data;
                 v.frames = c.data ? c.frames : 0;
                 v.channels = c.channels;
+                v.rate = c.rate;
                 v.state = State::Stopped;
                 v.pos = 0;
                 break;
@@ -364,14 +382,16 @@ void AudioMixer::SetClip(int voice, std::shared_ptr<AudioClip> clip, const Voice
         c.data = clip->Data();
         c.frames = clip->Frames();
         c.channels = clip->Channels();
+        c.rate = double(clip->Rate()) / AudioClip::kRate;
     }
     impl_->Retire(voice, impl_->Send(c));
+    impl_->slots[size_t(voice)].clipRate = clip ? clip->Rate() : AudioClip::kRate;
     impl_->slots[size_t(voice)].clip = std::move(clip);
 }
 
 void AudioMixer::Play(int voice, double startSeconds, const VoiceParams& p) {
     Command c = Make(voice, Op::Play, p);
-    c.position = startSeconds * AudioClip::kRate;
+    c.position = startSeconds * impl_->slots[size_t(voice)].clipRate;
     impl_->Send(c);
 }
 
@@ -389,7 +409,7 @@ void AudioMixer::Stop(int voice, const VoiceParams& p) {
 
 void AudioMixer::Seek(int voice, double seconds, const VoiceParams& p) {
     Command c = Make(voice, Op::Seek, p);
-    c.position = seconds * AudioClip::kRate;
+    c.position = seconds * impl_->slots[size_t(voice)].clipRate;
     impl_->Send(c);
 }
 
@@ -403,7 +423,8 @@ AudioMixer::VoiceView AudioMixer::View(int voice) const {
     view.acked =
         v.appliedSeq.load(std::memory_order_acquire) >= impl_->slots[size_t(voice)].lastSeq;
     view.state = v.shownState.load(std::memory_order_relaxed);
-    view.seconds = v.shownPos.load(std::memory_order_relaxed) / AudioClip::kRate;
+    view.seconds =
+        v.shownPos.load(std::memory_order_relaxed) / impl_->slots[size_t(voice)].clipRate;
     return view;
 }
 

@@ -14,6 +14,7 @@
 
 #include "runtime/audio/AudioClip.h"
 #include "runtime/audio/AudioClipCache.h"
+#include "runtime/audio/AudioMixer.h"
 #include "runtime/audio/ClipTask.h"
 
 namespace fs = std::filesystem;
@@ -63,7 +64,7 @@ class ClipFiles : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(ClipFiles, DecodesEveryFormatToTheMixerRateWithTheRightLength) {
+TEST_F(ClipFiles, DecodesEveryFormatAtItsOwnRateWithTheRightLength) {
     struct Case {
         const char* file;
         int format;
@@ -87,7 +88,7 @@ TEST_F(ClipFiles, DecodesEveryFormatToTheMixerRateWithTheRightLength) {
         auto clip = AudioClip::Load(p.string());
         ASSERT_NE(clip, nullptr);
         EXPECT_EQ(clip->Channels(), c.channels);
-        EXPECT_EQ(clip->SourceRate(), c.rate);
+        EXPECT_EQ(clip->Rate(), c.rate);  // kept at the file's rate: the mixer resamples
         // Compressed formats may pad a few milliseconds (encoder delay).
         double tolerance = c.format & SF_FORMAT_WAV ? 1.0 / c.rate : 0.06;
         EXPECT_NEAR(clip->Length(), c.seconds, tolerance);
@@ -100,19 +101,30 @@ TEST_F(ClipFiles, DecodesEveryFormatToTheMixerRateWithTheRightLength) {
     }
 }
 
-TEST(Clip, ResamplingKeepsTheWaveform) {
-    // A 1 kHz sine at 44.1 kHz must still be that sine at 48 kHz.
-    auto clip = AudioClip::FromSamples(Sine(1000, 44100, 1, 1.0), 1, 44100);
-    ASSERT_NE(clip, nullptr);
-    EXPECT_EQ(clip->Frames(), 48000);
-    double worst = 0;
-    for (int64_t i = 100; i < clip->Frames() - 100; ++i) {
-        double want = 0.5 * std::sin(2 * M_PI * 1000 * double(i) / 48000);
-        worst = std::max(worst, std::fabs(clip->Data()[i] * AudioClip::kToFloat - want));
+TEST(Clip, TheMixerPlaysAClipAtItsOwnRate) {
+    // A 1 kHz sine stored at 44.1 and at 22.05 kHz comes out as that sine at the mixer's
+    // 48 kHz, and a tenth of a second of output is a tenth of a second of the clip.
+    for (int rate : {44100, 22050}) {
+        SCOPED_TRACE(rate);
+        auto clip = AudioClip::FromSamples(Sine(1000, rate, 1, 1.0), 1, rate);
+        ASSERT_NE(clip, nullptr);
+        EXPECT_EQ(clip->Frames(), rate);
+        EXPECT_EQ(clip->Data()[clip->Frames()], 0);  // silent guard frames after the end
+        rt::AudioMixer mixer(false);
+        int voice = mixer.AcquireVoice();
+        mixer.SetClip(voice, clip, {1, 1, false});
+        mixer.Play(voice, 0, {1, 1, false});
+        const int n = AudioClip::kRate / 10;
+        std::vector<float> out(size_t(n) * 2);
+        mixer.Mix(out.data(), n);
+        double worst = 0;
+        for (int j = 100; j < n - 100; ++j) {
+            double want = 0.5 * std::sin(2 * M_PI * 1000 * double(j) / AudioClip::kRate);
+            worst = std::max(worst, std::fabs(out[size_t(j) * 2] - want));
+        }
+        EXPECT_LT(worst, rate == 44100 ? 0.005 : 0.02);
+        EXPECT_NEAR(mixer.View(voice).seconds, 0.1, 1e-6);
     }
-    EXPECT_LT(worst, 0.005);
-    // Silent guard frames after the end.
-    EXPECT_EQ(clip->Data()[clip->Frames()], 0);
 }
 
 TEST_F(ClipFiles, LoudSamplesAreClippedNotWrapped) {
