@@ -92,7 +92,7 @@ void ShowPicture(rt::Image* image, const std::shared_ptr<rt::Texture>& photo) {
     } else {
         // A picture not fetched yet: a neutral tile, never the previous banner's picture.
         rt::Vec2 size = image->node().Size();
-        image->SetSprite(RoundedSprite(int(size.x), int(size.y), 18));
+        image->SetSprite(RoundedPanelSprite(int(size.x), int(size.y), 18));
         image->color = look::kCardLight;
     }
 }
