@@ -20,8 +20,8 @@ class Text;
 // What the OddOne scene's builder hands its controller.
 struct OddOneSceneData : virtual ChallengeSceneData {
     Handed<rt::GridLayout> _GRID{this, "_GRID"};
-    Handed<rt::Node> hiLightWrong{this,
-                                  "hiLightWrong"};  // the right picture, marked, after a wrong tap
+    // the right picture, marked, after a wrong tap
+    Handed<rt::Node> hiLightWrong{this, "hiLightWrong"};
     Handed<TimerControl> _TIMER{this, "_TIMER"};
     std::vector<rt::Node*> _AllItems;  // picture buttons; button i calls UserPickAnItem(i)
     Handed<rt::Image> hiLightPicture{this, "hiLightPicture"};

@@ -25,8 +25,8 @@ struct P2SSceneData : virtual ChallengeSceneData {
     Handed<rt::Text> _TxtPreWeekday{this, "_TxtPreWeekday"};
     Handed<rt::Text> _TxtSongDone{this, "_TxtSongDone"};  // the title on the completion panel
     Handed<rt::Image> _QPicture{this, "_QPicture"};
-    Handed<rt::Image> _DonePicture{this,
-                                   "_DonePicture"};  // the stage's picture on the completion panel
+    // the stage's picture on the completion panel
+    Handed<rt::Image> _DonePicture{this, "_DonePicture"};
     Handed<LetterBoard> _Board{this, "_Board"};      // _CTNPlayArea with its lines, tiles and pools
     Handed<rt::AudioPlayer> mPlayer{this, "mPlayer"};
 };

@@ -37,6 +37,15 @@ class SceneDataCheck {
     void Need(const char* field, const T* value) {
         if (!value) missing_.push_back(field);
     }
+    // The unset handed fields of the scene's panels (a two-player game's players), named under
+    // the panel: "_PLAYERs[1]._CTNWon".
+    template <class Panels>
+    void NeedPanels(const std::string& name, const Panels& panels) {
+        for (size_t i = 0; i < panels.size(); ++i)
+            if (panels[i])
+                for (const std::string& field : panels[i]->UnsetFields())
+                    missing_.push_back(name + "[" + std::to_string(i) + "]." + field);
+    }
     const std::vector<std::string>& Missing() const { return missing_; }
 
   private:

@@ -27,10 +27,10 @@ int MultiSong_Player::ShownPoints() const {
 }
 
 void MultiSong_Player::DisplayTheTimer(float tLeft) {
-    if (_CDFill) _CDFill->SetFillAmount(tLeft / MultiSong_Control::_PRPTotal);
+    _CDFill->SetFillAmount(tLeft / MultiSong_Control::_PRPTotal);
     // 3, 2, 1: the full countdown shows 3, not 4.
     const int shown = std::min(int(MultiSong_Control::_PRPTotal), int(std::floor(tLeft)) + 1);
-    if (_CDText) _CDText->SetText(std::to_string(shown));
+    _CDText->SetText(std::to_string(shown));
 }
 
 void MultiSong_Player::HideMarks() {
@@ -52,8 +52,8 @@ void MultiSong_Player::ShowTheOptions(const std::vector<std::string>& _OStrings)
         if (!_OStrings.empty() && title == _OStrings[0] && _CorrectCHOICE < 0)
             _CorrectCHOICE = int(i);
     }
-    if (_CTNPreparing) _CTNPreparing->SetActive(false);
-    if (_CTNQuiz) _CTNQuiz->SetActive(true);
+    _CTNPreparing->SetActive(false);
+    _CTNQuiz->SetActive(true);
 }
 
 std::vector<std::string> MultiSong_Player::Titles() const {
@@ -66,7 +66,7 @@ void MultiSong_Player::UserAnswer(int uPick) {
     if (uPick < 0 || uPick >= int(_ONames.size())) return;
     // A covered panel takes no pick; a pick made in the frame the other player took the
     // question (before the cover came down) is still marked, and the controller ignores it.
-    if (picked_ || (_AnswerableLock && _AnswerableLock->ActiveSelf())) return;
+    if (picked_ || _AnswerableLock->ActiveSelf()) return;
     picked_ = true;
     const bool right = uPick == _CorrectCHOICE;
     if (_CorrectCHOICE >= 0 && size_t(_CorrectCHOICE) < _OCrorrect.size())
@@ -76,28 +76,28 @@ void MultiSong_Player::UserAnswer(int uPick) {
 }
 
 void MultiSong_Player::Lock(bool locked) {
-    if (_AnswerableLock) _AnswerableLock->SetActive(locked);
+    _AnswerableLock->SetActive(locked);
 }
 
 void MultiSong_Player::ShowPreparing() {
     node().SetActive(true);
-    if (_CTNPreparing) _CTNPreparing->SetActive(true);
-    if (_CTNQuiz) _CTNQuiz->SetActive(false);
-    if (_CTNWon) _CTNWon->SetActive(false);
+    _CTNPreparing->SetActive(true);
+    _CTNQuiz->SetActive(false);
+    _CTNWon->SetActive(false);
     DisplayTheTimer(MultiSong_Control::_PRPTotal);
 }
 
 void MultiSong_Player::ShowWon() {
-    if (_CTNQuiz) _CTNQuiz->SetActive(false);
-    if (_CTNPreparing) _CTNPreparing->SetActive(false);
-    if (_CTNWon) _CTNWon->SetActive(true);
+    _CTNQuiz->SetActive(false);
+    _CTNPreparing->SetActive(false);
+    _CTNWon->SetActive(true);
 }
 
 void MultiSong_Player::ResetView() {
     node().SetActive(true);
-    if (_CTNPreparing) _CTNPreparing->SetActive(false);
-    if (_CTNQuiz) _CTNQuiz->SetActive(false);
-    if (_CTNWon) _CTNWon->SetActive(false);
+    _CTNPreparing->SetActive(false);
+    _CTNQuiz->SetActive(false);
+    _CTNWon->SetActive(false);
     Lock(false);
     HideMarks();
     DisplayThePoints(0);

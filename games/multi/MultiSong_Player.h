@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "games/frame/SceneData.h"
 #include "runtime/core/Component.h"
 #include "runtime/core/Math.h"
 
@@ -15,23 +16,27 @@ class Text;
 
 class MultiSong_Control;
 
-class MultiSong_Player : public rt::Component {
+// What the scene's builder hands each MultiSong_Player.
+struct MultiSongPlayerSceneData : SceneData {
+    Handed<rt::Node> _CTNPreparing{this, "_CTNPreparing"};
+    Handed<rt::Node> _CTNQuiz{this, "_CTNQuiz"};
+    Handed<rt::Node> _CTNWon{this, "_CTNWon"};
+    Handed<rt::Node> _AnswerableLock{this, "_AnswerableLock"};
+    std::vector<rt::Node*> _MyScoreDisplay;
+    std::vector<rt::Text*> _ONames;
+    Handed<rt::Image> _CDFill{this, "_CDFill"};
+    Handed<rt::Text> _CDText{this, "_CDText"};
+    rt::Color myThemeColor;
+    std::vector<rt::Image*> _AllMyColoredImage;
+};
+
+class MultiSong_Player : public rt::Component, public MultiSongPlayerSceneData {
   public:
     MultiSong_Control* _CONTROL = nullptr;
     int myID = 0;
     int _CorrectCHOICE = -1;
-    rt::Node* _CTNPreparing = nullptr;
-    rt::Node* _CTNQuiz = nullptr;
-    rt::Node* _CTNWon = nullptr;
-    rt::Node* _AnswerableLock = nullptr;
-    std::vector<rt::Node*> _MyScoreDisplay;
-    std::vector<rt::Text*> _ONames;
     std::vector<rt::Node*> _OCrorrect;
     std::vector<rt::Node*> _OWrong;
-    rt::Image* _CDFill = nullptr;
-    rt::Text* _CDText = nullptr;
-    rt::Color myThemeColor;
-    std::vector<rt::Image*> _AllMyColoredImage;
 
     // Takes the id and paints the panel's own images in its colour.
     void SetMeUp(int theID);

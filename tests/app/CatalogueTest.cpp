@@ -86,6 +86,20 @@ TEST(SceneData, UnsetHandedFieldsAreNamedOnceInDeclarationOrder) {
     EXPECT_EQ(game.UnsetFields(), std::vector<std::string>{"_Sides[0]"});
 }
 
+struct PanelData : SceneData {
+    Handed<rt::Node> _CTNWon{this, "_CTNWon"};
+};
+
+TEST(SceneData, APanelsUnsetFieldIsNamedUnderThePanel) {
+    rt::Node node("n");
+    PanelData left, right;
+    left._CTNWon = &node;
+    std::array<PanelData*, 3> panels{&left, &right, nullptr};  // a missing panel is its own field
+    SceneDataCheck check;
+    check.NeedPanels("_PLAYERs", panels);
+    EXPECT_EQ(check.Missing(), std::vector<std::string>{"_PLAYERs[1]._CTNWon"});
+}
+
 // Every frame's scene data has its start layer; this scene's builder forgets it.
 class FrameNeedingAStartLayer : public GameFrame {};
 

@@ -29,8 +29,8 @@ struct ReverseSongSceneData : virtual ArtSceneData {
     Handed<SongMeter> _SongMeter{this, "_SongMeter"};
     Handed<rt::Text> _TxtRoundScore{this, "_TxtRoundScore"};
     Handed<rt::Text> _TxtRoundBonus{this, "_TxtRoundBonus"};
-    Handed<rt::Text> _TxtDirection{this,
-                                   "_TxtDirection"};  // backwards or forwards, over the song meter
+    // backwards or forwards, over the song meter
+    Handed<rt::Text> _TxtDirection{this, "_TxtDirection"};
 };
 
 class GameReveseSong : public ArtGame, public ReverseSongSceneData {

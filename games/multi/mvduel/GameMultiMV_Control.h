@@ -49,6 +49,10 @@ class GameMultiMV_Control : public MultiPhotoGame, public MultiMVSceneData {
 
   protected:
     void InitThings() override;
+    // The players' panels are scene data too.
+    void NeedSceneData(SceneDataCheck& check) const override {
+        check.NeedPanels("_PLAYERs", _PLAYERs);
+    }
     void ResetGame() override;
     void BeginPlay() override;
     void LoadThePhoto() override;

@@ -11,18 +11,14 @@
 
 void GameMultiMV_PLayer::LetSetUp(int mid) {
     myID = mid;
-    if (_MyQuizHelper) {
-        _MyQuizHelper->soundOnAnswer = false;
-        _MyQuizHelper->_EVAnswerCorrect.AddListener([this] { UserAnswered(true); });
-        _MyQuizHelper->_EVAnswerWrong.AddListener([this] { UserAnswered(false); });
-    }
+    _MyQuizHelper->soundOnAnswer = false;
+    _MyQuizHelper->_EVAnswerCorrect.AddListener([this] { UserAnswered(true); });
+    _MyQuizHelper->_EVAnswerWrong.AddListener([this] { UserAnswered(false); });
     // A checkerboard on five columns: even indexes in the second colour, odd in the first.
     for (size_t i = 0; i < _MyBlocks.size(); ++i)
         if (auto* img = _MyBlocks[i]->Get<rt::Image>()) img->color = _CLForBLocks[i % 2 ? 0 : 1];
-    if (myGrid && _CTNMV) {
-        myGrid->columns = gridX;
-        myGrid->cellSize = {_CTNMV->Size().x / gridX, _CTNMV->Size().y / gridY};
-    }
+    myGrid->columns = gridX;
+    myGrid->cellSize = {_CTNMV->Size().x / gridX, _CTNMV->Size().y / gridY};
     HideViews();
 }
 
@@ -30,7 +26,7 @@ void GameMultiMV_PLayer::HideViews() {
     for (rt::Node* n : {_BGRMyTurn, _BGROpTurn, _CTNWon, _CTNMV, _TxtIntruction, _TxtMustAnswer,
                         _CTNActionChoice, _CTNQuiz, _LoadingPhoto})
         if (n) n->SetActive(false);
-    if (_TxtMVName) _TxtMVName->node().SetActive(false);
+    _TxtMVName->node().SetActive(false);
 }
 
 void GameMultiMV_PLayer::CallShowWhenLoadPhoto() {
@@ -39,14 +35,13 @@ void GameMultiMV_PLayer::CallShowWhenLoadPhoto() {
     TurnTheGrid(true);
     for (rt::Node* b : _MyBlocks) b->SetActive(true);
     ChangeAllBlocksInteractable(false);
-    if (_MVPhoto) _MVPhoto->node().SetActive(false);
-    if (_CTNMV) _CTNMV->SetActive(true);
-    if (_CTNBLocks) _CTNBLocks->SetActive(true);
-    if (_LoadingPhoto) _LoadingPhoto->SetActive(true);
+    _MVPhoto->node().SetActive(false);
+    _CTNMV->SetActive(true);
+    _CTNBLocks->SetActive(true);
+    _LoadingPhoto->SetActive(true);
 }
 
 void GameMultiMV_PLayer::TurnTheGrid(bool toOn) {
-    if (!myGrid) return;
     myGrid->SetEnabled(toOn);
     if (toOn) myGrid->Rebuild();
 }
@@ -58,13 +53,13 @@ void GameMultiMV_PLayer::ChangeAllBlocksInteractable(bool canInter) {
 
 void GameMultiMV_PLayer::LetTheGameStart(bool mTurn, const std::vector<std::string>& optLIST) {
     aList = optLIST;
-    if (_MVPhoto && _CONTROL && _CONTROL->_LoadedMVSprite) {
+    if (_CONTROL && _CONTROL->_LoadedMVSprite) {
         _MVPhoto->SetSprite(MyUtilities::SpriteFromATexture2D(_CONTROL->_LoadedMVSprite));
         _MVPhoto->color = rt::Color::White();
         _MVPhoto->node().SetActive(true);
     }
-    if (_TxtMVName && _CONTROL) _TxtMVName->SetText(_CONTROL->Stage().videoName);
-    if (myGrid) myGrid->Rebuild();
+    if (_CONTROL) _TxtMVName->SetText(_CONTROL->Stage().videoName);
+    myGrid->Rebuild();
     ChangeMyTurnStatus(mTurn);
 }
 
@@ -76,28 +71,26 @@ void GameMultiMV_PLayer::ChangeMyTurnStatus(bool mTurn) {
     HideViews();
     itsMyTurn = mTurn;
     removedThisTurn_ = answering_ = false;
-    if (_BGRMyTurn) _BGRMyTurn->SetActive(mTurn);
-    if (_BGROpTurn) _BGROpTurn->SetActive(!mTurn);
-    if (_CTNMV) _CTNMV->SetActive(true);
+    _BGRMyTurn->SetActive(mTurn);
+    _BGROpTurn->SetActive(!mTurn);
+    _CTNMV->SetActive(true);
     const bool blocksLeft = BlocksLeft() > 0;
     ChangeAllBlocksInteractable(mTurn && blocksLeft);
     if (!mTurn) return;
     if (blocksLeft) {
-        if (_TxtIntruction) _TxtIntruction->SetActive(true);
+        _TxtIntruction->SetActive(true);
         return;
     }
     // Nothing left to remove, so nothing to pass for: the turn holder must answer.
-    if (_TxtMustAnswer) _TxtMustAnswer->SetActive(true);
+    _TxtMustAnswer->SetActive(true);
     ShowActions(false);
 }
 
 void GameMultiMV_PLayer::ShowActions(bool withPass) {
-    if (_CTNActionChoice) _CTNActionChoice->SetActive(true);
-    if (_BTNSkip) _BTNSkip->SetActive(withPass);
-    if (_BTNAnswer && _BTNSkip) {
-        const rt::Vec2 at = _BTNAnswer->AnchoredPosition();
-        _BTNAnswer->SetAnchoredPosition({withPass ? -_BTNSkip->AnchoredPosition().x : 0, at.y});
-    }
+    _CTNActionChoice->SetActive(true);
+    _BTNSkip->SetActive(withPass);
+    const rt::Vec2 at = _BTNAnswer->AnchoredPosition();
+    _BTNAnswer->SetAnchoredPosition({withPass ? -_BTNSkip->AnchoredPosition().x : 0, at.y});
 }
 
 void GameMultiMV_PLayer::ABlockPicked(int bid) {
@@ -107,7 +100,7 @@ void GameMultiMV_PLayer::ABlockPicked(int bid) {
     removedThisTurn_ = true;
     if (_CONTROL) _CONTROL->ABlockRemoved(myID, bid);
     ChangeAllBlocksInteractable(false);
-    if (_TxtIntruction) _TxtIntruction->SetActive(false);
+    _TxtIntruction->SetActive(false);
     ShowActions(true);
 }
 
@@ -130,10 +123,9 @@ void GameMultiMV_PLayer::ClickAnswer() {
     // The answer comes after a removed block, or when there is none left to remove.
     if (!itsMyTurn || answering_ || (!removedThisTurn_ && BlocksLeft() > 0)) return;
     answering_ = true;
-    for (rt::Node* n : {_CTNActionChoice, _CTNMV, _TxtMustAnswer})
-        if (n) n->SetActive(false);
-    if (_CTNQuiz) _CTNQuiz->SetActive(true);
-    if (_MyQuizHelper) _MyQuizHelper->SetUpAnswers(aList, true);
+    for (rt::Node* n : {_CTNActionChoice, _CTNMV, _TxtMustAnswer}) n->SetActive(false);
+    _CTNQuiz->SetActive(true);
+    _MyQuizHelper->SetUpAnswers(aList, true);
 }
 
 void GameMultiMV_PLayer::UserAnswered(bool aCorrect) {
@@ -147,7 +139,7 @@ void GameMultiMV_PLayer::ShowWhenGameOver(bool imTheWinner) {
     itsMyTurn = answering_ = false;
     ChangeAllBlocksInteractable(false);
     for (rt::Node* b : _MyBlocks) b->SetActive(false);
-    if (_CTNMV) _CTNMV->SetActive(true);
-    if (_TxtMVName) _TxtMVName->node().SetActive(true);
-    if (_CTNWon) _CTNWon->SetActive(imTheWinner);
+    _CTNMV->SetActive(true);
+    _TxtMVName->node().SetActive(true);
+    _CTNWon->SetActive(imTheWinner);
 }

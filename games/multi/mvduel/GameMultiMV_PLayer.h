@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "games/frame/SceneData.h"
 #include "runtime/core/Component.h"
 #include "runtime/core/Math.h"
 
@@ -19,7 +20,33 @@ class Text;
 class GameMultiMV_Control;
 class QuizOptions;
 
-class GameMultiMV_PLayer : public rt::Component {
+// What the scene's builder hands each GameMultiMV_PLayer.
+struct MultiMVPlayerSceneData : SceneData {
+    // the turn holder has no block left to remove
+    Handed<rt::Node> _TxtIntruction{this, "_TxtIntruction"};
+    Handed<rt::Node> _TxtMustAnswer{this, "_TxtMustAnswer"};
+    Handed<rt::Node> _LoadingPhoto{this, "_LoadingPhoto"};
+    Handed<QuizOptions> _MyQuizHelper{this, "_MyQuizHelper"};
+    Handed<rt::Node> _BGRMyTurn{this, "_BGRMyTurn"};
+    Handed<rt::Node> _BGROpTurn{this, "_BGROpTurn"};
+    Handed<rt::Node> _CTNWon{this, "_CTNWon"};
+    Handed<rt::Node> _CTNMV{this, "_CTNMV"};
+    // the pass button, inside the action choice
+    Handed<rt::Node> _CTNActionChoice{this, "_CTNActionChoice"};
+    // beside it, or in its middle when there is no pass
+    Handed<rt::Node> _BTNSkip{this, "_BTNSkip"};
+    Handed<rt::Node> _BTNAnswer{this, "_BTNAnswer"};
+    Handed<rt::Node> _CTNQuiz{this, "_CTNQuiz"};
+    Handed<rt::Node> _CTNBLocks{this, "_CTNBLocks"};
+    // the video's name, shown when the game is over
+    Handed<rt::Image> _MVPhoto{this, "_MVPhoto"};
+    Handed<rt::Text> _TxtMVName{this, "_TxtMVName"};
+    std::vector<rt::Node*> _MyBlocks;
+    std::array<rt::Color, 2> _CLForBLocks{};
+    Handed<rt::GridLayout> myGrid{this, "myGrid"};
+};
+
+class GameMultiMV_PLayer : public rt::Component, public MultiMVPlayerSceneData {
   public:
     static constexpr int gridX = 5, gridY = 3;
     static constexpr int kBlocks = gridX * gridY;
@@ -27,24 +54,6 @@ class GameMultiMV_PLayer : public rt::Component {
     GameMultiMV_Control* _CONTROL = nullptr;
     int myID = 0;
     bool itsMyTurn = false;
-    QuizOptions* _MyQuizHelper = nullptr;
-    rt::Node* _BGRMyTurn = nullptr;
-    rt::Node* _BGROpTurn = nullptr;
-    rt::Node* _CTNWon = nullptr;
-    rt::Node* _CTNMV = nullptr;
-    rt::Node* _TxtIntruction = nullptr;
-    rt::Node* _TxtMustAnswer = nullptr;  // the turn holder has no block left to remove
-    rt::Node* _CTNActionChoice = nullptr;
-    rt::Node* _BTNSkip = nullptr;    // the pass button, inside the action choice
-    rt::Node* _BTNAnswer = nullptr;  // beside it, or in its middle when there is no pass
-    rt::Node* _CTNQuiz = nullptr;
-    rt::Node* _CTNBLocks = nullptr;
-    rt::Node* _LoadingPhoto = nullptr;
-    rt::Image* _MVPhoto = nullptr;
-    rt::Text* _TxtMVName = nullptr;  // the video's name, shown when the game is over
-    std::vector<rt::Node*> _MyBlocks;
-    std::array<rt::Color, 2> _CLForBLocks{};
-    rt::GridLayout* myGrid = nullptr;
     std::vector<std::string> aList;
 
     // The id, the option panel without sounds, the blocks' colours and the grid's cells.

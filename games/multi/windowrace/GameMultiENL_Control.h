@@ -50,6 +50,10 @@ class GameMultiENL_Control : public MultiPhotoGame, public MultiWindowSceneData 
 
   protected:
     void InitThings() override;
+    // The players' panels are scene data too.
+    void NeedSceneData(SceneDataCheck& check) const override {
+        check.NeedPanels("_PLAYERs", _PLAYERs);
+    }
     void ResetGame() override;
     void BeginPlay() override;
     void LoadThePhoto() override;

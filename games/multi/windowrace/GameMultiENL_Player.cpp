@@ -22,7 +22,7 @@ void GameMultiENL_Player::SetUp(int theID) {
 
 void GameMultiENL_Player::HideViews() {
     for (rt::Node* n : {_CTNWon, _CTNPhoto, _CTNQuiz, _LoadingPhoto, _BTNAnswer, _TxtWaiting})
-        if (n) n->SetActive(false);
+        n->SetActive(false);
     canClickAnswer = false;
 }
 
@@ -35,12 +35,12 @@ void GameMultiENL_Player::CallWhenStartNewGame() {
 
 void GameMultiENL_Player::CallShowWhenLoadPhoto() {
     HideViews();
-    if (_CTNPhoto) _CTNPhoto->SetActive(true);
-    if (_Photo) _Photo->node().SetActive(false);
-    if (_WindowRect) _WindowRect->SetActive(true);
-    if (_WindowFrame) _WindowFrame->SetActive(true);
-    if (_WindowPhoto) _WindowPhoto->node().SetActive(false);
-    if (_LoadingPhoto) _LoadingPhoto->SetActive(true);
+    _CTNPhoto->SetActive(true);
+    _Photo->node().SetActive(false);
+    _WindowRect->SetActive(true);
+    _WindowFrame->SetActive(true);
+    _WindowPhoto->node().SetActive(false);
+    _LoadingPhoto->SetActive(true);
 }
 
 void GameMultiENL_Player::ReadyToAnswer(const std::shared_ptr<rt::Texture>& pSpr, int crc,
@@ -48,45 +48,42 @@ void GameMultiENL_Player::ReadyToAnswer(const std::shared_ptr<rt::Texture>& pSpr
     _CorrectAnswerID = crc;
     ShowIn(_Photo, pSpr);
     ShowIn(_WindowPhoto, pSpr);
-    if (_WindowPhoto) _WindowPhoto->node().SetActive(true);
-    const float width = _PContainerRect ? _PContainerRect->Size().x : _EditedWidth;
+    _WindowPhoto->node().SetActive(true);
+    const float width = _PContainerRect->Size().x;
     const float s = width / _EditedWidth;
-    if (_WindowRect) {
-        _WindowRect->SetAnchoredPosition({mapInfo.x * s, mapInfo.y * s});
-        _WindowRect->SetSize({mapInfo.width * s, mapInfo.height * s});
-        _WindowRect->SetLocalRotation(mapInfo.rotation);
-    }
-    if (_LoadingPhoto) _LoadingPhoto->SetActive(false);
-    if (_BTNAnswer) _BTNAnswer->SetActive(true);
+    _WindowRect->SetAnchoredPosition({mapInfo.x * s, mapInfo.y * s});
+    _WindowRect->SetSize({mapInfo.width * s, mapInfo.height * s});
+    _WindowRect->SetLocalRotation(mapInfo.rotation);
+    _LoadingPhoto->SetActive(false);
+    _BTNAnswer->SetActive(true);
 }
 
 void GameMultiENL_Player::LateUpdate() {
-    // The photo lies still in the photo area while the window sits over a part of it.
-    if (!_WindowPhoto || !_PContainerRect) return;
+    // The photo lies still in the photo area while the window sits over a part of it. Nothing
+    // before the controller set the panel up: only then is its scene data known to be whole.
+    if (!_CONTROL) return;
     rt::Node& photo = _WindowPhoto->node();
     photo.SetPosition(_PContainerRect->Position());
     photo.SetRotation(_PContainerRect->Rotation());
     photo.SetSize(_PContainerRect->Size());
-    if (_WindowFrame && _WindowRect) {
-        _WindowFrame->SetAnchoredPosition(_WindowRect->AnchoredPosition());
-        _WindowFrame->SetSize(_WindowRect->Size() + rt::Vec2{10, 10});
-        _WindowFrame->SetLocalRotation(_WindowRect->LocalRotation());
-    }
+    _WindowFrame->SetAnchoredPosition(_WindowRect->AnchoredPosition());
+    _WindowFrame->SetSize(_WindowRect->Size() + rt::Vec2{10, 10});
+    _WindowFrame->SetLocalRotation(_WindowRect->LocalRotation());
 }
 
 void GameMultiENL_Player::ClickAnswer() {
-    if (!_BTNAnswer || !_BTNAnswer->ActiveSelf() || !_CONTROL) return;
+    if (!_BTNAnswer->ActiveSelf() || !_CONTROL) return;
     if (_CONTROL->ARacePress(myID)) ShowTheNames();
 }
 
 void GameMultiENL_Player::HideRaceButton() {
-    if (_BTNAnswer) _BTNAnswer->SetActive(false);
-    if (_TxtWaiting) _TxtWaiting->SetActive(true);
+    _BTNAnswer->SetActive(false);
+    _TxtWaiting->SetActive(true);
 }
 
 void GameMultiENL_Player::ShowTheNames() {
     HideViews();
-    if (_CTNQuiz) _CTNQuiz->SetActive(true);
+    _CTNQuiz->SetActive(true);
     canClickAnswer = true;
     liveAt_ = rt::Time().time + kNamesLiveAfter;
 }
@@ -99,10 +96,10 @@ void GameMultiENL_Player::UserAnswer(int aID) {
 
 void GameMultiENL_Player::RevealTheSecret() {
     HideViews();
-    if (_CTNPhoto) _CTNPhoto->SetActive(true);
-    if (_WindowRect) _WindowRect->SetActive(false);
-    if (_WindowFrame) _WindowFrame->SetActive(false);
-    if (_Photo) _Photo->node().SetActive(true);
+    _CTNPhoto->SetActive(true);
+    _WindowRect->SetActive(false);
+    _WindowFrame->SetActive(false);
+    _Photo->node().SetActive(true);
 }
 
 void GameMultiENL_Player::GainScore() {
@@ -117,5 +114,5 @@ void GameMultiENL_Player::DisplayMyScore() {
 
 void GameMultiENL_Player::ShowWon() {
     RevealTheSecret();
-    if (_CTNWon) _CTNWon->SetActive(true);
+    _CTNWon->SetActive(true);
 }

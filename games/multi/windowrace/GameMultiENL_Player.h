@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "games/frame/SceneData.h"
 #include "games/puzzle/EnlLevelList.h"
 #include "runtime/core/Component.h"
 #include "runtime/render/Texture.h"
@@ -16,9 +17,29 @@ class Image;
 
 class GameMultiENL_Control;
 
-class GameMultiENL_Player : public rt::Component {
-  public:
+// What the scene's builder hands each GameMultiENL_Player.
+struct MultiWindowPlayerSceneData : SceneData {
     static constexpr int kMembers = 7;
+    Handed<rt::Node> _LoadingPhoto{this, "_LoadingPhoto"};
+    Handed<rt::Node> _CTNWon{this, "_CTNWon"};
+    Handed<rt::Node> _CTNPhoto{this, "_CTNPhoto"};
+    Handed<rt::Node> _CTNQuiz{this, "_CTNQuiz"};
+    // shown while the other player names the member
+    Handed<rt::Node> _BTNAnswer{this, "_BTNAnswer"};
+    Handed<rt::Node> _TxtWaiting{this, "_TxtWaiting"};
+    std::vector<rt::Node*> _ScoreIndicators;
+    std::array<rt::Node*, kMembers> _NameButtons{};
+    // the whole photo, shown when the round is revealed
+    // the photo seen through the window
+    Handed<rt::Image> _Photo{this, "_Photo"};
+    Handed<rt::Image> _WindowPhoto{this, "_WindowPhoto"};
+    Handed<rt::Node> _WindowRect{this, "_WindowRect"};
+    Handed<rt::Node> _WindowFrame{this, "_WindowFrame"};
+    Handed<rt::Node> _PContainerRect{this, "_PContainerRect"};
+};
+
+class GameMultiENL_Player : public rt::Component, public MultiWindowPlayerSceneData {
+  public:
     // Names go live a moment after the race press, so that a double tap on the race button
     // never names a member by accident.
     static constexpr float kNamesLiveAfter = 0.3f;
@@ -27,19 +48,6 @@ class GameMultiENL_Player : public rt::Component {
     int myID = 0;
     int _CorrectAnswerID = -1;
     int mySCORE = 0;
-    rt::Node* _CTNWon = nullptr;
-    rt::Node* _CTNPhoto = nullptr;
-    rt::Node* _CTNQuiz = nullptr;
-    rt::Node* _LoadingPhoto = nullptr;
-    rt::Node* _BTNAnswer = nullptr;
-    rt::Node* _TxtWaiting = nullptr;  // shown while the other player names the member
-    std::vector<rt::Node*> _ScoreIndicators;
-    std::array<rt::Node*, kMembers> _NameButtons{};
-    rt::Image* _Photo = nullptr;        // the whole photo, shown when the round is revealed
-    rt::Image* _WindowPhoto = nullptr;  // the photo seen through the window
-    rt::Node* _WindowRect = nullptr;
-    rt::Node* _WindowFrame = nullptr;
-    rt::Node* _PContainerRect = nullptr;
     bool canClickAnswer = false;
     float _EditedWidth = EnlLevelList::kAuthoringWidth;
 
