@@ -279,9 +279,29 @@ SDL_Surface* DecodeJpeg(const unsigned char* data, std::size_t size, const Pictu
     return s ? Orient(s, job.orientation) : nullptr;
 }
 
+// Whether every chunk of a PNG lies inside the bytes, up to its IEND. SDL_image's reader
+// ignores short reads, so a chunk that runs past the end makes libpng read the same stale
+// bytes again and again: a few hundred damaged bytes would hang the decode for ever.
+bool PngChunksWhole(const unsigned char* data, std::size_t size) {
+    if (size < 8) return false;
+    std::size_t at = 8;  // past the signature
+    while (size - at >= 12) {
+        const std::size_t length = std::size_t(data[at]) << 24 | std::size_t(data[at + 1]) << 16 |
+                                   std::size_t(data[at + 2]) << 8 | std::size_t(data[at + 3]);
+        if (length > size - at - 12) return false;
+        if (std::memcmp(data + at + 4, "IEND", 4) == 0) return true;
+        at += 12 + length;
+    }
+    return false;
+}
+
 // PNG and WebP through SDL_image, asked for the one format the header named.
 SDL_Surface* DecodeOther(const unsigned char* data, std::size_t size, PictureFormat format,
                          const PictureLimits& limits, std::string& error) {
+    if (format == PictureFormat::Png && !PngChunksWhole(data, size)) {
+        error = "not a picture: a PNG cut short or with a chunk past its end";
+        return nullptr;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(data, int(size));
     SDL_Surface* raw =
         rw ? IMG_LoadTyped_RW(rw, 1, format == PictureFormat::Png ? "PNG" : "WEBP") : nullptr;

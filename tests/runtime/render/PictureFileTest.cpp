@@ -226,3 +226,22 @@ TEST(PictureFile, OnlyTheAppsFormatsAndSanePixelCountsAreDecoded) {
     EXPECT_FALSE(Decode(Bytes{0xff, 0xd8, 0xff}, error));
     EXPECT_FALSE(Decode(Bytes{}, error));
 }
+
+TEST(PictureFile, APngWhoseChunksDoNotFitIsRefusedBeforeItIsRead) {
+    TempDir dir("vyr-pictures");
+    const std::string path = dir / "plain.png";
+    Surface plain = PlainPhoto();
+    ASSERT_EQ(IMG_SavePNG(plain.get(), path.c_str()), 0);
+    const Bytes whole = ReadAll(path);
+    std::string error;
+    ASSERT_TRUE(Decode(whole, error)) << error;
+    // The first chunk after the header (IHDR: 8 + 25 bytes) claims more bytes than there are.
+    Bytes past = whole;
+    past[33] = 0x00, past[34] = 0x7f, past[35] = 0xff, past[36] = 0xff;
+    Bytes cut(whole.begin(), whole.begin() + long(whole.size() / 2));
+    Bytes noEnd(whole.begin(), whole.end() - 12);  // without its IEND chunk
+    for (const Bytes* damaged : {&past, &cut, &noEnd}) {
+        EXPECT_FALSE(Decode(*damaged, error));
+        EXPECT_NE(error.find("PNG"), std::string::npos) << error;
+    }
+}
