@@ -55,8 +55,9 @@ void PaintJigsaw(Canvas& c, int index, const ContentTables& t, Rng& rng) {
     const std::string song =
         t.songs[static_cast<size_t>(index * 11 % static_cast<int>(t.songs.size()))];
     switch (index % 5) {
-        case 0:  // a music-video still
-            PaintSceneStill(c, t, lead, song, "VYR", false, rng);
+        case 0:  // a music-video still, without the film bars: they would blacken part of every
+                 // piece of the top and bottom rows
+            PaintSceneStill(c, t, lead, song, "VYR", false, rng, false);
             Confetti(c, rng, 18, main);
             break;
         case 1: {  // the whole group in a row under stage lights

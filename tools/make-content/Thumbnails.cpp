@@ -12,7 +12,7 @@
 namespace makecontent {
 
 void PaintSceneStill(Canvas& c, const ContentTables& t, int member, const std::string& caption,
-                     const std::string& badge, bool video, Rng& rng) {
+                     const std::string& badge, bool video, Rng& rng, bool letterbox) {
     const float w = static_cast<float>(c.Width()), h = static_cast<float>(c.Height());
     const size_t m = static_cast<size_t>(member) % t.members.size();
     const Colour colour = Colour::Hex(t.members[m].colour);
@@ -50,9 +50,11 @@ void PaintSceneStill(Canvas& c, const ContentTables& t, int member, const std::s
     FacePainter::Paint(c, FacePainter::LookOf(static_cast<int>(m), t.members[m].colour), w * 0.72f,
                        h * 0.42f, h * 0.42f, rng.Range(0, 4));
     // Letterbox bars and the caption.
-    c.RoundedRect(0, 0, w, h * 0.06f, 0, Colour{0, 0, 0, 0.85f});
-    c.RoundedRect(0, h * 0.94f, w, h * 0.06f, 0, Colour{0, 0, 0, 0.85f});
-    c.RoundedRectGradient(0, h * 0.62f, w, h * 0.32f, 0, Colour{0, 0, 0, 0},
+    if (letterbox) {
+        c.RoundedRect(0, 0, w, h * 0.06f, 0, Colour{0, 0, 0, 0.85f});
+        c.RoundedRect(0, h * 0.94f, w, h * 0.06f, 0, Colour{0, 0, 0, 0.85f});
+    }
+    c.RoundedRectGradient(0, h * 0.62f, w, h * (letterbox ? 0.32f : 0.38f), 0, Colour{0, 0, 0, 0},
                           Colour{0, 0, 0, 0.55f});
     const float badgeWidth =
         TextPainter::Width(badge, static_cast<int>(h * 0.08f), true) + h * 0.06f;
