@@ -4,8 +4,10 @@
 // line, to --frames FILE. The per-frame loop does not wait: it measures what a frame costs.
 //
 //   bench_stress [--seconds S | --count N] [--frames FILE] [--sprite PNG] [--offscreen]
-//                [--size WxH]
+//                [--size WxH] [--sdl-triangles]
 // --count runs N frames after the first whatever they take (for callgrind's counts).
+// --sdl-triangles: on the software renderer, turned sprites are drawn by SDL's own triangle
+// code instead of the span raster (what the fallback cost before it, for comparison).
 #include <SDL.h>
 
 #include <chrono>
@@ -24,6 +26,7 @@ int main(int argc, char** argv) {
     double seconds = 10;
     long count = -1;
     std::string framesFile, spritePath;
+    bool sdlTriangles = false;
     rt::EngineConfig cfg;
     cfg.title = "stress";
     for (int i = 1; i < argc; ++i) {
@@ -37,6 +40,8 @@ int main(int argc, char** argv) {
             framesFile = value();
         else if (a == "--sprite")
             spritePath = value();
+        else if (a == "--sdl-triangles")
+            sdlTriangles = true;
         else if (a == "--offscreen")
             cfg.headless = true;
         else if (a == "--size")
@@ -44,7 +49,7 @@ int main(int argc, char** argv) {
         else {
             std::fprintf(stderr,
                          "usage: bench_stress [--seconds S | --count N] [--frames FILE] "
-                         "[--sprite PNG] [--offscreen] [--size WxH]\n");
+                         "[--sprite PNG] [--offscreen] [--size WxH] [--sdl-triangles]\n");
             return 2;
         }
     }
@@ -53,6 +58,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no renderer\n");
         return 3;
     }
+    if (sdlTriangles) engine.GetRenderer()->SetSpanRaster(false);
     engine.RegisterScene("Stress", [&](rt::Node& root) {
         auto sprite = spritePath.empty() ? nullptr : engine.GetRenderer()->LoadTexture(spritePath);
         stress::BuildStressScene(root, sprite);
