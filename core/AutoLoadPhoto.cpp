@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/AutoRatioPhoto.h"
 #include "core/MyUtilities.h"
 #include "runtime/core/Engine.h"
@@ -10,6 +13,7 @@
 #include "runtime/core/Node.h"
 #include "runtime/net/HttpClient.h"
 #include "runtime/render/PictureFile.h"
+#include "runtime/render/PictureScale.h"
 #include "runtime/render/Renderer.h"
 #include "runtime/routine/Routine.h"
 #include "runtime/ui/Image.h"
@@ -23,6 +27,11 @@ void AutoLoadPhoto::UseClient(rt::HttpClient* http) {
 }
 
 std::shared_ptr<rt::Texture> AutoLoadPhoto::DecodePicture(const std::vector<std::uint8_t>& bytes) {
+    return DecodePicture(bytes, {});
+}
+
+std::shared_ptr<rt::Texture> AutoLoadPhoto::DecodePicture(const std::vector<std::uint8_t>& bytes,
+                                                          rt::Vec2 coverBox) {
     rt::Engine* e = rt::Engine::Current();
     rt::Renderer* r = e ? e->GetRenderer() : nullptr;
     if (!r || bytes.empty()) return nullptr;
@@ -31,6 +40,20 @@ std::shared_ptr<rt::Texture> AutoLoadPhoto::DecodePicture(const std::vector<std:
     if (!s) {
         rt::LogWarning("photo not shown: " + error);
         return nullptr;
+    }
+    if (coverBox.x > 0 && coverBox.y > 0) {
+        // The box in pixels (never under one a unit, so a larger window does not blur it),
+        // then the picture's size at which it just covers the box.
+        const double unit = std::max(1.0f, e->CanvasScale());
+        const double cover = std::max(coverBox.x * unit / s->w, coverBox.y * unit / s->h);
+        int w = s->w, h = s->h;
+        rt::FitSize(s->w, s->h, int(std::ceil(s->w * cover)), int(std::ceil(s->h * cover)), w, h);
+        if (w != s->w || h != s->h) {
+            if (SDL_Surface* small = rt::ShrinkSurface(s, w, h)) {
+                SDL_FreeSurface(s);
+                s = small;
+            }
+        }
     }
     auto tex = r->FromSurface(s);
     SDL_FreeSurface(s);

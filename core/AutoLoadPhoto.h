@@ -39,6 +39,10 @@ class AutoLoadPhoto : public rt::Component, public rt::PointerHandler {
     // A picture from encoded bytes (PNG, JPEG...), or null when they are not one or when no
     // renderer exists.
     static std::shared_ptr<rt::Texture> DecodePicture(const std::vector<std::uint8_t>& bytes);
+    // The same, uploaded no larger than it takes to cover a box of that many units on this
+    // screen (a picture drawn cropped to fill it).
+    static std::shared_ptr<rt::Texture> DecodePicture(const std::vector<std::uint8_t>& bytes,
+                                                      rt::Vec2 coverBox);
 
     void OnEnable() override;
     void CallToLoadPhoto(const std::string& theLink, bool andReshapeRatio);

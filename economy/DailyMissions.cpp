@@ -78,10 +78,10 @@ std::vector<int> ParseOrder(const std::string& text) {
 
 // --- preparing the tab ---------------------------------------------------------------------------
 
-rt::Sprite DailyMissions::GameIcon(int type, int id) {
+rt::Sprite DailyMissions::GameIcon(int type, int id, rt::Vec2 drawnSize) {
     if (!hControl) hControl = node().GetInParent<HOME>();
     if (!hControl || type < 0 || type > 1) return {};
-    return HOME::GameIcon(type, id);
+    return HOME::GameIcon(type, id, drawnSize);
 }
 
 void DailyMissions::PrepareTodayMission() {
@@ -189,7 +189,8 @@ void DailyMissions::ShowMissionInfo() {
         int type = -1, id = -1;
         bool known = SplitGame(myMissionGameID[n], type, id);
         if (_DM_MIcon[n]) {
-            rt::Sprite icon = known ? GameIcon(type, id) : rt::Sprite{};
+            rt::Sprite icon =
+                known ? GameIcon(type, id, _DM_MIcon[n]->node().Size()) : rt::Sprite{};
             if (icon.Valid()) {
                 _DM_MIcon[n]->SetSprite(icon);
                 _DM_MIcon[n]->color = rt::Color::White();

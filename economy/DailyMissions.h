@@ -88,7 +88,7 @@ class DailyMissions : public rt::Component, public MissionsBridge {
   private:
     rt::Routine RunLoadReward(std::string fileName);
     // The icon of an action or art game; invalid when there is none (the name still shows).
-    rt::Sprite GameIcon(int type, int id);
+    rt::Sprite GameIcon(int type, int id, rt::Vec2 drawnSize);
     void WhenLoadPhotoDone();
     void ShowDownloadError();
 

@@ -87,10 +87,11 @@ void HOME::BuildTab(int fid) {
     build();
 }
 
-rt::Sprite HOME::GameIcon(int type, int id) {
+rt::Sprite HOME::GameIcon(int type, int id, rt::Vec2 drawnSize) {
     if (type < 0 || type >= kGameCategoryCount) return {};
     const GameInfo* game = game_catalogue::Find(GameType(type), id);
-    return game ? ContentSprite(game->icon) : rt::Sprite{};
+    if (!game) return {};
+    return drawnSize.x > 0 ? ContentSprite(game->icon, drawnSize) : ContentSprite(game->icon);
 }
 
 void HOME::ShowTheFeatureMenu(int fid) {

@@ -49,8 +49,9 @@ class HOME : public rt::Component {
     void ShowTheFeatureMenu(int fid);
     // Builds the tab's content if it has not been built yet.
     void BuildTab(int fid);
-    // The icon of a game of the catalogue (invalid for an unknown one), loaded when asked.
-    static rt::Sprite GameIcon(int type, int id);
+    // The icon of a game of the catalogue (invalid for an unknown one), loaded when asked;
+    // with a drawn size, uploaded no larger than it is drawn.
+    static rt::Sprite GameIcon(int type, int id, rt::Vec2 drawnSize = {});
     void CallAllContainerToBeHided(rt::Node* objToShow);
     void ChangeLanguage(int lid);
     void PickAWebtoon(int wid);

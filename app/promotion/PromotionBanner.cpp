@@ -242,7 +242,10 @@ rt::Routine PromotionBanner::RunLoadPicture(std::string address, bool cross, siz
         net->Http().GetBytes(address, options));
     co_await rt::WaitFor(task);
     if (task->IsConnectionError() || task->IsCancelled()) co_return;
-    auto photo = AutoLoadPhoto::DecodePicture(task->Result());
+    // Drawn cropped to fill the poster or the news thumbnail: no larger than covering it.
+    rt::Image* shownIn = cross ? _PROMO_GamePoster : _NewsThumb;
+    auto photo =
+        AutoLoadPhoto::DecodePicture(task->Result(), shownIn ? shownIn->node().Size() : rt::Vec2{});
     // Kept for the item it was fetched for: the shown index may have moved on meanwhile.
     auto& photos = cross ? _CRPhotos : _NewsPhotos;
     if (photo && index < photos.size()) photos[index] = photo;

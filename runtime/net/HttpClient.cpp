@@ -5,6 +5,8 @@
 
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <mutex>
 #include <random>
 
@@ -21,8 +23,10 @@ void GlobalInit() {
 }
 
 // One easy handle per worker thread, reset between requests so that its connection cache is
-// kept and reused.
+// kept and reused. libcurl starts with the first one (its start-up brings up TLS and the
+// other protocols' libraries, a few MB that local files do not need).
 CURL* ThreadHandle() {
+    GlobalInit();
     struct Holder {
         CURL* handle = curl_easy_init();
         ~Holder() {
@@ -186,6 +190,52 @@ HttpOutcome Classify(CURLcode code, const char* detail, const Transfer& transfer
     return outcome;
 }
 
+// The path of a plain local address ("file:///a%20b" or "file://localhost/..."); false for
+// anything else (another host, a query or fragment), which goes to libcurl as it stands.
+bool PlainLocalPath(const std::string& url, std::string& path) {
+    std::string_view rest = std::string_view(url).substr(7);  // after "file://"
+    if (rest.starts_with("localhost/")) rest.remove_prefix(9);
+    if (!rest.starts_with('/') || rest.find_first_of("?#") != std::string_view::npos) return false;
+    return PercentDecode(rest, path) && path.find('\0') == std::string::npos;
+}
+
+// Reads a local file the way a file:// transfer does: missing or unreadable files are not
+// found, the size limit holds, and a stop request cancels between chunks.
+template <class Body>
+HttpOutcome ReadLocalFile(const std::string& path, std::size_t limit, const RequestContext& context,
+                          const std::atomic<bool>& stopping, Body& body) {
+    std::error_code ec;
+    const bool regular = std::filesystem::is_regular_file(path, ec);
+    std::FILE* f = regular ? std::fopen(path.c_str(), "rb") : nullptr;
+    if (!f) return Failure(TaskKind::ConnectionError, "File not found: Couldn't open file " + path);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> closer(f, &std::fclose);
+    const auto size = std::filesystem::file_size(path, ec);
+    auto tooLarge = [&] {
+        body.clear();
+        body.shrink_to_fit();
+        return Failure(TaskKind::BadResponse, "The answer is larger than " + Megabytes(limit));
+    };
+    if (!ec && size > limit) return tooLarge();
+    if (!ec) body.reserve(static_cast<std::size_t>(size));
+    char chunk[1 << 16];
+    for (;;) {
+        if (stopping.load(std::memory_order_relaxed) || context.ShouldAbort()) {
+            return Failure(TaskKind::Cancelled, "Cancelled");
+        }
+        const std::size_t got = std::fread(chunk, 1, sizeof chunk, f);
+        if (got > limit - body.size()) return tooLarge();  // grew while read
+        body.insert(body.end(), chunk, chunk + got);
+        if (got < sizeof chunk) break;
+    }
+    if (std::ferror(f)) {
+        body.clear();
+        return Failure(TaskKind::ConnectionError, "Connection error: Couldn't read file " + path);
+    }
+    HttpOutcome outcome;
+    outcome.kind = TaskKind::Success;
+    return outcome;
+}
+
 // Moves the finished part file over the target, or removes it.
 bool CommitPartFile(std::FILE* file, const std::string& part, const std::string& target,
                     bool keep) {
@@ -201,9 +251,7 @@ bool CommitPartFile(std::FILE* file, const std::string& part, const std::string&
 HttpClient::HttpClient() : HttpClient(Settings{}) {}
 
 HttpClient::HttpClient(Settings settings)
-    : settings_(std::move(settings)), queue_(std::make_unique<WorkQueue>(settings_.workers)) {
-    GlobalInit();
-}
+    : settings_(std::move(settings)), queue_(std::make_unique<WorkQueue>(settings_.workers)) {}
 
 HttpClient::~HttpClient() {
     stopping_.store(true);
@@ -228,10 +276,25 @@ HttpOutcome HttpClient::Perform(const HttpRequest& request, const RequestContext
         !HasScheme(request.url, "file")) {
         return Failure(TaskKind::Rejected, "Unsupported address: only http, https and file");
     }
+    const bool isFile = HasScheme(request.url, "file");
+    std::string localPath;
+    if (isFile && request.method == "GET" && request.outputFile.empty() &&
+        PlainLocalPath(request.url, localPath)) {
+        if (request.bodyAsBytes) {
+            std::vector<std::uint8_t> bytes;
+            HttpOutcome outcome =
+                ReadLocalFile(localPath, LimitOf(request), context, stopping_, bytes);
+            outcome.bytes = std::move(bytes);
+            return outcome;
+        }
+        std::string text;
+        HttpOutcome outcome = ReadLocalFile(localPath, LimitOf(request), context, stopping_, text);
+        outcome.response.body = std::move(text);
+        return outcome;
+    }
     CURL* curl = ThreadHandle();
     if (!curl) return Failure(TaskKind::LocalError, "Could not start a transfer");
 
-    const bool isFile = HasScheme(request.url, "file");
     HttpResponse response;
     std::vector<std::uint8_t> bytes;
     Transfer transfer;

@@ -165,6 +165,35 @@ TEST_F(HttpClientTest, ReadsLocalFilesAndReportsMissingOnesAsNotFound) {
     EXPECT_TRUE(missing.Result().empty());
 }
 
+TEST_F(HttpClientTest, LocalAddressesInTheirFormsAndWhatIsNoFile) {
+    nettest::WriteFile(dir_.Path() / "empty.txt", "");
+    nettest::WriteFile(dir_.Path() / "b.txt", "bee");
+    const std::string root = dir_.Path().string();
+    struct Case {
+        std::string url;
+        TaskKind kind;
+        std::string body;
+    };
+    const Case cases[] = {
+        {"file://localhost" + root + "/b.txt", TaskKind::Success, "bee"},
+        {"file://" + root + "/%62.txt", TaskKind::Success, "bee"},
+        {"file://" + root + "/b.txt?x=1", TaskKind::Success, "bee"},
+        {rt::FileUrlFromPath(root + "/empty.txt"), TaskKind::Success, ""},
+        {rt::FileUrlFromPath(root), TaskKind::ConnectionError, ""},  // a folder
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        auto text = client_.GetText(c.url);
+        ASSERT_TRUE(WaitFor(text));
+        EXPECT_EQ(text.Kind(), c.kind) << text.Error();
+        EXPECT_EQ(text.Result(), c.body);
+        auto bytes = client_.GetBytes(c.url);
+        ASSERT_TRUE(WaitFor(bytes));
+        EXPECT_EQ(bytes.Kind(), c.kind) << bytes.Error();
+        EXPECT_EQ(std::string(bytes.Result().begin(), bytes.Result().end()), c.body);
+    }
+}
+
 TEST_F(HttpClientTest, DownloadReplacesTheFileOnlyWhenComplete) {
     auto target = dir_.Path() / "file.txt";
     nettest::WriteFile(target, "old good content");
