@@ -208,9 +208,6 @@ void BuildDropBallScene(rt::Node& root) {
                                         .instructionTerm = "Challenge/Instruction_DropBall",
                                         .onStart = [&ctrl] { ctrl.ClickStartGame(); }});
     ctrl._Pregame = ctrl.pregame.panel;
-    // Smaller and higher than in the other challenges: the hat shows below it.
-    ctrl._Pregame->SetLocalScale(0.72f);
-    ctrl._Pregame->SetAnchoredPosition({0, 212});
     ctrl.completion = challengekit::CompletionPanel(ui, false, [&ctrl] { ctrl.ClickReplay(); });
     ctrl._Completion = ctrl.completion.panel;
     ctrl.AllContainerToHide();

@@ -36,7 +36,7 @@ class WC_DropBall : public ChallengeGame, public DropBallSceneData {
   public:
     // Where things stand, in world units (the camera stays at depth -50, a 2D camera has none).
     static constexpr rt::Vec2 kBallStart{0, 3.5f};
-    static constexpr float kCameraLow = -13;     // on entry: the hat in view
+    static constexpr float kCameraLow = -10.2f;  // on entry: the hat under the pre-game panel
     static constexpr float kFollowFloor = -10;   // the camera follows no lower than about this
     static constexpr float kCameraGlide = 2.5f;  // seconds of the move up to the start
 

@@ -122,6 +122,7 @@ TEST_F(WebtoonTest, TheDialogStepsBetweenChaptersWithAnAdvertAfterTheFirstAndKee
     EXPECT_TRUE(Active("_DiagloChapterPick"));
     EXPECT_FALSE(Active("_DL_BPrev"));
     EXPECT_TRUE(Active("_DL_BNext"));
+    EXPECT_EQ(c._DL_BNext->AnchoredPosition().x, 0);  // a lone button sits in the middle
     Press("_DL_BNext");
     EXPECT_EQ(c._CurrentChap, 1);
     EXPECT_FALSE(Active("_DiagloChapterPick"));
@@ -129,6 +130,10 @@ TEST_F(WebtoonTest, TheDialogStepsBetweenChaptersWithAnAdvertAfterTheFirstAndKee
     EXPECT_EQ(AdsNetwork::Instance()->InterstitialsShown(), 0);  // leaving the first chapter
     EXPECT_EQ(Page(0).iLINK, "VYRGame/Webtoon/" + titles[1].folder + "/chap002/image-001.jpg");
     EXPECT_EQ(prefs->GetInt("Webtoon_Progress_1", -1), 1);
+    c.ShowTheDialogChapter();  // both buttons, side by side
+    EXPECT_LT(c._DL_BPrev->AnchoredPosition().x, -100);
+    EXPECT_GT(c._DL_BNext->AnchoredPosition().x, 100);
+    c.CloseTheDialogChapter();
 
     c._DL_Dropdown->SetValue(14);  // a pick in the list
     EXPECT_EQ(c._CurrentChap, 14);
@@ -137,6 +142,7 @@ TEST_F(WebtoonTest, TheDialogStepsBetweenChaptersWithAnAdvertAfterTheFirstAndKee
     c.ShowTheDialogChapter();
     EXPECT_TRUE(Active("_DL_BPrev"));
     EXPECT_FALSE(Active("_DL_BNext"));
+    EXPECT_EQ(c._DL_BPrev->AnchoredPosition().x, 0);
     c.OnClickChangeChap(1);  // beyond the last: nothing
     EXPECT_EQ(c._CurrentChap, 14);
 

@@ -172,8 +172,18 @@ void DAVU_Webtoon_Control::CallRefreshContent() {
 void DAVU_Webtoon_Control::ShowTheDialogChapter() {
     if (!_DiagloChapterPick) return;
     _DiagloChapterPick->SetActive(true);
-    if (_DL_BPrev) _DL_BPrev->SetActive(_CurrentChap > 0);
-    if (_DL_BNext) _DL_BNext->SetActive(_CurrentChap < _NumbOfChaps[size_t(title)] - 1);
+    const bool prev = _CurrentChap > 0;
+    const bool next = _CurrentChap < _NumbOfChaps[size_t(title)] - 1;
+    // Side by side when both show; a lone button sits in the middle of the row.
+    const float half = prev && next ? kChapterButtonOffset : 0;
+    if (_DL_BPrev) {
+        _DL_BPrev->SetActive(prev);
+        _DL_BPrev->SetAnchoredPosition({-half, _DL_BPrev->AnchoredPosition().y});
+    }
+    if (_DL_BNext) {
+        _DL_BNext->SetActive(next);
+        _DL_BNext->SetAnchoredPosition({half, _DL_BNext->AnchoredPosition().y});
+    }
 }
 
 void DAVU_Webtoon_Control::CloseTheDialogChapter() {

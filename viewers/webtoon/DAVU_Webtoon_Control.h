@@ -27,7 +27,8 @@ class DAVU_Webtoon_Item;
 class DAVU_Webtoon_Control : public rt::Component {
   public:
     static constexpr int kTitleCount = 3;
-    static constexpr int kPoolSize = 120;  // the most pages a chapter has
+    static constexpr int kPoolSize = 120;               // the most pages a chapter has
+    static constexpr float kChapterButtonOffset = 150;  // centre of each of the two chapter buttons
 
     struct Title {
         std::string name, folder;

@@ -179,7 +179,7 @@ void BuildChapterDialog(rt::Node& canvas, DAVU_Webtoon_Control& ctl, int title) 
     ctl._DL_BPrev = &UIButton(panel, {.name = "_DL_BPrev",
                                       .term = "App/PreviousChapter",
                                       .anchor = kTop,
-                                      .pos = {-150, -510},
+                                      .pos = {-DAVU_Webtoon_Control::kChapterButtonOffset, -510},
                                       .size = {280, 96},
                                       .color = look::kCardLight,
                                       .onClick = [&ctl] { ctl.OnClickChangeChap(-1); },
@@ -187,7 +187,7 @@ void BuildChapterDialog(rt::Node& canvas, DAVU_Webtoon_Control& ctl, int title) 
     ctl._DL_BNext = &UIButton(panel, {.name = "_DL_BNext",
                                       .term = "App/NextChapter",
                                       .anchor = kTop,
-                                      .pos = {150, -510},
+                                      .pos = {DAVU_Webtoon_Control::kChapterButtonOffset, -510},
                                       .size = {280, 96},
                                       .onClick = [&ctl] { ctl.OnClickChangeChap(1); },
                                       .fontSize = look::kSmallSize + 2});

@@ -10,6 +10,8 @@
 #include "runtime/core/Engine.h"
 #include "runtime/physics/Rigidbody2D.h"
 #include "runtime/render/Camera.h"
+#include "runtime/render/CameraPoints.h"
+#include "runtime/render/SpriteRenderer.h"
 #include "tests/challenges/ChallengePlayFixture.h"
 
 namespace {
@@ -54,6 +56,13 @@ TEST_F(DropBallTest, TheCameraGlidesUpFromTheHatAndATapOnTheWayDropsNothing) {
     EXPECT_FALSE(Active("_BALL"));
     EXPECT_FLOAT_EQ(game->CameraHeight(), WC_DropBall::kCameraLow);
     EXPECT_FLOAT_EQ(engine->GetCamera().position.y, WC_DropBall::kCameraLow);
+    // The opening view shows the whole hat on screen, under the pre-game panel.
+    const rt::Rect hat = game->_HAT->Find("ImgHat")->Get<rt::SpriteRenderer>()->WorldBounds();
+    const float hatTop = rt::WorldToCanvasPoint(*engine, hat.Max()).y;
+    const float hatBottom = rt::WorldToCanvasPoint(*engine, hat.Min()).y;
+    rt::Node& panel = *game->_Pregame;
+    EXPECT_LT(hatTop, panel.Position().y - panel.Size().y * panel.LocalScale().y / 2);
+    EXPECT_GT(hatBottom, 0);
     Press("ClickStartGame");
     Seconds(1);
     Tap({360, 700});
