@@ -54,6 +54,24 @@ std::shared_ptr<rt::Texture> AutoLoadPhoto::DecodePicture(const std::vector<std:
                 s = small;
             }
         }
+        // Only the centred part with the box's aspect is ever drawn: the rest is not kept.
+        const double want = double(coverBox.x) / coverBox.y;
+        const int cw = std::clamp(int(std::lround(s->h * want)), 1, s->w);
+        const int ch = std::clamp(int(std::lround(s->w / want)), 1, s->h);
+        SDL_Rect part{(s->w - cw) / 2, (s->h - ch) / 2, cw, ch};
+        if (cw < s->w || ch < s->h) {
+            SDL_Surface* cut =
+                SDL_CreateRGBSurfaceWithFormat(0, part.w, part.h, 32, SDL_PIXELFORMAT_ARGB8888);
+            if (cut) {
+                SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+                if (SDL_BlitSurface(s, &part, cut, nullptr) == 0) {
+                    SDL_FreeSurface(s);
+                    s = cut;
+                } else {
+                    SDL_FreeSurface(cut);
+                }
+            }
+        }
     }
     auto tex = r->FromSurface(s);
     SDL_FreeSurface(s);

@@ -39,8 +39,8 @@ class AutoLoadPhoto : public rt::Component, public rt::PointerHandler {
     // A picture from encoded bytes (PNG, JPEG...), or null when they are not one or when no
     // renderer exists.
     static std::shared_ptr<rt::Texture> DecodePicture(const std::vector<std::uint8_t>& bytes);
-    // The same, uploaded no larger than it takes to cover a box of that many units on this
-    // screen (a picture drawn cropped to fill it).
+    // The same for a picture drawn cropped to fill a box of that many units: only its centred
+    // part of the box's aspect, no larger than it takes to cover the box on this screen.
     static std::shared_ptr<rt::Texture> DecodePicture(const std::vector<std::uint8_t>& bytes,
                                                       rt::Vec2 coverBox);
 

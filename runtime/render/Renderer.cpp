@@ -57,6 +57,10 @@ std::unique_ptr<Renderer> Renderer::CreateWindow(const std::string& title, int w
         if (error) *error = "no display available (set DISPLAY or WAYLAND_DISPLAY)";
         return nullptr;
     }
+    // The 2D renderer draws with neither depth nor stencil tests: a window without those
+    // buffers saves their memory (a frame's size each under a software GL).
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     std::unique_ptr<Renderer> r(new Renderer());
     r->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
                                   h, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);

@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -89,6 +90,43 @@ TEST_F(AutoLoadPhotoTest, ShowsThePictureAndFitsItWhenAsked) {
     widget->CallToLoadPhoto(Picture(400, 100), false);
     UntilLoaded();
     EXPECT_FLOAT_EQ(PhotoSize().x, 50);  // no fitting asked: the rectangle stays
+}
+
+TEST_F(AutoLoadPhotoTest, APictureDrawnCroppedKeepsOnlyWhatCoversItsBox) {
+    auto bytes = [](int w, int h) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(s, nullptr, 0xFF3366CC);
+        std::vector<std::uint8_t> png(size_t(w) * h * 4 + 1024);
+        SDL_RWops* out = SDL_RWFromMem(png.data(), int(png.size()));
+        IMG_SavePNG_RW(s, out, 0);
+        png.resize(size_t(SDL_RWtell(out)));
+        SDL_RWclose(out);
+        SDL_FreeSurface(s);
+        return png;
+    };
+    const float scale = std::max(1.0f, engine->CanvasScale());
+    struct Case {
+        int w, h;
+        rt::Vec2 box;
+    };
+    for (Case c : {Case{640, 320, {640, 184}}, Case{480, 270, {264, 170}},
+                   Case{100, 400, {100, 100}}, Case{50, 50, {200, 100}}}) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        auto tex = AutoLoadPhoto::DecodePicture(bytes(c.w, c.h), c.box);
+        ASSERT_NE(tex, nullptr);
+        // The box's aspect, covering the box unless the picture is smaller, never enlarged.
+        const double aspect = c.box.x / c.box.y;
+        EXPECT_NEAR(double(tex->Width()) / tex->Height(), aspect, 0.02);
+        EXPECT_LT(tex->Width() * tex->Height(), c.w * c.h);
+        const double widest = std::min(double(c.w), c.h * aspect);
+        EXPECT_GE(tex->Width(), std::min(double(c.box.x * scale), widest) - 1);
+        EXPECT_LE(tex->Width(), widest + 1);
+    }
+    // Without a box the picture keeps its size.
+    auto whole = AutoLoadPhoto::DecodePicture(bytes(640, 320));
+    ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(whole->Width(), 640);
+    EXPECT_EQ(whole->Height(), 320);
 }
 
 TEST_F(AutoLoadPhotoTest, AFailureShowsItsIndicatorAndEachTapRetriesOnce) {
