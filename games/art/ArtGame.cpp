@@ -1,5 +1,7 @@
 #include "games/art/ArtGame.h"
 
+#include "app/NodeRef.h"
+#include "app/PlatformCalls.h"
 #include "core/AppServices.h"
 #include "core/MyConstant.h"
 #include "core/MyUtilities.h"
@@ -10,6 +12,7 @@
 #include "runtime/audio/AudioPlayer.h"
 #include "runtime/audio/ClipTask.h"
 #include "runtime/core/Engine.h"
+#include "runtime/core/Log.h"
 #include "runtime/core/Node.h"
 #include "runtime/routine/RoutineScheduler.h"
 #include "runtime/tween/Tween.h"
@@ -55,6 +58,63 @@ std::shared_ptr<rt::AudioClip> ArtGame::LoadSong(int song) {
     if (!clip) clip = MyUtilities::ASongFromResource(song);
     rt::AudioClipCache::Global().UnloadUnused();
     return clip;
+}
+
+namespace {
+bool IsWebRoot(const std::string& root) {
+    return root.rfind("http://", 0) == 0 || root.rfind("https://", 0) == 0;
+}
+}  // namespace
+
+void ArtGame::WithSong(int song, OverlayFlags shown, TimerControl* clock, SongThen then) {
+    const bool prefetched = prefetch_ && prefetchSong_ == song && prefetch_->IsSucceeded();
+    if (song < 0 || prefetched || !IsWebRoot(App().contentRoot)) {
+        then(LoadSong(song));
+        return;
+    }
+    if (clock) clock->onPause();
+    GameOverlay::Show(kShowLoading);
+    StartPlayRoutine(FetchSong(song, shown, clock, std::move(then)));
+}
+
+rt::Routine ArtGame::FetchSong(int song, OverlayFlags shown, TimerControl* clock, SongThen then) {
+    // A prefetch of this song still running is waited for; a failed one is asked for anew.
+    if (!prefetch_ || prefetchSong_ != song || prefetch_->IsFaulted()) {
+        prefetchSong_ = -1;
+        PrefetchSong(song);
+    }
+    auto task = prefetch_;
+    co_await rt::WaitUntil([task] { return task->IsCompleted(); });
+    if (!task->IsSucceeded()) {
+        rt::LogWarning("song " + std::to_string(song) + " failed: " + task->Error());
+        if (prefetch_ == task) {
+            prefetch_.reset();
+            prefetchSong_ = -1;
+        }
+        AskToRetrySong(song, shown, clock, std::move(then));
+        co_return;
+    }
+    GameOverlay::Show(shown);
+    if (clock) clock->onResume();
+    then(LoadSong(song));
+}
+
+void ArtGame::AskToRetrySong(int song, OverlayFlags shown, TimerControl* clock, SongThen then) {
+    NodeRef ref(&node());
+    platform_calls::ShowAlert(
+        MyUtilities::TranslatedString("Common/ConnectionErrorTitle"),
+        MyUtilities::TranslatedString("Common/ConnectionErrorInfo"),
+        {MyUtilities::TranslatedString("Common/TryAgain"),
+         MyUtilities::TranslatedString("Common/Quit")},
+        [ref, song, shown, clock, then](int button) {
+            rt::Node* n = ref.Get();
+            ArtGame* game = n ? n->Get<ArtGame>() : nullptr;
+            if (!game) return;
+            if (button == 0)
+                game->StartPlayRoutine(game->FetchSong(song, shown, clock, then));
+            else
+                MyUtilities::BackToHome();
+        });
 }
 
 void ArtGame::PrefetchSong(int song) {

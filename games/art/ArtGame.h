@@ -6,10 +6,13 @@
 //
 // States: initialising (loading indicator) -> pre-game panel -> playing -> game over (overlay
 // panel) -> playing again on replay, or the home scene.
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "games/frame/GameFrame.h"
+#include "games/frame/GameOverlay.h"
 #include "runtime/routine/Routine.h"
 
 class TimerControl;
@@ -52,6 +55,13 @@ class ArtGame : public GameFrame, public virtual ArtSceneData {
     // when that was this song and is done. Then drops the decoded songs that no player holds:
     // a song is 9 MB of samples, and a long game must not keep every song it played.
     std::shared_ptr<rt::AudioClip> LoadSong(int song);
+    using SongThen = std::function<void(std::shared_ptr<rt::AudioClip>)>;
+    // Calls then with the song's clip (null when it has none). From a local root, or when the
+    // prefetch has it, at once, as LoadSong. From a web root the song downloads on the worker
+    // instead: the overlay shows only its loading indicator and the clock holds meanwhile, then
+    // the overlay shows `shown` and the clock runs on; a failed download asks to try again
+    // (fetching it anew) or to go home. The wait is a play routine, so StopPlay ends it.
+    void WithSong(int song, OverlayFlags shown, TimerControl* clock, SongThen then);
     // Starts decoding the song on the worker, so that the next question opens without the
     // decode's pause.
     void PrefetchSong(int song);
@@ -72,6 +82,9 @@ class ArtGame : public GameFrame, public virtual ArtSceneData {
     void ForgetPausedSong() { songPaused_ = false; }
 
   private:
+    rt::Routine FetchSong(int song, OverlayFlags shown, TimerControl* clock, SongThen then);
+    void AskToRetrySong(int song, OverlayFlags shown, TimerControl* clock, SongThen then);
+
     bool paused_ = false;
     bool songPaused_ = false;
     std::shared_ptr<rt::ClipTask> prefetch_;

@@ -13,11 +13,16 @@
 #include "challenges/rhythm/WC_BeatControl.h"
 #include "challenges/translation/WC_Translation.h"
 #include "core/AutoLoadPhoto.h"
+#include "core/MyConstant.h"
 #include "core/MyVari.h"
+#include "core/TimerControl.h"
 #include "economy/DailyMissions.h"
 #include "economy/EconomyLayouts.h"
+#include "games/GameCatalogue.h"
+#include "games/art/musicquiz/GameMusicQuiz.h"
 #include "runtime/audio/AudioClip.h"
 #include "runtime/audio/AudioClipCache.h"
+#include "runtime/audio/AudioPlayer.h"
 #include "runtime/audio/ClipTask.h"
 #include "runtime/net/HttpTranslator.h"
 #include "runtime/ui/Image.h"
@@ -184,6 +189,53 @@ TEST_F(NetworkFaults, ASongFromAWebRootFailsWithoutStickingAndComesOnceTheServer
         auto song = load();
         ASSERT_TRUE(song->IsSucceeded()) << song->Error();
         EXPECT_NEAR(song->Result()->Length(), 1.0, 0.05);
+    }
+    rt::AudioClipCache::Global().Clear();
+}
+
+// The music quiz from a web root: the song downloads on the worker while the overlay shows
+// only its loading indicator and the clock holds; a failed song asks to try again.
+TEST_F(NetworkFaults, AMusicQuizSongAsksToRetryWithTheClockHeldAndPlaysOnceItArrives) {
+    const std::string tone = challengetest::ToneBytes(1);
+    for (int s = 0; s < MyConstant::kSongCount; ++s)
+        WriteBytes("SONGS/m" + std::to_string(s) + ".wav", tone);
+    const GameInfo* info = game_catalogue::Find(GameType::Art, 0);
+    ASSERT_NE(info, nullptr);
+    using Phase = GameMusicQuiz::Phase;
+    for (Fault fault : kAllFaults) {
+        SCOPED_TRACE(FaultName(fault));
+        rt::AudioClipCache::Global().Clear();
+        server->Set(fault);
+        engine->LoadSceneNow("Home");
+        Frames(4);
+        MyVari::_PlayingGameType = int(GameType::Art);
+        MyVari::_PlayingGameID = 0;
+        engine->LoadSceneNow(info->scene);
+        Frames(4);
+        auto& game = Find<GameMusicQuiz>();
+        GlobaCanvas& overlay = *GlobaCanvas::Instance();
+        Press("ClickStartGame");
+        EXPECT_EQ(game.CurrentPhase(), Phase::Loading);
+        EXPECT_TRUE(overlay._Loading->ActiveSelf());
+        EXPECT_FALSE(overlay._PauseGameBTN->ActiveSelf());
+        ASSERT_TRUE(WaitUntil([&] { return alerts->Open() != nullptr; }));
+        EXPECT_TRUE(RetryDialogOpen());
+        EXPECT_EQ(game.CurrentPhase(), Phase::Loading);
+        EXPECT_FALSE(game.mPlayers->IsPlaying());
+        EXPECT_NEAR(game.theTimer->TimeLeft(), game.totalTime, 0.2);  // held all the while
+
+        server->Set(Fault::None);
+        alerts->Answer(0);
+        ASSERT_TRUE(WaitUntil([&] { return game.CurrentPhase() == Phase::Question; }));
+        EXPECT_TRUE(game.mPlayers->IsPlaying());
+        EXPECT_FALSE(overlay._Loading->ActiveSelf());
+        EXPECT_TRUE(overlay._PauseGameBTN->ActiveSelf());
+        EXPECT_FALSE(game.theTimer->Paused());
+        EXPECT_GT(game.theTimer->TimeLeft(), game.totalTime - 1);
+        // The next question's song, prefetched now, finishes before the bucket changes.
+        auto next =
+            rt::LoadClipAsync(server->Url(), "SONGS/m" + std::to_string(game.rdSongOrder[1]));
+        ASSERT_TRUE(WaitUntil([&] { return next->IsCompleted(); }));
     }
     rt::AudioClipCache::Global().Clear();
 }

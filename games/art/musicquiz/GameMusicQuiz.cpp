@@ -98,17 +98,21 @@ void GameMusicQuiz::MakeANewGame() {
 
     _PlayUI->SetActive(true);
     GameOverlay::Show(kShowPause);
-    OpenQuestion();
+    // The clock first: a song still downloading holds it until the question opens.
     theTimer->StartCountDown(totalTime);
+    OpenQuestion();
 }
 
 void GameMusicQuiz::OpenQuestion() {
     const int song = SongAtPosition(qCount);
+    mPlayers->SetClip(nullptr);  // lets the last song go before the next one is decoded
+    phase_ = Phase::Loading;
+    WithSong(song, kShowPause, theTimer, [this, song](auto clip) { ShowQuestion(song, clip); });
+}
+
+void GameMusicQuiz::ShowQuestion(int song, const std::shared_ptr<rt::AudioClip>& clip) {
     const std::string& title = TitleOf(song);
     _LOG_SongName.push_back(title);
-
-    mPlayers->SetClip(nullptr);  // lets the last song go before the next one is decoded
-    auto clip = LoadSong(song);
     mPlayers->SetClip(clip);
     if (clip) {
         float latest = std::max(0.0f, float(clip->Length()) - kSnippetTail);

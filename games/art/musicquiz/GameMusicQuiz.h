@@ -79,7 +79,8 @@ class GameMusicQuiz : public ArtGame, public MusicQuizSceneData {
     // An answer time as the results list shows it: "3.4".
     static std::string TimeText(float t);
 
-    enum class Phase { Pregame, Question, AnswerPause, Results, Over };
+    // Loading: the next question's song still downloading (the clock holds).
+    enum class Phase { Pregame, Loading, Question, AnswerPause, Results, Over };
     Phase CurrentPhase() const { return phase_; }
     // Rows shown on the results list, in order.
     std::vector<MQuizItem*> ShownRows() const;
@@ -89,6 +90,7 @@ class GameMusicQuiz : public ArtGame, public MusicQuizSceneData {
 
   private:
     void OpenQuestion();
+    void ShowQuestion(int song, const std::shared_ptr<rt::AudioClip>& clip);
     void StartGameOver();
     void ReturnRowsToPool();
     MQuizItem& RowAt(size_t i);
