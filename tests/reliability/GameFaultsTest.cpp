@@ -3,6 +3,7 @@
 // challenge's stage files and the picture-to-song challenge's pictures. Each ends in its retry
 // dialog or its documented fallback and recovers once the server answers properly again.
 #include <filesystem>
+#include <functional>
 
 #include "app/AppTranslator.h"
 #include "app/overlay/GlobaCanvas.h"
@@ -19,7 +20,9 @@
 #include "economy/DailyMissions.h"
 #include "economy/EconomyLayouts.h"
 #include "games/GameCatalogue.h"
+#include "games/art/ArtGame.h"
 #include "games/art/musicquiz/GameMusicQuiz.h"
+#include "games/art/reversesong/GameReveseSong.h"
 #include "runtime/audio/AudioClip.h"
 #include "runtime/audio/AudioClipCache.h"
 #include "runtime/audio/AudioPlayer.h"
@@ -236,6 +239,57 @@ TEST_F(NetworkFaults, AMusicQuizSongAsksToRetryWithTheClockHeldAndPlaysOnceItArr
         auto next =
             rt::LoadClipAsync(server->Url(), "SONGS/m" + std::to_string(game.rdSongOrder[1]));
         ASSERT_TRUE(WaitUntil([&] { return next->IsCompleted(); }));
+    }
+    rt::AudioClipCache::Global().Clear();
+}
+
+// The other games that open a round on a song: the round waits behind the loading indicator
+// and a failed song asks to try again. The wait and the dialog are the quiz's (all nine faults
+// above); here one fault of each kind: no connection, no answer, a broken song.
+TEST_F(NetworkFaults, TheOtherSongRoundsWaitForTheirSongAndAskToRetry) {
+    const std::string tone = challengetest::ToneBytes(1);
+    for (int s = 0; s < MyConstant::kSongCount; ++s)
+        WriteBytes("SONGS/m" + std::to_string(s) + ".wav", tone);
+    struct Case {
+        int id;
+        std::function<bool()> open;  // the round shown with its song
+    };
+    const Case cases[] = {
+        {1, [this] { return Active("_RoundIntro"); }},
+        {5, [this] { return Active("_BTNStartSpin"); }},
+        {6, [this] { return Find<GameReveseSong>()._ImPlaying; }},
+    };
+    for (const Case& c : cases) {
+        const GameInfo* info = game_catalogue::Find(GameType::Art, c.id);
+        ASSERT_NE(info, nullptr);
+        for (Fault fault : {Fault::Refused, Fault::Stalled, Fault::Garbage}) {
+            SCOPED_TRACE(info->scene + " " + FaultName(fault));
+            rt::AudioClipCache::Global().Clear();
+            server->Set(fault);
+            engine->LoadSceneNow("Home");
+            Frames(4);
+            MyVari::_PlayingGameType = int(GameType::Art);
+            MyVari::_PlayingGameID = c.id;
+            engine->LoadSceneNow(info->scene);
+            Frames(4);
+            auto& game = Find<ArtGame>();
+            GlobaCanvas& overlay = *GlobaCanvas::Instance();
+            Press("ClickStartGame");
+            EXPECT_TRUE(overlay._Loading->ActiveSelf());
+            ASSERT_TRUE(WaitUntil([&] { return alerts->Open() != nullptr; }));
+            EXPECT_TRUE(RetryDialogOpen());
+            EXPECT_FALSE(c.open());
+
+            server->Set(Fault::None);
+            alerts->Answer(0);
+            ASSERT_TRUE(WaitUntil([&] { return c.open(); }));
+            EXPECT_FALSE(overlay._Loading->ActiveSelf());
+            EXPECT_EQ(alerts->Open(), nullptr);
+            int position = 1;
+            auto next = rt::LoadClipAsync(
+                server->Url(), "SONGS/m" + std::to_string(game.SongAtPosition(position)));
+            ASSERT_TRUE(WaitUntil([&] { return next->IsCompleted(); }));
+        }
     }
     rt::AudioClipCache::Global().Clear();
 }

@@ -73,7 +73,13 @@ void GameMusicChallenge_Control::StartRound() {
     for (rt::AudioPlayer* p : _ListenManager->mPlayers)
         if (p) p->SetClip(nullptr);  // lets the last song go before the next one is decoded
     _ListenManager->theSONG = nullptr;
-    _ListenManager->theSONG = LoadSong(song);
+    picking_ = answering_ = false;
+    WithSong(song, kShowBackHome | kShowScore, nullptr,
+             [this, song](auto clip) { ShowRound(song, clip); });
+}
+
+void GameMusicChallenge_Control::ShowRound(int song, const std::shared_ptr<rt::AudioClip>& clip) {
+    _ListenManager->theSONG = clip;
     _OptionsManager->SetUpAnswers(MyUtilities::MakeQuizOptionsFromArrayString(
                                       TitleOf(song), _LibSongs, _OptionsManager->AmountOfOptions()),
                                   false);

@@ -71,6 +71,8 @@ class GameMusicChallenge_Control : public ArtGame, public MusicChallengeSceneDat
 
   private:
     void StartRound();
+    // The round with its song, once that is there.
+    void ShowRound(int song, const std::shared_ptr<rt::AudioClip>& clip);
     rt::Routine RunAnswer(bool crr);
     void ShowBonus();
 

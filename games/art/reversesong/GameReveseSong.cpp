@@ -82,7 +82,12 @@ void GameReveseSong::OpenQuestion() {
 
     const int song = SongAtPosition(qCount);
     mPlayers->SetClip(nullptr);  // lets the last song go before the next one is decoded
-    mPlayers->SetClip(LoadSong(song));
+    // The question's clock starts with the song, so none is held while it downloads.
+    WithSong(song, kShowPause, nullptr, [this, song](auto clip) { ShowQuestion(song, clip); });
+}
+
+void GameReveseSong::ShowQuestion(int song, const std::shared_ptr<rt::AudioClip>& clip) {
+    mPlayers->SetClip(clip);
     mPlayers->SetPitch(-1);
     mPlayers->SetTime(kBackwardsFrom);
     if (mPlayers->Clip()) mPlayers->Play();

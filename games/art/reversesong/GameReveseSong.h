@@ -74,6 +74,7 @@ class GameReveseSong : public ArtGame, public ReverseSongSceneData {
 
   private:
     void OpenQuestion();
+    void ShowQuestion(int song, const std::shared_ptr<rt::AudioClip>& clip);
     void ShowDirection(bool forwards);
     rt::Routine RunAnswer(bool crr);
 

@@ -58,6 +58,18 @@ void GameSongWheel_Control::MakeANewGame() {
     EnterStep();
 }
 
+void GameSongWheel_Control::ShowWheel(const std::shared_ptr<rt::AudioClip>& clip) {
+    mPlayers->SetClip(clip);
+    int next = _ROUND + 1;
+    PrefetchSong(SongAtPosition(next));
+    Show(_CTNSpin, true);
+    Show(_BTNStartSpin, true);
+    _CircleWheel->SetLocalRotation(0);
+    _CircleItems->SetLocalRotation(0);
+    for (GameSongWheel_SpinItem* item : _SpinItems) item->ScaleMyRect(1);
+    SetItemsChecking(false);
+}
+
 void GameSongWheel_Control::EnterStep() {
     Show(_CTNSpin, false);
     Show(_CTNListening, false);
@@ -67,16 +79,8 @@ void GameSongWheel_Control::EnterStep() {
         case 0: {
             _CHOSEN_SONG = SongAtPosition(_ROUND);
             mPlayers->SetClip(nullptr);  // lets the last song go before the next one is decoded
-            mPlayers->SetClip(LoadSong(_CHOSEN_SONG));
-            int next = _ROUND + 1;
-            PrefetchSong(SongAtPosition(next));
-            Show(_CTNSpin, true);
-            Show(_BTNStartSpin, true);
-            _CircleWheel->SetLocalRotation(0);
-            _CircleItems->SetLocalRotation(0);
-            for (GameSongWheel_SpinItem* item : _SpinItems) item->ScaleMyRect(1);
-            SetItemsChecking(false);
             spinning_ = false;
+            WithSong(_CHOSEN_SONG, kShowBackHome, nullptr, [this](auto clip) { ShowWheel(clip); });
             break;
         }
         case 1: {

@@ -80,6 +80,8 @@ class GameSongWheel_Control : public ArtGame, public SongWheelSceneData {
 
   private:
     void EnterStep();
+    // The spin of a round, its song in the player.
+    void ShowWheel(const std::shared_ptr<rt::AudioClip>& clip);
     void SetItemsChecking(bool on);
     rt::Routine RunSpin();
     rt::Routine RunListen();
