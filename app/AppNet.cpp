@@ -1,8 +1,11 @@
 #include "app/AppNet.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -22,6 +25,16 @@
 #include "runtime/net/SqliteTreeDatabase.h"
 #include "runtime/storage/DataFolder.h"
 #include "runtime/storage/Settings.h"
+
+// The fetches running on other threads, so that AppNet outlives them: once closed, a running
+// fetch stops waiting and a new one starts nothing, and the destructor waits for the running
+// ones to return before the client and the storage they use are destroyed.
+struct FetchGate {
+    std::mutex mutex;
+    std::condition_variable idle;
+    int running = 0;
+    std::atomic<bool> closed{false};
+};
 
 namespace {
 AppNet* current = nullptr;
@@ -49,31 +62,60 @@ void WriteSeed(rt::TreeDatabase& db) {
     for (auto& [key, children] : seed.items())
         if (children.is_object()) db.UpdateChildren(key, children, keep);
 }
-// Waits on the calling thread (the audio worker, or a scene loading a clip) for a request.
+// Waits on the calling thread (the audio worker, or a scene loading a clip) for a request, or
+// until the gate closes.
 template <class T>
-void Await(const rt::Task<T>& task) {
-    while (!task.IsCompleted()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+bool Await(const rt::Task<T>& task, const FetchGate& gate) {
+    while (!task.IsCompleted()) {
+        if (gate.closed) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
 }
 
 // Songs and sounds come the way photos do: their download address from the storage layer
 // (which keeps names inside the content root), then the bytes, within a song's size.
-rt::ClipFetcher ClipFetcherOf(rt::CloudStorage& storage, rt::HttpClient& http) {
-    return [&storage, &http](const std::string& name, std::vector<unsigned char>& bytes,
-                             std::string& error) {
+rt::ClipFetcher ClipFetcherOf(rt::CloudStorage& storage, rt::HttpClient& http,
+                              std::shared_ptr<FetchGate> gate) {
+    return [&storage, &http, gate](const std::string& name, std::vector<unsigned char>& bytes,
+                                   std::string& error) {
+        {
+            std::lock_guard<std::mutex> lock(gate->mutex);
+            if (gate->closed) {
+                error = name + ": the app is closing";
+                return false;
+            }
+            ++gate->running;
+        }
+        struct Leave {
+            FetchGate& gate;
+            ~Leave() {
+                std::lock_guard<std::mutex> lock(gate.mutex);
+                --gate.running;
+                gate.idle.notify_all();
+            }
+        } leave{*gate};
+        const std::string closing = name + ": the app is closing";
         std::size_t slash = name.rfind('/');
         std::string folder = slash == std::string::npos ? "" : name.substr(0, slash);
         std::string file = slash == std::string::npos ? name : name.substr(slash + 1);
         rt::NetOptions keep;
         keep.keepAcrossScenes = true;
         auto address = storage.GetDownloadUrl(folder, file, keep);
-        Await(address);
+        if (!Await(address, *gate)) {
+            error = closing;
+            return false;
+        }
         if (!address.IsSucceeded()) {
             error = name + ": " + address.Error();
             return false;
         }
         keep.maxBytes = rt::body_limit::kSong;
         auto body = http.GetBytes(address.Result(), keep);
-        Await(body);
+        if (!Await(body, *gate)) {
+            error = closing;
+            return false;
+        }
         if (!body.IsSucceeded()) {
             error = name + ": " + body.Error();
             return false;
@@ -96,14 +138,15 @@ rt::HttpClient::Settings ClientSettings() {
 }  // namespace
 
 AppNet::AppNet(rt::Engine& engine, const std::string& contentRoot)
-    : http_(std::make_unique<rt::HttpClient>(ClientSettings())),
+    : fetches_(std::make_shared<FetchGate>()),
+      http_(std::make_unique<rt::HttpClient>(ClientSettings())),
       storage_(std::make_unique<rt::CloudStorage>(*http_, contentRoot)) {
     rt::Engine* e = &engine;
     rt::net::SetGenerationSource([e] { return e->SceneGeneration(); });
     // Harmless if something else pumps too: each completion is delivered once.
     engine.AddFrameHook([] { rt::net::PumpCompletions(); });
     AutoLoadPhoto::UseClient(http_.get());
-    rt::SetClipFetcher(ClipFetcherOf(*storage_, *http_));
+    rt::SetClipFetcher(ClipFetcherOf(*storage_, *http_, fetches_));
     current = this;
 }
 
@@ -111,6 +154,12 @@ AppNet::~AppNet() {
     if (current == this) current = nullptr;
     AutoLoadPhoto::UseClient(nullptr);
     rt::SetClipFetcher(nullptr);
+    {
+        // A song still downloading on the worker uses the client and the storage below.
+        std::unique_lock<std::mutex> lock(fetches_->mutex);
+        fetches_->closed = true;
+        fetches_->idle.wait(lock, [this] { return fetches_->running == 0; });
+    }
     rt::net::SetGenerationSource(nullptr);
 }
 

@@ -11,6 +11,7 @@ class HttpClient;
 class CloudStorage;
 class TreeDatabase;
 }  // namespace rt
+struct FetchGate;
 
 class AppNet {
   public:
@@ -32,6 +33,7 @@ class AppNet {
     void UseDatabase(std::unique_ptr<rt::TreeDatabase> db);
 
   private:
+    std::shared_ptr<FetchGate> fetches_;  // the song fetches running on other threads
     std::unique_ptr<rt::HttpClient> http_;
     std::unique_ptr<rt::CloudStorage> storage_;
     std::unique_ptr<rt::TreeDatabase> database_;

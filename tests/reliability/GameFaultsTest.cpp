@@ -196,6 +196,22 @@ TEST_F(NetworkFaults, ASongFromAWebRootFailsWithoutStickingAndComesOnceTheServer
     rt::AudioClipCache::Global().Clear();
 }
 
+// The app closing while a song downloads on the worker: the download is given up and the
+// client it uses is destroyed only after it returned.
+TEST_F(NetworkFaults, ClosingTheNetworkWhileASongDownloadsEndsTheDownloadFirst) {
+    WriteBytes("SONGS/m3.wav", challengetest::ToneBytes(1));
+    rt::AudioClipCache::Global().Clear();
+    server->Set(Fault::Stalled);
+    auto task = rt::LoadClipAsync(server->Url(), "SONGS/m3");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(task->IsCompleted());
+    net.reset();
+    EXPECT_TRUE(WaitUntil([&] { return task->IsCompleted(); }, 5));
+    EXPECT_TRUE(task->IsFaulted());
+    server->Set(Fault::None);
+    rt::AudioClipCache::Global().Clear();
+}
+
 // The music quiz from a web root: the song downloads on the worker while the overlay shows
 // only its loading indicator and the clock holds; a failed song asks to try again.
 TEST_F(NetworkFaults, AMusicQuizSongAsksToRetryWithTheClockHeldAndPlaysOnceItArrives) {
