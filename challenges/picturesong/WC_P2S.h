@@ -27,7 +27,7 @@ struct P2SSceneData : virtual ChallengeSceneData {
     Handed<rt::Image> _QPicture{this, "_QPicture"};
     // the stage's picture on the completion panel
     Handed<rt::Image> _DonePicture{this, "_DonePicture"};
-    Handed<LetterBoard> _Board{this, "_Board"};      // _CTNPlayArea with its lines, tiles and pools
+    Handed<LetterBoard> _Board{this, "_Board"};  // _CTNPlayArea with its lines, tiles and pools
     Handed<rt::AudioPlayer> mPlayer{this, "mPlayer"};
 };
 
