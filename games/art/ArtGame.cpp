@@ -83,8 +83,10 @@ rt::Routine ArtGame::FetchSong(int song, OverlayFlags shown, TimerControl* clock
         prefetchSong_ = -1;
         PrefetchSong(song);
     }
+    // Waited for frame by frame, as the other games wait for their decodes: a lambda holding a
+    // copy of the task inside the awaited expression released it twice (seen under ASan).
     auto task = prefetch_;
-    co_await rt::WaitUntil([task] { return task->IsCompleted(); });
+    while (!task->IsCompleted()) co_await rt::WaitEndOfFrame();
     if (!task->IsSucceeded()) {
         rt::LogWarning("song " + std::to_string(song) + " failed: " + task->Error());
         if (prefetch_ == task) {
