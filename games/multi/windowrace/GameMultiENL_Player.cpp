@@ -2,6 +2,7 @@
 
 #include "core/MyUtilities.h"
 #include "games/multi/windowrace/GameMultiENL_Control.h"
+#include "games/puzzle/MemberWindowView.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/Node.h"
 #include "runtime/ui/Button.h"
@@ -62,13 +63,7 @@ void GameMultiENL_Player::LateUpdate() {
     // The photo lies still in the photo area while the window sits over a part of it. Nothing
     // before the controller set the panel up: only then is its scene data known to be whole.
     if (!_CONTROL) return;
-    rt::Node& photo = _WindowPhoto->node();
-    photo.SetPosition(_PContainerRect->Position());
-    photo.SetRotation(_PContainerRect->Rotation());
-    photo.SetSize(_PContainerRect->Size());
-    _WindowFrame->SetAnchoredPosition(_WindowRect->AnchoredPosition());
-    _WindowFrame->SetSize(_WindowRect->Size() + rt::Vec2{10, 10});
-    _WindowFrame->SetLocalRotation(_WindowRect->LocalRotation());
+    FollowMemberWindow(_WindowPhoto->node(), *_PContainerRect, *_WindowRect, *_WindowFrame);
 }
 
 void GameMultiENL_Player::ClickAnswer() {

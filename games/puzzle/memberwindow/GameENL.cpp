@@ -6,6 +6,7 @@
 #include "core/MyUtilities.h"
 #include "core/RandomizeGlobal.h"
 #include "games/frame/GameOverlay.h"
+#include "games/puzzle/MemberWindowView.h"
 #include "games/puzzle/PuzzlePhoto.h"
 #include "games/puzzle/PuzzleTerms.h"
 #include "runtime/core/Log.h"
@@ -41,14 +42,7 @@ void GameENL::InitThings() {
 }
 
 void GameENL::LateUpdate() {
-    // The photo lies still in its container while the window moves, grows and turns over it.
-    rt::Node& photo = _Photos->node();
-    photo.SetPosition(_PContainerRect->Position());
-    photo.SetRotation(_PContainerRect->Rotation());
-    photo.SetSize(_PContainerRect->Size());
-    _WindowFrame->SetAnchoredPosition(_WindowRect->AnchoredPosition());
-    _WindowFrame->SetSize(_WindowRect->Size() + rt::Vec2{10, 10});
-    _WindowFrame->SetLocalRotation(_WindowRect->LocalRotation());
+    FollowMemberWindow(_Photos->node(), *_PContainerRect, *_WindowRect, *_WindowFrame);
 }
 
 void GameENL::LoadANewLevel() {
