@@ -36,6 +36,12 @@ std::string Gzip(std::size_t zeros) {
     return out;
 }
 
+bool IsList(const std::string& path) {
+    for (const char* ext : {".txt", ".xml", ".json"})
+        if (path.ends_with(ext)) return true;
+    return false;
+}
+
 void Sleep(int ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
@@ -49,9 +55,9 @@ const char* FaultName(Fault f) {
         case Fault::Refused:
             return "refused";
         case Fault::NotFound:
-            return "404";
+            return "not-found";
         case Fault::ServerError:
-            return "500";
+            return "server-error";
         case Fault::Garbage:
             return "garbage";
         case Fault::Truncated:
@@ -59,13 +65,20 @@ const char* FaultName(Fault f) {
         case Fault::Stalled:
             return "stalled";
         case Fault::SlowPastTimeout:
-            return "slow past the timeout";
+            return "slow";
         case Fault::BadPicture:
-            return "picture that does not decode";
+            return "bad-picture";
         case Fault::Bomb:
-            return "gzip bomb";
+            return "bomb";
     }
     return "?";
+}
+
+bool FaultNamed(const std::string& name, Fault* fault) {
+    for (Fault f : kAllFaults)
+        if (name == FaultName(f)) return *fault = f, true;
+    if (name == FaultName(Fault::None)) return *fault = Fault::None, true;
+    return false;
 }
 
 FaultServer::FaultServer(std::string folder)
@@ -121,6 +134,12 @@ void FaultServer::Answer(const httplib::Request& req, httplib::Response& res) {
     }
     auto body = std::make_shared<std::string>(std::istreambuf_iterator<char>(in),
                                               std::istreambuf_iterator<char>());
+    // Lists written with the folder's own file addresses name this server instead.
+    const std::string own = "file://" + folder_;
+    if (IsList(path))
+        for (std::size_t at = body->find(own); at != std::string::npos;
+             at = body->find(own, at + Url().size()))
+            body->replace(at, own.size(), Url());
     const Fault fault = req.method == "HEAD" ? Fault::None : fault_.load();
     switch (fault) {
         case Fault::None:

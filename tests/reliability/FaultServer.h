@@ -4,6 +4,8 @@
 // short, a body that stops half way and goes silent, a body that trickles past any total time
 // limit, a picture that does not decode, and a small gzip body that expands without end.
 // HEAD requests (the storage layer's existence check) are answered truly except when refused.
+// Text lists (.txt, .xml, .json) that name a file of the folder by its file:// address name it
+// on this server instead, so that what they point at is served (and faulted) here too.
 #include <httplib.h>
 
 #include <atomic>
@@ -25,7 +27,11 @@ enum class Fault {
     BadPicture,
     Bomb
 };
+// The fault's name in a driver script's "fault NAME" and in test traces: none, refused,
+// not-found, server-error, garbage, truncated, stalled, slow, bad-picture, bomb.
 const char* FaultName(Fault f);
+// The fault of that name; false for a name that is none of them.
+bool FaultNamed(const std::string& name, Fault* fault);
 inline constexpr Fault kAllFaults[] = {
     Fault::Refused, Fault::NotFound,        Fault::ServerError, Fault::Garbage, Fault::Truncated,
     Fault::Stalled, Fault::SlowPastTimeout, Fault::BadPicture,  Fault::Bomb};

@@ -7,7 +7,8 @@
 //   load-scene NAME | set-pref int|float|string KEY VALUE | expect-scene NAME
 //   expect-text TEXT | expect-active NAME | expect-hidden NAME | expect-pref KEY VALUE
 //   screenshot FILE | dump-prefs | dump-tree | seed N
-// and the commands the app adds with AddCommand (set-date).
+// and the commands that programs add with AddCommand: set-date (the app), fault NAME (the
+// network-fault test program: the loopback server's fault from then on).
 // Coordinates are canvas units (720 wide reference, 1280 tall, y up from the bottom).
 #include <functional>
 #include <iosfwd>
