@@ -69,6 +69,9 @@ AutoLoadPhoto& PhotoFrame(rt::Node& parent, const std::string& name, rt::Vec2 an
         UISpinner(frame, {.name = "_CTNLoading", .size = std::min(size.x, size.y) * 0.3f});
     rt::Node& fail = frame.AddUIChild("_CTNFail");
     fail.Stretch();
+    // The frame lets taps through to the card it sits on (a pick); after a failure a tap on
+    // the frame is the photo's, to load it again.
+    fail.Add<rt::Image>().color = rt::Color::Clear();
     UILabel(fail, {.name = "ImgFail",
                    .text = "!",
                    .pos = {0, 24},
