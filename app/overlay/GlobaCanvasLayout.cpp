@@ -371,6 +371,9 @@ void AttachManagers(GlobaCanvas& ui, rt::Node& canvas) {
 rt::Node& BuildGlobalCanvas(rt::Node& parent) {
     rt::Node& canvas = rt::MakeCanvas(parent, "GLOBAL_CANVAS", kOverlayOrder);
     auto& ui = canvas.Add<GlobaCanvas>();
+    // Under the corner buttons: a game that shows its way home beside the loading indicator
+    // (a song downloading) can still be left. Shown alone, it covers the scene as before.
+    BuildLoading(canvas, ui);
     BuildCornerButtons(canvas, ui);
     BuildPauseDialog(canvas, ui);
     BuildGameOver(canvas, ui);
@@ -378,7 +381,6 @@ rt::Node& BuildGlobalCanvas(rt::Node& parent) {
     BuildNoMoreLevel(canvas, ui);
     BuildPopUps(canvas, ui);
     AttachManagers(ui, canvas);
-    BuildLoading(canvas, ui);
     ui.AllMyContainerToHide();
     return canvas;
 }

@@ -55,19 +55,14 @@ class ArtGame : public GameFrame, public virtual ArtSceneData {
     // when that was this song and is done. Then drops the decoded songs that no player holds:
     // a song is 9 MB of samples, and a long game must not keep every song it played.
     std::shared_ptr<rt::AudioClip> LoadSong(int song);
-    using SongThen = std::function<void(std::shared_ptr<rt::AudioClip>)>;
     // Calls then with the song's clip (null when it has none). From a local root, or when the
     // prefetch has it, at once, as LoadSong. From a web root the song downloads on the worker
-    // instead: the overlay shows only its loading indicator and the clock holds meanwhile, then
-    // the overlay shows `shown` and the clock runs on; a failed download asks to try again
-    // (fetching it anew) or to go home. The wait is a play routine, so StopPlay ends it.
+    // instead, through the frame's WaitForSong (loading indicator and way home, clock held,
+    // "Try again" or "Quit" for a failed song); then the overlay shows `shown`.
     void WithSong(int song, OverlayFlags shown, TimerControl* clock, SongThen then);
     // Starts decoding the song on the worker, so that the next question opens without the
     // decode's pause.
     void PrefetchSong(int song);
-    // A song decoding on the worker (a cached one completes at once), for a game that needs
-    // several at once and waits for them behind its loading indicator.
-    static std::shared_ptr<rt::ClipTask> DecodeSong(int song);
     // A player on the controller's node (which is never hidden): not playing on creation.
     rt::AudioPlayer& CreatePlayer(bool loop);
     // Stops the running game's sequences and drops the scene's tweens (never the overlay's).
@@ -82,8 +77,9 @@ class ArtGame : public GameFrame, public virtual ArtSceneData {
     void ForgetPausedSong() { songPaused_ = false; }
 
   private:
-    rt::Routine FetchSong(int song, OverlayFlags shown, TimerControl* clock, SongThen then);
-    void AskToRetrySong(int song, OverlayFlags shown, TimerControl* clock, SongThen then);
+    // The prefetch's clip when it is this song's and done; the prefetch of this song is
+    // forgotten either way.
+    std::shared_ptr<rt::AudioClip> TakePrefetched(int song);
 
     bool paused_ = false;
     bool songPaused_ = false;

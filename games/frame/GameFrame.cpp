@@ -1,8 +1,15 @@
 #include "games/frame/GameFrame.h"
 
+#include "app/NodeRef.h"
+#include "app/PlatformCalls.h"
+#include "core/AppServices.h"
+#include "core/MyUtilities.h"
 #include "core/MyVari.h"
+#include "core/TimerControl.h"
 #include "games/frame/GameMessages.h"
 #include "games/frame/GameOverlay.h"
+#include "runtime/audio/AudioClipCache.h"
+#include "runtime/audio/ClipTask.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Node.h"
@@ -97,4 +104,58 @@ void GameFrame::ClaimIdentity(GameType fallbackType, int fallbackId) const {
 
 void GameFrame::ClaimIdentity() const {
     if (game_) ClaimIdentity(game_->type, game_->id);
+}
+
+bool GameFrame::SongsFromWeb() {
+    return rt::IsWebRoot(App().contentRoot);
+}
+
+std::shared_ptr<rt::ClipTask> GameFrame::DecodeSong(int song) {
+    if (song < 0) return nullptr;
+    return rt::LoadClipAsync(App().contentRoot, "SONGS/m" + std::to_string(song));
+}
+
+void GameFrame::WaitForSong(SongFetch fetch, OverlayFlags shown, TimerControl* clock,
+                            SongThen then) {
+    if (clock) clock->onPause();
+    GameOverlay::Show(kShowLoading | kShowBackHome);
+    StartPlayRoutine(RunSongWait(std::move(fetch), shown, clock, std::move(then)));
+}
+
+rt::Routine GameFrame::RunSongWait(SongFetch fetch, OverlayFlags shown, TimerControl* clock,
+                                   SongThen then) {
+    // Checked frame by frame: a lambda holding a copy of the task inside the awaited
+    // expression released it twice (seen under ASan).
+    std::shared_ptr<rt::ClipTask> task = fetch();
+    while (task && !task->IsCompleted()) co_await rt::WaitEndOfFrame();
+    if (!task || !task->IsSucceeded()) {
+        rt::LogWarning(task ? "song " + task->Name() + " failed: " + task->Error()
+                            : "no song to wait for");
+        AskToRetrySong(std::move(fetch), shown, clock, std::move(then));
+        co_return;
+    }
+    std::shared_ptr<rt::AudioClip> clip = task->Result();
+    task.reset();
+    GameOverlay::Show(shown);
+    if (clock) clock->onResume();
+    then(std::move(clip));
+}
+
+void GameFrame::AskToRetrySong(SongFetch fetch, OverlayFlags shown, TimerControl* clock,
+                               SongThen then) {
+    NodeRef ref(&node());
+    platform_calls::ShowAlert(
+        MyUtilities::TranslatedString("Common/ConnectionErrorTitle"),
+        MyUtilities::TranslatedString("Common/ConnectionErrorInfo"),
+        {MyUtilities::TranslatedString("Common/TryAgain"),
+         MyUtilities::TranslatedString("Common/Quit")},
+        [ref, fetch, shown, clock, then](int button) {
+            rt::Node* n = ref.Get();
+            GameFrame* game = n ? n->Get<GameFrame>() : nullptr;
+            if (!game) return;
+            if (button == 0)
+                game->StartPlayRoutine(game->RunSongWait(fetch, shown, clock, then));
+            else
+                MyUtilities::BackToHome();
+        });
 }

@@ -15,13 +15,22 @@
 //
 // The catalogue gives the frame its own row when the scene is built, so the game over, the
 // stars and the missions count the game that runs, whoever opened its scene.
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/GameInfo.h"
+#include "games/frame/GameOverlay.h"
 #include "games/frame/SceneData.h"
 #include "runtime/core/Component.h"
 #include "runtime/routine/Routine.h"
+
+class TimerControl;
+namespace rt {
+class AudioClip;
+class ClipTask;
+}  // namespace rt
 
 // What differs between the categories in the shared lifecycle.
 struct GameFrameDef {
@@ -100,6 +109,21 @@ class GameFrame : public rt::Component, public virtual FrameSceneData {
     // The overlay's game-over panel with the score (stars, best score, bonus, missions).
     void HandOverScore(int score);
 
+    using SongThen = std::function<void(std::shared_ptr<rt::AudioClip>)>;
+    using SongFetch = std::function<std::shared_ptr<rt::ClipTask>()>;
+    // Whether the content root is on the web (http or https): a song is then a download, which
+    // WaitForSong waits for, never a load on the main thread.
+    static bool SongsFromWeb();
+    // A song decoding on the worker (downloading first from a web root; a cached one completes
+    // at once); null for no song.
+    static std::shared_ptr<rt::ClipTask> DecodeSong(int song);
+    // Waits for the song task that fetch gives (a running one is waited for): meanwhile the
+    // overlay shows its loading indicator with its way home, and the clock, if any, holds. Then
+    // the overlay shows `shown`, the clock runs on and then gets the clip. A failed song opens
+    // the connection-error dialog: "Try again" calls fetch anew and waits again, "Quit" goes
+    // home. The wait is a play routine: StopRound ends it, and so does leaving the scene.
+    void WaitForSong(SongFetch fetch, OverlayFlags shown, TimerControl* clock, SongThen then);
+
     // Makes the frame's game the one being played (MyVari::_PlayingGameType/ID): its row's
     // identity, or the one given for a scene built outside the catalogue.
     void ClaimIdentity(GameType fallbackType, int fallbackId) const;
@@ -109,6 +133,9 @@ class GameFrame : public rt::Component, public virtual FrameSceneData {
   private:
     rt::Routine RunEntry();
     void SetUpNow();
+    rt::Routine RunSongWait(SongFetch fetch, OverlayFlags shown, TimerControl* clock,
+                            SongThen then);
+    void AskToRetrySong(SongFetch fetch, OverlayFlags shown, TimerControl* clock, SongThen then);
 
     GameFrameDef frameDef_;
     const GameInfo* game_ = nullptr;

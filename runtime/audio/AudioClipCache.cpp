@@ -124,10 +124,6 @@ ClipFetcher CurrentFetcher() {
     return FetcherSlot();
 }
 
-bool IsWebRoot(const std::string& root) {
-    return root.rfind("http://", 0) == 0 || root.rfind("https://", 0) == 0;
-}
-
 // The local root as a folder ("file://" taken off).
 std::string LocalFolder(const std::string& root) {
     return root.rfind("file://", 0) == 0 ? root.substr(7) : root;
@@ -178,6 +174,10 @@ std::shared_ptr<AudioClip> FetchClip(const ClipFetcher& fetch, const std::string
 }
 
 }  // namespace
+
+bool IsWebRoot(const std::string& contentRoot) {
+    return contentRoot.rfind("http://", 0) == 0 || contentRoot.rfind("https://", 0) == 0;
+}
 
 void SetClipFetcher(ClipFetcher fetcher) {
     std::lock_guard lock(FetcherMutex());

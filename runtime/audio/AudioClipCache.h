@@ -56,6 +56,10 @@ using ClipFetcher = std::function<bool(const std::string& name, std::vector<unsi
 // only.
 void SetClipFetcher(ClipFetcher fetcher);
 
+// Whether the root is on the web (http or https): its clips are downloads, slow or failing,
+// that belong on the worker.
+bool IsWebRoot(const std::string& contentRoot);
+
 // A clip resource named without its extension ("SONGS/m12") under a content root: tries the
 // name as given, then .ogg, .wav and .mp3. A local root gives only files inside it (a link
 // that leads out of it is refused, as for photos); an http(s) root is fetched through the

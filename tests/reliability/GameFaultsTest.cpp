@@ -259,6 +259,38 @@ TEST_F(NetworkFaults, AMusicQuizSongAsksToRetryWithTheClockHeldAndPlaysOnceItArr
     rt::AudioClipCache::Global().Clear();
 }
 
+// A player on a slow network leaves while the song downloads: the overlay's home button lies
+// above the loading indicator, a tap on it goes home, and the wait ends with the scene (no
+// dialog or song turns up at home once the download gives up).
+TEST_F(NetworkFaults, GoingHomeWhileASongDownloadsLeavesNothingRunning) {
+    WriteBytes("SONGS/m3.wav", challengetest::ToneBytes(1));
+    const GameInfo* info = game_catalogue::Find(GameType::Art, 0);
+    ASSERT_NE(info, nullptr);
+    rt::AudioClipCache::Global().Clear();
+    server->Set(Fault::Stalled);
+    engine->LoadSceneNow("Home");
+    Frames(4);
+    MyVari::_PlayingGameType = int(GameType::Art);
+    MyVari::_PlayingGameID = 0;
+    engine->LoadSceneNow(info->scene);
+    Frames(4);
+    Press("ClickStartGame");
+    GlobaCanvas& overlay = *GlobaCanvas::Instance();
+    ASSERT_TRUE(overlay._Loading->ActiveSelf());
+    ASSERT_TRUE(overlay._BackHomeBTN->ActiveSelf());
+    rt::Vec2 corners[4];
+    overlay._BackHomeBTN->WorldCorners(corners);
+    Tap((corners[0] + corners[2]) * 0.5f);  // a real tap: nothing covers the button
+    ASSERT_TRUE(WaitUntil([&] { return engine->ActiveSceneName() == "Home"; }, 2));
+    // The stalled download gives up after a second; its wait went with the scene.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(1800);
+    WaitUntil([&] { return std::chrono::steady_clock::now() > end; });
+    EXPECT_EQ(alerts->Open(), nullptr);
+    EXPECT_EQ(engine->ActiveSceneName(), "Home");
+    rt::AudioClipCache::Global().Clear();
+    server->Set(Fault::None);
+}
+
 // The other games that open a round on a song: the round waits behind the loading indicator
 // and a failed song asks to try again. The wait and the dialog are the quiz's (all nine faults
 // above); here one fault of each kind: no connection, no answer, a broken song.
