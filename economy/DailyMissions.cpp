@@ -316,9 +316,11 @@ void DailyMissions::WhenLoadPhotoDone() {
 void DailyMissions::ShowDownloadError() {
     if (_ATL && _ATL->_CTNLoading) _ATL->_CTNLoading->SetActive(false);
     uint64_t scene = engine().SceneGeneration();
-    platform_calls::ShowAlert("Connection error",
-                              "Fail to load photo. Please check your connection then try again",
-                              {"Try again", "Quit"}, [this, scene](int button) {
+    platform_calls::ShowAlert(MyUtilities::TranslatedString("Common/ConnectionErrorTitle"),
+                              MyUtilities::TranslatedString("App/RewardPhotoFailInfo"),
+                              {MyUtilities::TranslatedString("Common/TryAgain"),
+                               MyUtilities::TranslatedString("Common/Quit")},
+                              [this, scene](int button) {
                                   if (rt::Engine::Get().SceneGeneration() != scene)
                                       return;  // the tab is gone
                                   if (button == 0)
