@@ -8,6 +8,7 @@
 #include "core/MyConstant.h"
 #include "core/MyUtilities.h"
 #include "games/frame/GameOverlay.h"
+#include "runtime/audio/AudioClip.h"
 #include "runtime/audio/AudioPlayer.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Node.h"
@@ -118,7 +119,19 @@ void WC_P2S::BuildThePlayArea() {
     }
     mPlayer->Stop();
     mPlayer->SetClip(nullptr);
-    mPlayer->SetClip(MyUtilities::ASongFromResource(song));
+    if (!SongsFromWeb()) {
+        OpenTheBoard(title, MyUtilities::ASongFromResource(song));
+        return;
+    }
+    // From a web root the board waits for the song the completion plays.
+    WaitForSong([song] { return DecodeSong(song); }, kShowBackHome, nullptr,
+                [this, title](std::shared_ptr<rt::AudioClip> clip) {
+                    if (!playing_ && !completed_) OpenTheBoard(title, std::move(clip));
+                });
+}
+
+void WC_P2S::OpenTheBoard(const std::string& title, std::shared_ptr<rt::AudioClip> song) {
+    mPlayer->SetClip(std::move(song));
     _Board->BuildThePlayArea(title);
     _TxtSongDone->SetText(title);
     playing_ = true;

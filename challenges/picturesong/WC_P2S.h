@@ -10,6 +10,7 @@
 #include "runtime/routine/Routine.h"
 
 namespace rt {
+class AudioClip;
 class AudioPlayer;
 class Image;
 class Node;
@@ -67,6 +68,7 @@ class WC_P2S : public ChallengeGame, public P2SSceneData {
   private:
     rt::Routine LoadThePhoto();
     void BuildThePlayArea();
+    void OpenTheBoard(const std::string& title, std::shared_ptr<rt::AudioClip> song);
     void OnWrongSpelling();
 
     bool playing_ = false;

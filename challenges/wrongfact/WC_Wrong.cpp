@@ -93,6 +93,7 @@ void WC_Wrong::CallNewGame() {
     pProgress = 0;
     canClickAnswer = false;
     judging_ = false;
+    songWaited_ = -1;
     arrrForSingleRandom = RandomizeGlobal::CreatAnSimpleIntArray(Members(), false);
     for (auto& draw : songDraws_)
         draw = RandomizeGlobal::ShuffleInt(
@@ -112,9 +113,7 @@ void WC_Wrong::ClickReplay() {
 void WC_Wrong::PrefetchSongs() {
     for (int i = 0; i < 2; ++i) {
         songTasks_[i].reset();
-        if (!songDraws_[i].empty())
-            songTasks_[i] =
-                rt::LoadClipAsync(App().contentRoot, "SONGS/m" + std::to_string(songDraws_[i][0]));
+        if (!songDraws_[i].empty()) songTasks_[i] = DecodeSong(songDraws_[i][0]);
     }
 }
 
@@ -148,9 +147,33 @@ void WC_Wrong::CreateNextQuestion() {
     else
         CompareStatement(p);
     _TXTProgress->SetText(std::to_string(p + 1) + " / " + std::to_string(totalQuestion));
-    canClickAnswer = true;
     judging_ = false;
     _PlayUI->SetActive(true);
+    if (songWaited_ >= 0) {
+        // A song from a web root that its prefetch has not brought: the statement opens, and
+        // its clock starts, once the song is there.
+        const int slot = songWaited_;
+        const int song = songPlaying_;
+        songWaited_ = -1;
+        WaitForSong(
+            [this, slot, song] {
+                std::shared_ptr<rt::ClipTask>& task = songTasks_[slot];
+                if (!task || task->IsFaulted()) task = DecodeSong(song);
+                return task;
+            },
+            kShowBackHome, nullptr,
+            [this, slot](std::shared_ptr<rt::AudioClip> clip) {
+                songTasks_[slot].reset();
+                PlaySong(std::move(clip));
+                OpenStatement();
+            });
+        return;
+    }
+    OpenStatement();
+}
+
+void WC_Wrong::OpenStatement() {
+    canClickAnswer = true;
     GameOverlay::Show(kShowBackHome);
     _TIMER->StartCountDown(_DurationForAQuestion);
 }
@@ -190,14 +213,25 @@ void WC_Wrong::SongStatement() {
     randomNumberForQuestion0 = song;
     _QuestionString = _LibSongs[size_t(_ShowTheCorrectInfo ? draw[0] : draw[1])];
     songPlaying_ = song;
-    if (mPLAYER) {
-        std::shared_ptr<rt::AudioClip> clip;
-        if (songTasks_[slot] && songTasks_[slot]->IsSucceeded()) clip = songTasks_[slot]->Result();
-        if (!clip) clip = MyUtilities::ASongFromResource(song);
-        mPLAYER->SetClip(clip);
-        if (clip) mPLAYER->Play();
+    if (!mPLAYER) {
+        songTasks_[slot].reset();
+        return;
     }
+    std::shared_ptr<rt::AudioClip> clip;
+    if (songTasks_[slot] && songTasks_[slot]->IsSucceeded()) clip = songTasks_[slot]->Result();
+    if (!clip && SongsFromWeb()) {
+        songWaited_ = slot;  // never a download on the main thread: the statement waits
+        return;
+    }
+    if (!clip) clip = MyUtilities::ASongFromResource(song);
     songTasks_[slot].reset();
+    PlaySong(std::move(clip));
+}
+
+void WC_Wrong::PlaySong(std::shared_ptr<rt::AudioClip> clip) {
+    if (!mPLAYER) return;
+    mPLAYER->SetClip(clip);
+    if (clip) mPLAYER->Play();
 }
 
 void WC_Wrong::CompareStatement(int p) {

@@ -17,6 +17,7 @@
 
 class TimerControl;
 namespace rt {
+class AudioClip;
 class AudioPlayer;
 class ClipTask;
 class Image;
@@ -96,6 +97,9 @@ class WC_Wrong : public ChallengeGame, public WrongFactSceneData {
     void SingleStatement(int p);
     void CompareStatement(int p);
     void SongStatement();
+    void PlaySong(std::shared_ptr<rt::AudioClip> clip);
+    // Answers accepted and the statement's clock started.
+    void OpenStatement();
     void ShowMember(rt::Image* image, int m);
     void PrefetchSongs();
     void StopSong();
@@ -105,5 +109,6 @@ class WC_Wrong : public ChallengeGame, public WrongFactSceneData {
     std::vector<int> songDraws_[2];
     std::shared_ptr<rt::ClipTask> songTasks_[2];
     int songPlaying_ = -1;
+    int songWaited_ = -1;  // the song slot the statement being made must wait for
     bool judging_ = false;
 };

@@ -10,6 +10,7 @@
 #include "runtime/audio/AudioClip.h"
 #include "runtime/audio/AudioClipCache.h"
 #include "runtime/audio/AudioPlayer.h"
+#include "runtime/audio/ClipTask.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/Node.h"
 #include "runtime/core/Random.h"
@@ -33,6 +34,8 @@ void MultiSong_Control::ResetGame() {
     questions_ = 0;
     countingToNextQuestion = canAnswer = false;
     lockPending_ = -1;
+    songTask_.reset();
+    songOfTask_ = -1;
     if (!rdSongOrder.empty()) rdSongOrder = RandomizeGlobal::ShuffleInt(rdSongOrder);
     for (int i = 0; i < kPlayers; ++i) {
         _PScores[size_t(i)] = 0;
@@ -48,6 +51,21 @@ void MultiSong_Control::StartPreparation() {
     _PRPEnd = rt::Time().time + _PRPTotal;
     for (MultiSong_Player* p : _PLAYERs) p->ShowPreparing();
     countingToNextQuestion = true;
+    // From a web root the round's song downloads during the countdown.
+    if (SongsFromWeb() && !rdSongOrder.empty()) FetchRoundSong(SongOfRound());
+}
+
+int MultiSong_Control::SongOfRound() const {
+    // More rounds than songs start the order again from its first song.
+    return rdSongOrder[size_t(_RoundCount) % rdSongOrder.size()];
+}
+
+std::shared_ptr<rt::ClipTask> MultiSong_Control::FetchRoundSong(int song) {
+    if (!songTask_ || songOfTask_ != song || songTask_->IsFaulted()) {
+        songTask_ = DecodeSong(song);
+        songOfTask_ = song;
+    }
+    return songTask_;
 }
 
 void MultiSong_Control::Update() {
@@ -63,12 +81,26 @@ void MultiSong_Control::Update() {
 
 void MultiSong_Control::CreateTheQuestion() {
     if (rdSongOrder.empty()) return;
-    // More rounds than songs start the order again from its first song.
-    const int song = rdSongOrder[size_t(_RoundCount) % rdSongOrder.size()];
+    const int song = SongOfRound();
     title_ = _LibSongs[size_t(song)];
     mPlayers->SetClip(nullptr);
+    if (SongsFromWeb()) {
+        // The titles come with the song: no pick before both players can hear it.
+        WaitForSong([this, song] { return FetchRoundSong(song); }, kShowNothing, nullptr,
+                    [this](std::shared_ptr<rt::AudioClip> clip) {
+                        songTask_.reset();
+                        songOfTask_ = -1;
+                        rt::AudioClipCache::Global().UnloadUnused();
+                        OpenTheQuestion(clip);
+                    });
+        return;
+    }
     auto clip = MyUtilities::ASongFromResource(song);
     rt::AudioClipCache::Global().UnloadUnused();
+    OpenTheQuestion(clip);
+}
+
+void MultiSong_Control::OpenTheQuestion(const std::shared_ptr<rt::AudioClip>& clip) {
     mPlayers->SetClip(clip);
     if (clip) {
         const float latest = std::max(0.0f, float(clip->Length()) - kSnippetTail);

@@ -15,8 +15,10 @@
 
 class MultiSong_Player;
 namespace rt {
+class AudioClip;
 class AudioPlayer;
-}
+class ClipTask;
+}  // namespace rt
 
 // What the MultiSong scene's builder hands its controller: the two players' panels.
 struct MultiSongSceneData : virtual MultiSceneData {
@@ -59,10 +61,17 @@ class MultiSong_Control : public MultiGame, public MultiSongSceneData {
 
   private:
     void StartPreparation();
+    int SongOfRound() const;
+    // The round's song from a web root: the download started during the countdown, or anew
+    // when there is none for this song or it failed.
+    std::shared_ptr<rt::ClipTask> FetchRoundSong(int song);
     void CreateTheQuestion();
+    void OpenTheQuestion(const std::shared_ptr<rt::AudioClip>& clip);
     rt::Routine RunPoint(int receiver);
 
     int lockPending_ = -1;  // the panel to cover once this frame's taps are delivered
     int questions_ = 0;
     std::string title_;
+    std::shared_ptr<rt::ClipTask> songTask_;
+    int songOfTask_ = -1;
 };

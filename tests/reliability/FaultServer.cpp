@@ -91,6 +91,14 @@ FaultServer::~FaultServer() {
 }
 
 void FaultServer::Set(Fault fault) {
+    Set(fault, "");
+}
+
+void FaultServer::Set(Fault fault, const std::string& onlyUnder) {
+    {
+        std::lock_guard lock(underMutex_);
+        under_ = onlyUnder.empty() ? "" : "/" + onlyUnder;
+    }
     fault_ = fault;
     if (fault == Fault::Refused)
         Close();
@@ -140,7 +148,12 @@ void FaultServer::Answer(const httplib::Request& req, httplib::Response& res) {
         for (std::size_t at = body->find(own); at != std::string::npos;
              at = body->find(own, at + Url().size()))
             body->replace(at, own.size(), Url());
-    const Fault fault = req.method == "HEAD" ? Fault::None : fault_.load();
+    bool outside = false;
+    {
+        std::lock_guard lock(underMutex_);
+        outside = !under_.empty() && path.rfind(under_, 0) != 0;
+    }
+    const Fault fault = req.method == "HEAD" || outside ? Fault::None : fault_.load();
     switch (fault) {
         case Fault::None:
         case Fault::Refused:

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -46,6 +47,9 @@ class FaultServer {
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
     // Refused closes the port; any other answer opens it again (same address).
     void Set(Fault fault);
+    // The fault only for GETs under that folder of the bucket ("SONGS/"), the rest served
+    // truly; a refused port refuses everything.
+    void Set(Fault fault, const std::string& onlyUnder);
     Fault Current() const { return fault_; }
 
   private:
@@ -56,6 +60,8 @@ class FaultServer {
     std::string folder_;
     std::string bomb_;  // gzip of a body far larger than any limit
     std::atomic<Fault> fault_{Fault::None};
+    std::mutex underMutex_;
+    std::string under_;  // the folder the fault is limited to; empty for every path
     std::atomic<bool> closing_{false};
     int port_ = 0;
     std::unique_ptr<httplib::Server> server_;

@@ -13,6 +13,7 @@
 #include "challenges/picturesong/WC_P2S.h"
 #include "challenges/rhythm/WC_BeatControl.h"
 #include "challenges/translation/WC_Translation.h"
+#include "challenges/wrongfact/WC_Wrong.h"
 #include "core/AutoLoadPhoto.h"
 #include "core/MyConstant.h"
 #include "core/MyVari.h"
@@ -23,6 +24,9 @@
 #include "games/art/ArtGame.h"
 #include "games/art/musicquiz/GameMusicQuiz.h"
 #include "games/art/reversesong/GameReveseSong.h"
+#include "games/multi/MultiSong_Control.h"
+#include "games/multi/MultiSong_Player.h"
+#include "games/puzzle/songword/GameSongWord_Control.h"
 #include "runtime/audio/AudioClip.h"
 #include "runtime/audio/AudioClipCache.h"
 #include "runtime/audio/AudioPlayer.h"
@@ -405,6 +409,137 @@ TEST_F(ChallengeFaults, APictureToSongPictureAsksToRetryAndTheBoardWaitsForIt) {
         ASSERT_TRUE(WaitUntil([&] { return game->IsPlaying(); }));
         EXPECT_TRUE(Active("_CTNPlayArea"));
     }
+}
+
+// The two-player song game, song word and the challenges that play a song wait for it from a
+// web root as the art games do, on the frame's wait: the loading indicator with the way home,
+// no answer taken, then the shared retry dialog, and the round opens with its song after
+// "Try again". The fault is limited to the songs.
+class SongRoundFaults : public ChallengeFaults {
+  protected:
+    struct Round {
+        std::function<void()> start;      // opens the scene and asks for the round's song
+        std::function<bool()> answering;  // the round takes answers
+        std::function<bool()> playing;    // the round open with its song
+    };
+    // No connection, no answer, a broken song.
+    static constexpr Fault kThree[] = {Fault::Refused, Fault::Stalled, Fault::Garbage};
+
+    void SetUp() override {
+        ChallengeFaults::SetUp();
+        const std::string tone = challengetest::ToneBytes(1);
+        for (int s = 0; s < MyConstant::kSongCount; ++s)
+            WriteBytes("SONGS/m" + std::to_string(s) + ".wav", tone);
+    }
+    void TearDown() override {
+        rt::AudioClipCache::Global().Clear();
+        ChallengeFaults::TearDown();
+    }
+    void OpenGame(GameType type, int id) {
+        const GameInfo* info = game_catalogue::Find(type, id);
+        ASSERT_NE(info, nullptr);
+        engine->LoadSceneNow("Home");
+        Frames(4);
+        MyVari::_PlayingGameType = int(type);
+        MyVari::_PlayingGameID = id;
+        engine->LoadSceneNow(info->scene);
+        Frames(4);
+    }
+    template <class Faults>
+    void Check(const Round& round, const Faults& faults) {
+        for (Fault fault : faults) {
+            SCOPED_TRACE(FaultName(fault));
+            rt::AudioClipCache::Global().Clear();
+            if (fault == Fault::Refused)
+                server->Set(fault);
+            else
+                server->Set(fault, "SONGS/");
+            ASSERT_NO_FATAL_FAILURE(round.start());
+            GlobaCanvas& overlay = *GlobaCanvas::Instance();
+            bool answered = false, wayHome = false;
+            ASSERT_TRUE(WaitUntil([&] {
+                answered = answered || round.answering();
+                wayHome = wayHome ||
+                          (overlay._Loading->ActiveSelf() && overlay._BackHomeBTN->ActiveSelf());
+                return alerts->Open() != nullptr;
+            }));
+            EXPECT_TRUE(RetryDialogOpen());
+            EXPECT_FALSE(answered);
+            if (fault == Fault::Stalled) {
+                EXPECT_TRUE(wayHome);  // a second to see it
+            }
+            EXPECT_FALSE(round.playing());
+
+            server->Set(Fault::None);
+            alerts->Answer(0);
+            ASSERT_TRUE(WaitUntil(round.playing));
+            EXPECT_FALSE(overlay._Loading->ActiveSelf());
+            EXPECT_EQ(alerts->Open(), nullptr);
+        }
+    }
+};
+
+TEST_F(SongRoundFaults, TheTwoPlayerSongGameWaitsForItsSong) {
+    Check({[this] {
+               ASSERT_NO_FATAL_FAILURE(OpenGame(GameType::Multi, 0));
+               auto& g = Find<MultiSong_Control>();
+               g.ClickPreReady(0);
+               g.ClickPreReady(1);
+           },
+           [this] { return Find<MultiSong_Control>().canAnswer; },
+           [this] {
+               auto& g = Find<MultiSong_Control>();
+               return g.canAnswer && g.mPlayers->IsPlaying();
+           }},
+          kThree);
+}
+
+TEST_F(SongRoundFaults, SongWordBuildsItsBoardOnceTheSongIsThere) {
+    Check({[this] {
+               ASSERT_NO_FATAL_FAILURE(OpenGame(GameType::Puzzle, GameSongWord_Control::kGameId));
+               Press("ClickStartGame");
+           },
+           [this] { return Find<GameSongWord_Control>().IsPlaying(); },
+           [this] {
+               auto& g = Find<GameSongWord_Control>();
+               return g.IsPlaying() && g.mPlayer->Clip() != nullptr && Active("_CTNPlayArea");
+           }},
+          kAllFaults);
+}
+
+TEST_F(SongRoundFaults, PictureToSongBuildsItsBoardOnceTheSongIsThere) {
+    WritePhoto("VYRGame/Pic2Song/ps12.jpg", 72, 54);
+    // The picture comes from the same server: a missing song stands in for the closed port.
+    const Fault faults[] = {Fault::NotFound, Fault::Stalled, Fault::Garbage};
+    Check({[this] {
+               OpenChallenge<WC_P2S>(2);
+               Press("LetLoadNextStage");
+           },
+           [this] { return Find<WC_P2S>().IsPlaying(); },
+           [this] {
+               auto& g = Find<WC_P2S>();
+               return g.IsPlaying() && g.mPlayer->Clip() != nullptr && Active("_CTNPlayArea");
+           }},
+          faults);
+}
+
+TEST_F(SongRoundFaults, TheWrongFactSongStatementStartsItsClockOnceTheSongIsThere) {
+    Check({[this] {
+               // The song statement of a fresh attempt, its prefetch failed or still running.
+               auto& g = OpenChallenge<WC_Wrong>(5);
+               g.CallNewGame();
+               g.pProgress = 2;
+               g.CreateNextQuestion();
+           },
+           [this] {
+               auto& g = Find<WC_Wrong>();
+               return g.canClickAnswer || g._TIMER->counting;
+           },
+           [this] {
+               auto& g = Find<WC_Wrong>();
+               return g.canClickAnswer && g._TIMER->counting && g.Player()->IsPlaying();
+           }},
+          kThree);
 }
 
 // The translation challenge first checks the connection with a GET to the bucket: only an

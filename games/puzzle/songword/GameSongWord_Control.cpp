@@ -3,12 +3,15 @@
 #include <SDL_keycode.h>
 
 #include <charconv>
+#include <cstdint>
+#include <memory>
 
 #include "core/LetterBoard.h"
 #include "core/MyConstant.h"
 #include "core/MyUtilities.h"
 #include "games/frame/GameOverlay.h"
 #include "games/puzzle/PuzzleTerms.h"
+#include "runtime/audio/AudioClip.h"
 #include "runtime/audio/AudioPlayer.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/Node.h"
@@ -63,13 +66,31 @@ void GameSongWord_Control::LoadANewLevel() {
                        std::to_string(song) + ")");
         return;
     }
-    if (mPlayer) {
-        mPlayer->Stop();
-        mPlayer->SetClip(nullptr);  // the last song goes before the next one is decoded
-        mPlayer->SetClip(MyUtilities::ASongFromResource(song));
-    }
     boughtRemove = false;
     boutSong = false;
+    if (!mPlayer) {
+        OpenStage(title, nullptr);
+        return;
+    }
+    mPlayer->Stop();
+    mPlayer->SetClip(nullptr);  // the last song goes before the next one is decoded
+    if (!SongsFromWeb()) {
+        OpenStage(title, MyUtilities::ASongFromResource(song));
+        return;
+    }
+    // From a web root the board waits for the song it ends with.
+    const std::uint64_t stage = StageSerial();
+    WaitForSong([song] { return DecodeSong(song); }, kShowBackHome, nullptr,
+                [this, title, stage](std::shared_ptr<rt::AudioClip> clip) {
+                    if (stage != StageSerial()) return;
+                    ShowStageHeaders();
+                    OpenStage(title, std::move(clip));
+                });
+}
+
+void GameSongWord_Control::OpenStage(const std::string& title,
+                                     std::shared_ptr<rt::AudioClip> song) {
+    if (mPlayer) mPlayer->SetClip(std::move(song));
     _Board->BuildThePlayArea(title);
     playing_ = true;
 }

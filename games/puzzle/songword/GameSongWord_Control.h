@@ -3,12 +3,14 @@
 // on the letter board. A wrong full spelling costs a life; the right one completes the stage
 // and plays the song. Coins buy hearing the song or removing the decoy letters.
 #include <array>
+#include <memory>
 #include <string>
 
 #include "games/puzzle/PuzzleHelpPair.h"
 #include "games/puzzle/PuzzleStageFrame.h"
 
 namespace rt {
+class AudioClip;
 class AudioPlayer;
 class Node;
 class Text;
@@ -75,5 +77,8 @@ class GameSongWord_Control : public PuzzleStageFrame, public SongWordSceneData {
     void RestartPhotoDownload() override {}
 
   private:
+    // The board of the stage's title, with the stage's song ready for the help and the end.
+    void OpenStage(const std::string& title, std::shared_ptr<rt::AudioClip> song);
+
     bool playing_ = false;
 };
