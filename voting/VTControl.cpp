@@ -17,8 +17,12 @@
 #include "core/MyConstant.h"
 #include "core/MyUtilities.h"
 #include "core/RandomizeGlobal.h"
+#include "runtime/audio/AudioClip.h"
+#include "runtime/audio/AudioClipCache.h"
 #include "runtime/audio/AudioPlayer.h"
+#include "runtime/audio/ClipTask.h"
 #include "runtime/core/Engine.h"
+#include "runtime/core/Log.h"
 #include "runtime/core/Node.h"
 #include "runtime/net/HttpClient.h"
 #include "runtime/net/TreeDatabase.h"
@@ -441,7 +445,37 @@ void VTControl::ClickPlaySongOfParticipants(int pOrder) {
     size_t at = size_t(pOrder) + 2 * size_t(matchCount);
     if (at >= _FightingParti.size()) return;
     mPlayer->Stop();
-    mPlayer->SetClip(MyUtilities::ASongFromResource(_FightingParti[at]->myVotingID));
+    if (songWait_) StopRoutine(songWait_);  // the last song asked for is the one that plays
+    songWait_ = {};
+    const int song = _FightingParti[at]->myVotingID;
+    if (!rt::IsWebRoot(App().contentRoot)) {
+        PlayParticipantSong(MyUtilities::ASongFromResource(song));
+        return;
+    }
+    // From a web root the song downloads on the worker: the tap never waits for it.
+    songWait_ = StartRoutine(PlaySongWhenItArrives(
+        rt::LoadClipAsync(App().contentRoot, "SONGS/m" + std::to_string(song))));
+}
+
+rt::Routine VTControl::PlaySongWhenItArrives(std::shared_ptr<rt::ClipTask> task) {
+    const int round = currentRound, match = matchCount;
+    while (!task->IsCompleted()) co_await rt::WaitEndOfFrame();
+    songWait_ = {};
+    // Played only for the pair it was asked for: a vote meanwhile moved on.
+    if (round != currentRound || match != matchCount || _CurrentField != FieldOfVoting::BestSong)
+        co_return;
+    if (!task->IsSucceeded()) {
+        rt::LogWarning("voting: song " + task->Name() + " failed: " + task->Error());
+        // Told; the next tap asks again.
+        platform_calls::ShowAlert(T("Common/ConnectionErrorTitle"), T("Common/ConnectionErrorInfo"),
+                                  {T("App/Ok")});
+        co_return;
+    }
+    PlayParticipantSong(task->Result());
+}
+
+void VTControl::PlayParticipantSong(std::shared_ptr<rt::AudioClip> clip) {
+    mPlayer->SetClip(std::move(clip));
     mPlayer->SetTime(0);
     mPlayer->Play();
 }

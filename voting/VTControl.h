@@ -15,7 +15,9 @@
 #include "voting/VTRatings.h"
 
 namespace rt {
+class AudioClip;
 class AudioPlayer;
+class ClipTask;
 class FadeGroup;
 class Image;
 class Node;
@@ -152,6 +154,8 @@ class VTControl : public rt::Component {
     rt::Routine MakeRoundStart();
     void CallCurrentVotingTypeContainer(bool toShow);
     void ShowTheOpponents();
+    rt::Routine PlaySongWhenItArrives(std::shared_ptr<rt::ClipTask> task);
+    void PlayParticipantSong(std::shared_ptr<rt::AudioClip> clip);
     rt::Routine RunVotedAnParticipant(int uPick);
     void ShowTheResult();
     rt::Routine AnalysisTheRanking();
@@ -171,6 +175,7 @@ class VTControl : public rt::Component {
     rt::TreeDatabase* Database() const;
 
     rt::AudioPlayer* mPlayer = nullptr;
+    rt::RoutineId songWait_;  // a tapped song downloading from a web root
     std::string uploadPath_;  // the chart node of the finished tournament, for its retries
     bool uploading_ = false;
     bool busy_ = false;  // a list check or a chart load is running

@@ -8,7 +8,10 @@
 #include "app/home/HOME.h"
 #include "core/AutoLoadPhoto.h"
 #include "core/MyConstant.h"
+#include "runtime/audio/AudioClipCache.h"
+#include "runtime/audio/AudioPlayer.h"
 #include "runtime/ui/Image.h"
+#include "tests/challenges/ChallengeMedia.h"
 #include "tests/reliability/NetworkFaultsFixture.h"
 #include "viewers/gallery/DAVU_GLR_Control.h"
 #include "viewers/gallery/DAVU_GLR_Item.h"
@@ -241,6 +244,52 @@ TEST_F(VotingFaults, ATournamentPhotoShowsItsFailureAndTheMatchWaitsForIt) {
         c.UserPickAnParticipant(0);
         EXPECT_EQ(c._Record.size(), 1u);
     }
+}
+
+// A song of the best-song field from a web root downloads on the worker: the tap comes back at
+// once and the screen runs on; a failed song is told and the next tap asks again; a song that
+// arrives once the vote has moved on to the next pair stays silent.
+TEST_F(VotingFaults, ATappedSongDownloadsBehindTheScreenAndAFailureIsTold) {
+    const std::string tone = challengetest::ToneBytes(1);
+    for (int s = 0; s < MyConstant::kSongCount; ++s)
+        WriteBytes("SONGS/m" + std::to_string(s) + ".wav", tone);
+    rt::AudioClipCache::Global().Clear();
+    ASSERT_NO_FATAL_FAILURE(OpenVoting());
+    Press("PickedDiscography_0");
+    ASSERT_TRUE(Active("_DialogPick"));
+    Press("CallTheVoting");
+    VTControl& c = Ctrl();
+    ASSERT_TRUE(WaitUntil([&] { return c.canClickVote; }));
+    rt::AudioPlayer& player = *c.node().Get<rt::AudioPlayer>();
+
+    server->Set(Fault::Stalled, "SONGS/");
+    c.ClickPlaySongOfParticipants(0);
+    EXPECT_EQ(alerts->Open(), nullptr);  // still downloading
+    int frames = 0;
+    ASSERT_TRUE(WaitUntil([&] {
+        ++frames;
+        return alerts->Open() != nullptr;
+    }));
+    EXPECT_GT(frames, 10);  // the screen ran on meanwhile
+    EXPECT_EQ(alerts->Open()->title, T("Common/ConnectionErrorTitle"));
+    EXPECT_FALSE(player.IsPlaying());
+    EXPECT_TRUE(c.canClickVote);
+    alerts->Answer(0);
+
+    server->Set(Fault::None);
+    c.ClickPlaySongOfParticipants(0);
+    ASSERT_TRUE(WaitUntil([&] { return player.IsPlaying(); }));
+    EXPECT_EQ(alerts->Open(), nullptr);
+
+    rt::AudioClipCache::Global().Clear();
+    c.ClickPlaySongOfParticipants(1);
+    c.UserPickAnParticipant(0);
+    EXPECT_FALSE(player.IsPlaying());
+    ASSERT_TRUE(WaitUntil([&] { return c.canClickVote; }));  // the next pair
+    Frames(10);
+    EXPECT_FALSE(player.IsPlaying());
+    EXPECT_EQ(alerts->Open(), nullptr);
+    rt::AudioClipCache::Global().Clear();
 }
 
 }  // namespace
