@@ -76,7 +76,8 @@ void GameCocktail_Control::PaintOption(int k, int color, int tick, bool tickShow
 
 rt::Routine GameCocktail_Control::RunStartRound() {
     _ImPlaying = false;
-    GameOverlay::Show(kShowLoading);
+    // The way home stays while the songs come (a slow web root may take a while).
+    GameOverlay::Show(kShowLoading | kShowBackHome);
     co_await rt::WaitEndOfFrame();
 
     pickedByUser.clear();

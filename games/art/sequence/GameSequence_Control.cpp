@@ -168,7 +168,8 @@ GameSequence_Block& GameSequence_Control::TakeBlock(rt::Node& lane) {
 rt::Routine GameSequence_Control::RunBuildRound() {
     phase_ = Phase::Building;
     AllBlockToPause();
-    GameOverlay::Show(kShowLoading);
+    // The way home stays while the songs come (a slow web root may take a while).
+    GameOverlay::Show(kShowLoading | kShowBackHome);
     co_await rt::WaitEndOfFrame();
 
     for (GameSequence_Block* b : _PoolOfBlocks) {
