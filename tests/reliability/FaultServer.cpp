@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -129,6 +130,26 @@ void FaultServer::Close() {
     server_.reset();
 }
 
+void FaultServer::NameThisServer(std::string& text) const {
+    // The folder may be a copy of the one it was made in, whose absolute addresses it keeps:
+    // the root of an address is where the rest of it names a file of this folder.
+    const std::string scheme = "file://";
+    for (std::size_t at = text.find(scheme); at != std::string::npos;
+         at = text.find(scheme, at + 1)) {
+        const std::size_t end = text.find_first_of("\"'<>[]& \t\r\n", at);
+        const std::string path = text.substr(at + scheme.size(), end - at - scheme.size());
+        for (std::size_t slash = path.find('/', 1); slash != std::string::npos;
+             slash = path.find('/', slash + 1)) {
+            if (!std::filesystem::is_regular_file(folder_ + path.substr(slash))) continue;
+            const std::string root = scheme + path.substr(0, slash);
+            for (std::size_t from = at; (from = text.find(root, from)) != std::string::npos;
+                 from += Url().size())
+                text.replace(from, root.size(), Url());
+            break;
+        }
+    }
+}
+
 void FaultServer::Answer(const httplib::Request& req, httplib::Response& res) {
     std::string path = req.path;
     if (path.find("..") != std::string::npos) {
@@ -142,12 +163,7 @@ void FaultServer::Answer(const httplib::Request& req, httplib::Response& res) {
     }
     auto body = std::make_shared<std::string>(std::istreambuf_iterator<char>(in),
                                               std::istreambuf_iterator<char>());
-    // Lists written with the folder's own file addresses name this server instead.
-    const std::string own = "file://" + folder_;
-    if (IsList(path))
-        for (std::size_t at = body->find(own); at != std::string::npos;
-             at = body->find(own, at + Url().size()))
-            body->replace(at, own.size(), Url());
+    if (IsList(path)) NameThisServer(*body);
     bool outside = false;
     {
         std::lock_guard lock(underMutex_);

@@ -4,8 +4,9 @@
 // short, a body that stops half way and goes silent, a body that trickles past any total time
 // limit, a picture that does not decode, and a small gzip body that expands without end.
 // HEAD requests (the storage layer's existence check) are answered truly except when refused.
-// Text lists (.txt, .xml, .json) that name a file of the folder by its file:// address name it
-// on this server instead, so that what they point at is served (and faulted) here too.
+// Text lists (.txt, .xml, .json) that name a file of the folder by a file:// address (of the
+// folder, or of the one it was copied from) name it on this server instead, so that what they
+// point at is served (and faulted) here too.
 #include <httplib.h>
 
 #include <atomic>
@@ -56,6 +57,7 @@ class FaultServer {
     void Open();
     void Close();
     void Answer(const httplib::Request& req, httplib::Response& res);
+    void NameThisServer(std::string& text) const;
 
     std::string folder_;
     std::string bomb_;  // gzip of a body far larger than any limit
