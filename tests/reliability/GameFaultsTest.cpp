@@ -445,6 +445,15 @@ class SongRoundFaults : public ChallengeFaults {
         engine->LoadSceneNow(info->scene);
         Frames(4);
     }
+    // A letter board's round: letters taken once the board is built with the song loaded.
+    template <class Game>
+    Round BoardRound(std::function<void()> start) {
+        return {std::move(start), [this] { return Find<Game>().IsPlaying(); },
+                [this] {
+                    auto& g = Find<Game>();
+                    return g.IsPlaying() && g.mPlayer->Clip() != nullptr && Active("_CTNPlayArea");
+                }};
+    }
     template <class Faults>
     void Check(const Round& round, const Faults& faults) {
         for (Fault fault : faults) {
@@ -495,15 +504,10 @@ TEST_F(SongRoundFaults, TheTwoPlayerSongGameWaitsForItsSong) {
 }
 
 TEST_F(SongRoundFaults, SongWordBuildsItsBoardOnceTheSongIsThere) {
-    Check({[this] {
-               ASSERT_NO_FATAL_FAILURE(OpenGame(GameType::Puzzle, GameSongWord_Control::kGameId));
-               Press("ClickStartGame");
-           },
-           [this] { return Find<GameSongWord_Control>().IsPlaying(); },
-           [this] {
-               auto& g = Find<GameSongWord_Control>();
-               return g.IsPlaying() && g.mPlayer->Clip() != nullptr && Active("_CTNPlayArea");
-           }},
+    Check(BoardRound<GameSongWord_Control>([this] {
+              ASSERT_NO_FATAL_FAILURE(OpenGame(GameType::Puzzle, GameSongWord_Control::kGameId));
+              Press("ClickStartGame");
+          }),
           kAllFaults);
 }
 
@@ -511,23 +515,19 @@ TEST_F(SongRoundFaults, PictureToSongBuildsItsBoardOnceTheSongIsThere) {
     WritePhoto("VYRGame/Pic2Song/ps12.jpg", 72, 54);
     // The picture comes from the same server: a missing song stands in for the closed port.
     const Fault faults[] = {Fault::NotFound, Fault::Stalled, Fault::Garbage};
-    Check({[this] {
-               OpenChallenge<WC_P2S>(2);
-               Press("LetLoadNextStage");
-           },
-           [this] { return Find<WC_P2S>().IsPlaying(); },
-           [this] {
-               auto& g = Find<WC_P2S>();
-               return g.IsPlaying() && g.mPlayer->Clip() != nullptr && Active("_CTNPlayArea");
-           }},
+    Check(BoardRound<WC_P2S>([this] {
+              OpenChallenge<WC_P2S>(2);
+              Press("LetLoadNextStage");
+          }),
           faults);
 }
 
 TEST_F(SongRoundFaults, TheWrongFactSongStatementStartsItsClockOnceTheSongIsThere) {
     Check({[this] {
-               // The song statement of a fresh attempt, its prefetch failed or still running.
+               // The song statement of the attempt the scene opened with, its prefetch failed
+               // or still running.
                auto& g = OpenChallenge<WC_Wrong>(5);
-               g.CallNewGame();
+               ASSERT_TRUE(Active("_Pregame"));
                g.pProgress = 2;
                g.CreateNextQuestion();
            },
