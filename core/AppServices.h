@@ -14,8 +14,11 @@ struct AppServices {
     rt::Settings* settings = nullptr;
     rt::DataFolder* data = nullptr;
     std::string contentRoot;  // media: songs, pictures, the content bucket
-    std::string tablesDir;    // built-in tables: song library, members, languages
-    bool dev = false;         // development shortcuts and log
+    // The content folder the app ships with. When the content root is a web address, the app's
+    // own pictures (icons, game art) come from here and only what it lacks is fetched.
+    std::string shippedContent;
+    std::string tablesDir;  // built-in tables: song library, members, languages
+    bool dev = false;       // development shortcuts and log
 };
 
 AppServices& App();

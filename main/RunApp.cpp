@@ -107,6 +107,7 @@ int RunApp(int argc, char** argv, const AppHooks& hooks) {
     if (!dataDir.empty()) data.SetRoot(dataDir);
     rt::Settings settings;
     settings.SetDefault("content.root", VYR_DEFAULT_CONTENT_DIR);
+    settings.SetDefault("content.shipped", VYR_DEFAULT_CONTENT_DIR);
     settings.SetDefault("tables.dir", VYR_DEFAULT_TABLES_DIR);
     RegisterAppSettings(settings);
     std::string err;

@@ -29,6 +29,7 @@ void ServeAppServices(rt::PrefStore& prefs, rt::Settings& settings, rt::DataFold
     app.settings = &settings;
     app.data = &data;
     app.contentRoot = settings.Get("content.root");
+    app.shippedContent = settings.Get("content.shipped");
     app.tablesDir = settings.Get("tables.dir");
     rt::Localization::Global().LoadFolder(app.tablesDir + "/lang");
     std::string tablesError;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -152,6 +153,17 @@ std::string LocalContentPath(const std::string& relPath) {
     return root + "/" + relPath;
 }
 
+std::string ArtPath(const std::string& relPath) {
+    if (!IsRemote(App().contentRoot)) return LocalContentPath(relPath);
+    std::string shipped = App().shippedContent;
+    if (shipped.empty() || IsRemote(shipped)) return {};
+    if (shipped.rfind("file://", 0) == 0) shipped = shipped.substr(7);
+    while (shipped.size() > 1 && shipped.back() == '/') shipped.pop_back();
+    std::string path = shipped + "/" + relPath;
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec) ? path : std::string();
+}
+
 std::string ContentAddress(const std::string& relPath) {
     std::string root = App().contentRoot;
     if (IsRemote(root)) {
@@ -192,7 +204,7 @@ bool PngSize(const std::string& path, int& w, int& h) {
 
 rt::Sprite ContentSprite(const std::string& relPath, rt::Vec2 drawnSize) {
     rt::Renderer* r = CurrentRenderer();
-    std::string path = LocalContentPath(relPath);
+    std::string path = ArtPath(relPath);
     if (!r || path.empty() || drawnSize.x <= 0 || drawnSize.y <= 0) return ContentSprite(relPath);
     // The box in pixels on this screen, never under one pixel a unit (a larger window later
     // must not blur it).
@@ -221,7 +233,7 @@ rt::Sprite ContentSprite(const std::string& relPath, rt::Vec2 drawnSize) {
 
 rt::Sprite ContentSprite(const std::string& relPath) {
     rt::Renderer* r = CurrentRenderer();
-    std::string path = LocalContentPath(relPath);
+    std::string path = ArtPath(relPath);
     if (!r || path.empty()) return {};
     SDL_RWops* probe = SDL_RWFromFile(path.c_str(), "rb");
     if (!probe) return {};  // missing pictures are expected while content is generated

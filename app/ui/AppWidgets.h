@@ -113,3 +113,8 @@ rt::Sprite VerticalGradient(rt::Color top, rt::Color bottom);
 std::string LocalContentPath(const std::string& relPath);
 // The address of a content path for the HTTP client (file:/// for a local root).
 std::string ContentAddress(const std::string& relPath);
+// The local file of one of the app's own pictures (an icon, a game's art): under a local
+// content root as LocalContentPath; under a web root, the copy in the content the app ships
+// with, so that its art neither waits for the network nor fails with it. Empty when there is
+// no local copy (the picture is then fetched where that is supported).
+std::string ArtPath(const std::string& relPath);

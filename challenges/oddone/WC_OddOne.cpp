@@ -57,8 +57,8 @@ void WC_OddOne::LoadPairs() {
     // draws) its sprites stay empty and the grids are played all the same.
     const bool drawing = rt::Engine::Get().GetRenderer() != nullptr;
     for (int k = 0; k < kMaxPairs; ++k) {
-        const std::string a = LocalContentPath(PairPicture(k, 0));
-        const std::string b = LocalContentPath(PairPicture(k, 1));
+        const std::string a = ArtPath(PairPicture(k, 0));
+        const std::string b = ArtPath(PairPicture(k, 1));
         if (a.empty() || b.empty() || !std::filesystem::exists(a) || !std::filesystem::exists(b))
             break;
         rt::Sprite sa = gamekit::ContentSprite(PairPicture(k, 0));

@@ -20,7 +20,7 @@ rt::Node& GameCanvas(rt::Node& root, const std::string& name, int sortOrder) {
 
 rt::Sprite ContentSprite(const std::string& relPath, float pixelsPerUnit) {
     rt::Renderer* r = rt::Engine::Get().GetRenderer();
-    std::string path = LocalContentPath(relPath);
+    std::string path = ArtPath(relPath);
     if (!r || path.empty() || !std::filesystem::exists(path)) return {};
     auto tex = r->LoadTexture(path);
     return tex ? rt::Sprite::Whole(tex, pixelsPerUnit) : rt::Sprite{};

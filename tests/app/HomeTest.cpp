@@ -9,8 +9,10 @@
 #include "app/home/HomeGameItem.h"
 #include "app/overlay/GlobaCanvas.h"
 #include "app/ui/AppLook.h"
+#include "app/ui/AppWidgets.h"
 #include "core/GameInfo.h"
 #include "core/MyConstant.h"
+#include "games/frame/GameSceneKit.h"
 #include "runtime/audio/AudioPlayer.h"
 #include "runtime/render/Graphic.h"
 #include "runtime/ui/Image.h"
@@ -203,3 +205,37 @@ TEST_F(HomeTest, TheSongPagePlaysAPickedSongAndStopsItOnASecondTap) {
     EXPECT_EQ(page.PlayingSong(), -1);
     EXPECT_FALSE(page._Player->IsPlaying());
 }
+
+namespace {
+
+class HomeDrawnTest : public HomeTest {
+  protected:
+    bool Rasterize() const override { return true; }
+};
+
+// With the content root on a web address (here one where nothing answers), the icons and the
+// games' art come from the content the app ships with, not from the network.
+TEST_F(HomeDrawnTest, UnderAWebContentRootTheAppsOwnArtComesFromItsShippedContent) {
+    const std::string shipped = App().contentRoot;
+    App().contentRoot = "http://127.0.0.1:9";
+    const std::string icon = game_catalogue::OfType(GameType::Action).front()->icon;
+    ASSERT_FALSE(icon.empty());
+
+    App().shippedContent = shipped;
+    EXPECT_EQ(ArtPath(icon), shipped + "/" + icon);
+    EXPECT_TRUE(ContentSprite(icon).Valid());
+    EXPECT_TRUE(ContentSprite(icon, {120, 120}).Valid());
+    EXPECT_TRUE(gamekit::ContentSprite("ACTION/Fly/Turret.png").Valid());
+    // A picture the shipped content lacks is not there: the widgets fetch it instead.
+    EXPECT_EQ(ArtPath("PICTURES/NoSuchPicture.png"), "");
+    // The mission cards' icons (drawn with ContentSprite, never fetched).
+    EXPECT_TRUE(HOME::GameIcon(int(GameType::Action), 0, {90, 90}).Valid());
+
+    App().shippedContent.clear();
+    EXPECT_EQ(ArtPath(icon), "");
+    EXPECT_FALSE(ContentSprite(icon).Valid());
+    App().contentRoot = shipped;
+    EXPECT_EQ(ArtPath(icon), shipped + "/" + icon);
+}
+
+}  // namespace
