@@ -135,7 +135,8 @@ void UnlockGame::ClickReplay() {
 }
 
 void UnlockGame::PlaySfx(int k) {
-    if (!_SFXPlayer || !_SFX[k]) return;
-    _SFXPlayer->SetClip(_SFX[k]);
+    std::shared_ptr<rt::AudioClip> clip = _SFX[k].Get();
+    if (!_SFXPlayer || !clip) return;
+    _SFXPlayer->SetClip(std::move(clip));
     _SFXPlayer->Play();
 }

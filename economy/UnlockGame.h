@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/audio/SoundEffect.h"
 #include "runtime/core/Component.h"
 
 namespace rt {
@@ -40,8 +41,9 @@ class UnlockGame : public rt::Component {
     rt::Node* _IT_Line = nullptr;
     rt::Node* _CTNQuiz = nullptr;
     rt::Node* _CTNFail = nullptr;
-    // [0] right answer, [1] wrong answer, [2] quiz passed; a missing clip plays nothing.
-    std::array<std::shared_ptr<rt::AudioClip>, 3> _SFX;
+    // [0] right answer, [1] wrong answer, [2] quiz passed; a missing clip, or one still
+    // downloading from a web root, plays nothing.
+    std::array<rt::SoundEffect, 3> _SFX;
     rt::AudioPlayer* _SFXPlayer = nullptr;
 
     void Start() override;

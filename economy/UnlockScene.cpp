@@ -7,8 +7,8 @@
 #include "economy/EconomyScenes.h"
 #include "economy/UnlockGame.h"
 #include "economy/UnlockQuizBank.h"
-#include "runtime/audio/AudioClipCache.h"
 #include "runtime/audio/AudioPlayer.h"
+#include "runtime/audio/SoundEffect.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/Localization.h"
 #include "runtime/core/Node.h"
@@ -206,9 +206,9 @@ void BuildUnlockScene(rt::Node& root) {
     UIBackground(canvas);
     auto& game = canvas.Add<UnlockGame>();
     const std::string content = App().contentRoot;
-    game._SFX = {rt::LoadClip(content, "SOUNDS/UnlockRight"),
-                 rt::LoadClip(content, "SOUNDS/UnlockWrong"),
-                 rt::LoadClip(content, "SOUNDS/UnlockPassed")};
+    game._SFX = {rt::SoundEffect(content, "SOUNDS/UnlockRight"),
+                 rt::SoundEffect(content, "SOUNDS/UnlockWrong"),
+                 rt::SoundEffect(content, "SOUNDS/UnlockPassed")};
     auto& player = canvas.AddChild("_SFXPlayer").Add<rt::AudioPlayer>();
     player.playOnAwake = false;
     game._SFXPlayer = &player;

@@ -20,7 +20,11 @@
 #include "core/TimerControl.h"
 #include "economy/DailyMissions.h"
 #include "economy/EconomyLayouts.h"
+#include "economy/UnlockGame.h"
 #include "games/GameCatalogue.h"
+#include "games/action/fly/GameFly_Control.h"
+#include "games/action/fly/GameFly_Enemy.h"
+#include "games/action/fly/GameFly_Missile.h"
 #include "games/art/ArtGame.h"
 #include "games/art/musicquiz/GameMusicQuiz.h"
 #include "games/art/reversesong/GameReveseSong.h"
@@ -31,6 +35,7 @@
 #include "runtime/audio/AudioClipCache.h"
 #include "runtime/audio/AudioPlayer.h"
 #include "runtime/audio/ClipTask.h"
+#include "runtime/audio/SoundEffect.h"
 #include "runtime/net/HttpTranslator.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Text.h"
@@ -346,9 +351,20 @@ TEST_F(NetworkFaults, TheOtherSongRoundsWaitForTheirSongAndAskToRetry) {
     rt::AudioClipCache::Global().Clear();
 }
 
-// The weekly challenges as the missions tab opens them (the home menu first, for its overlay).
+// The games as the home menu opens them, and the weekly challenges as the missions tab does
+// (the home menu first, for its overlay).
 class ChallengeFaults : public NetworkFaults {
   protected:
+    void OpenGame(GameType type, int id) {
+        const GameInfo* info = game_catalogue::Find(type, id);
+        ASSERT_NE(info, nullptr);
+        engine->LoadSceneNow("Home");
+        Frames(4);
+        MyVari::_PlayingGameType = int(type);
+        MyVari::_PlayingGameID = id;
+        engine->LoadSceneNow(info->scene);
+        Frames(4);
+    }
     template <class Game>
     Game& OpenChallenge(int id) {
         engine->LoadSceneNow("Home");
@@ -434,16 +450,6 @@ class SongRoundFaults : public ChallengeFaults {
     void TearDown() override {
         rt::AudioClipCache::Global().Clear();
         ChallengeFaults::TearDown();
-    }
-    void OpenGame(GameType type, int id) {
-        const GameInfo* info = game_catalogue::Find(type, id);
-        ASSERT_NE(info, nullptr);
-        engine->LoadSceneNow("Home");
-        Frames(4);
-        MyVari::_PlayingGameType = int(type);
-        MyVari::_PlayingGameID = id;
-        engine->LoadSceneNow(info->scene);
-        Frames(4);
     }
     // A letter board's round: letters taken once the board is built with the song loaded.
     template <class Game>
@@ -540,6 +546,85 @@ TEST_F(SongRoundFaults, TheWrongFactSongStatementStartsItsClockOnceTheSongIsTher
                return g.canClickAnswer && g._TIMER->counting && g.Player()->IsPlaying();
            }},
           kThree);
+}
+
+// Sound effects from a web root download behind their scene: a stalled sound holds up neither
+// the set-up nor the frames, and is simply not played until it is there.
+TEST_F(ChallengeFaults, TheFlyTurretsShootSilentlyWhileTheirSoundDownloads) {
+    auto turretHeard = [this](bool& fired) {
+        bool heard = false;
+        for (GameFly_Enemy* e : Find<GameFly_Control>()._PoolObs) {
+            fired = fired || e->myBullet->imActivated;
+            heard = heard || e->mySound->IsPlaying();
+        }
+        return heard;
+    };
+    WriteBytes("SOUNDS/Tap.wav", challengetest::ToneBytes(1));
+    rt::AudioClipCache::Global().Clear();
+    server->Set(Fault::Stalled, "SOUNDS/");
+    ASSERT_NO_FATAL_FAILURE(OpenGame(GameType::Action, 9));
+    auto* game = &Find<GameFly_Control>();
+    ASSERT_TRUE(game->Initialised());
+    const rt::SoundEffect shot = game->_PoolObs[0]->shotSound;
+    EXPECT_TRUE(shot.Pending());
+    Press("ClickStartGame");
+    bool fired = false, heard = false;
+    ASSERT_TRUE(WaitUntil([&] {
+        heard = heard || turretHeard(fired);
+        return fired;
+    }));
+    EXPECT_FALSE(heard);
+    ASSERT_TRUE(WaitUntil([&] {
+        heard = heard || turretHeard(fired);
+        return !shot.Pending();
+    }));
+    EXPECT_FALSE(heard);
+    EXPECT_EQ(shot.Get(), nullptr);  // given up: the game plays on without it
+
+    // The next game asks again, and its turrets are heard.
+    server->Set(Fault::None);
+    ASSERT_NO_FATAL_FAILURE(OpenGame(GameType::Action, 9));
+    game = &Find<GameFly_Control>();
+    ASSERT_TRUE(WaitUntil([&] { return game->_PoolObs[0]->shotSound.Get() != nullptr; }));
+    Press("ClickStartGame");
+    fired = false;
+    EXPECT_TRUE(WaitUntil([&] { return turretHeard(fired); }));
+    rt::AudioClipCache::Global().Clear();
+}
+
+TEST_F(ChallengeFaults, TheEraQuizAnswersSilentlyWhileItsSoundsDownload) {
+    auto open = [this] {
+        engine->LoadSceneNow("Unlock-Era");
+        Frames(1);
+        return &Find<UnlockGame>();
+    };
+    auto answerRight = [this](UnlockGame& game) {
+        ASSERT_TRUE(WaitUntil([&] { return game.CanPickAnswer(); }));
+        const int stage = game.Progress();
+        game.UserAnswer(true);
+        ASSERT_TRUE(WaitUntil([&] { return game.Progress() == stage + 1; }));
+    };
+    for (const char* name : {"UnlockRight", "UnlockWrong", "UnlockPassed"})
+        WriteBytes(std::string("SOUNDS/") + name + ".wav", challengetest::ToneBytes(1));
+    rt::AudioClipCache::Global().Clear();
+    server->Set(Fault::Stalled, "SOUNDS/");
+    UnlockGame* game = open();
+    EXPECT_TRUE(game->_SFX[0].Pending());
+    bool heard = false;
+    ASSERT_NO_FATAL_FAILURE(answerRight(*game));
+    ASSERT_TRUE(WaitUntil([&] {
+        heard = heard || game->_SFXPlayer->IsPlaying();
+        return !game->_SFX[0].Pending() && game->_Completions[0]->ActiveSelf();
+    }));
+    EXPECT_FALSE(heard);
+    EXPECT_EQ(game->_SFX[0].Get(), nullptr);
+
+    server->Set(Fault::None);
+    game = open();
+    ASSERT_TRUE(WaitUntil([&] { return game->_SFX[0].Get() != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(answerRight(*game));
+    EXPECT_TRUE(game->_SFXPlayer->IsPlaying());
+    rt::AudioClipCache::Global().Clear();
 }
 
 // The translation challenge first checks the connection with a GET to the bucket: only an

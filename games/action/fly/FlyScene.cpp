@@ -13,8 +13,8 @@
 #include "games/action/fly/GameFly_Enemy.h"
 #include "games/action/fly/GameFly_Missile.h"
 #include "games/frame/GameSceneKit.h"
-#include "runtime/audio/AudioClipCache.h"
 #include "runtime/audio/AudioPlayer.h"
+#include "runtime/audio/SoundEffect.h"
 #include "runtime/core/Node.h"
 #include "runtime/physics/CircleCollider2D.h"
 #include "runtime/physics/Rigidbody2D.h"
@@ -50,7 +50,7 @@ void BuildFlyScene(rt::Node& root) {
     ctrl._OContainer = &play.AddChild("_OContainer");
     const rt::Sprite turret = gamekit::ContentSprite("ACTION/Fly/Turret.png");
     const rt::Sprite missile = gamekit::ContentSprite("ACTION/Fly/Missile.png");
-    auto shot = rt::LoadClip(App().contentRoot, "SOUNDS/Tap");
+    const rt::SoundEffect shot(App().contentRoot, "SOUNDS/Tap");
     ctrl._PRFEnemy = [turret, missile, shot](rt::Node& n, GameFly_Enemy& e) {
         // The missile first, so that it flies under the turret's picture.
         rt::Node& m = n.AddChild("MISSILE");
@@ -69,10 +69,10 @@ void BuildFlyScene(rt::Node& root) {
                                                rt::Color::White(), 5);
         auto& sound = n.Add<rt::AudioPlayer>();
         sound.playOnAwake = false;
-        sound.SetClip(shot);
         sound.SetPitch(0.55f);  // a low thump, apart from the player's own tap
         sound.SetVolume(0.6f);
         e.mySound = &sound;
+        e.shotSound = shot;
         e.firedFX = actionkit::PuffFX("Flash", kFlash, 0.7f, 0.3f);
     };
 

@@ -78,7 +78,10 @@ rt::Routine GameFly_Enemy::RunAim(float angle) {
 
 void GameFly_Enemy::FireBullet() {
     if (!imActivating || !_CONTROL || !_CONTROL->_ImPlaying || !myBullet) return;
-    if (mySound) mySound->Play();
+    if (mySound) {
+        mySound->SetClip(shotSound.Get());
+        mySound->Play();
+    }
     const float a = node().Rotation() * kDegToRad;
     const rt::Vec2 top{-std::sin(a), std::cos(a)};
     const float force = rt::Random::Global().Range(missileForce.x, missileForce.y);

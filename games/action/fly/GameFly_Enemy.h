@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/FXTemplate.h"
+#include "runtime/audio/SoundEffect.h"
 #include "runtime/core/Component.h"
 #include "runtime/core/Math.h"
 #include "runtime/routine/Routine.h"
@@ -28,6 +29,7 @@ class GameFly_Enemy : public rt::Component {
     rt::Node* theCamTran = nullptr;
     rt::SpriteRenderer* myRenderer = nullptr;
     rt::AudioPlayer* mySound = nullptr;
+    rt::SoundEffect shotSound;  // played by mySound once it is there
     rt::Vec2 missileForce{100, 160};
     bool imActivating = false;
     rt::Vec2 sAng{100, 140};
