@@ -141,6 +141,71 @@ rt::Routine GameFrame::RunSongWait(SongFetch fetch, OverlayFlags shown, TimerCon
     then(std::move(clip));
 }
 
+struct GameFrame::SongsWait {
+    std::vector<int> songs;
+    std::vector<std::shared_ptr<rt::ClipTask>> tasks;
+    std::vector<bool> asked;  // the song's task was handed to WaitForSong once
+    bool retried = false;     // "Try again" was chosen for one of them
+    std::vector<std::shared_ptr<rt::AudioClip>> clips;
+    OverlayFlags shown;
+    TimerControl* clock;
+    SongsThen then;
+};
+
+void GameFrame::WaitForSongs(std::vector<int> songs, OverlayFlags shown, TimerControl* clock,
+                             SongsThen then) {
+    auto wait = std::make_shared<SongsWait>();
+    for (int song : songs) wait->tasks.push_back(DecodeSong(song));
+    wait->asked.assign(songs.size(), false);
+    wait->clips.resize(songs.size());
+    wait->songs = std::move(songs);
+    wait->shown = shown;
+    wait->clock = clock;
+    wait->then = std::move(then);
+    if (SongsFromWeb())
+        WaitForSongsFrom(0, std::move(wait));
+    else
+        StartPlayRoutine(RunLocalSongs(std::move(wait)));
+}
+
+rt::Routine GameFrame::RunLocalSongs(std::shared_ptr<SongsWait> wait) {
+    for (const std::shared_ptr<rt::ClipTask>& task : wait->tasks)
+        while (task && !task->IsCompleted()) co_await rt::WaitEndOfFrame();
+    for (size_t i = 0; i < wait->tasks.size(); ++i)
+        if (wait->tasks[i]) wait->clips[i] = wait->tasks[i]->Result();
+    wait->tasks.clear();
+    GameOverlay::Show(wait->shown);
+    wait->then(std::move(wait->clips));
+}
+
+void GameFrame::WaitForSongsFrom(size_t i, std::shared_ptr<SongsWait> wait) {
+    while (i < wait->songs.size() && !wait->tasks[i]) ++i;  // no song there
+    if (i == wait->songs.size()) {
+        wait->tasks.clear();
+        GameOverlay::Show(wait->shown);
+        wait->then(std::move(wait->clips));
+        return;
+    }
+    // The first time, the task started with the others; after a failure a new one. Once a
+    // "Try again" was chosen, a later song that had failed too is asked for anew without asking
+    // the player again, so one "Try again" serves them all.
+    auto fetch = [wait, i] {
+        if (wait->asked[i]) wait->retried = true;
+        if (wait->retried)
+            for (size_t j = i; j < wait->songs.size(); ++j)
+                if (wait->tasks[j] && wait->tasks[j]->IsFaulted())
+                    wait->tasks[j] = DecodeSong(wait->songs[j]);
+        wait->asked[i] = true;
+        return wait->tasks[i];
+    };
+    WaitForSong(std::move(fetch), kShowLoading | kShowBackHome, wait->clock,
+                [this, i, wait](std::shared_ptr<rt::AudioClip> clip) {
+                    wait->clips[i] = std::move(clip);
+                    wait->tasks[i].reset();
+                    WaitForSongsFrom(i + 1, wait);
+                });
+}
+
 void GameFrame::AskToRetrySong(SongFetch fetch, OverlayFlags shown, TimerControl* clock,
                                SongThen then) {
     NodeRef ref(&node());

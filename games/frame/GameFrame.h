@@ -123,6 +123,14 @@ class GameFrame : public rt::Component, public virtual FrameSceneData {
     // the connection-error dialog: "Try again" calls fetch anew and waits again, "Quit" goes
     // home. The wait is a play routine: StopRound ends it, and so does leaving the scene.
     void WaitForSong(SongFetch fetch, OverlayFlags shown, TimerControl* clock, SongThen then);
+    using SongsThen = std::function<void(std::vector<std::shared_ptr<rt::AudioClip>>)>;
+    // Several songs at once (null clips for none, -1): they all start decoding now. From a local
+    // root they are waited for frame by frame and a song that fails is a null clip. From a web
+    // root each is waited for in turn through WaitForSong, so a failed one asks to try again
+    // ("Try again" asks anew for it and for the later ones that failed too). Then the overlay
+    // shows `shown` and then gets the clips in the order of the songs.
+    void WaitForSongs(std::vector<int> songs, OverlayFlags shown, TimerControl* clock,
+                      SongsThen then);
 
     // Makes the frame's game the one being played (MyVari::_PlayingGameType/ID): its row's
     // identity, or the one given for a scene built outside the catalogue.
@@ -136,6 +144,9 @@ class GameFrame : public rt::Component, public virtual FrameSceneData {
     rt::Routine RunSongWait(SongFetch fetch, OverlayFlags shown, TimerControl* clock,
                             SongThen then);
     void AskToRetrySong(SongFetch fetch, OverlayFlags shown, TimerControl* clock, SongThen then);
+    struct SongsWait;
+    rt::Routine RunLocalSongs(std::shared_ptr<SongsWait> wait);
+    void WaitForSongsFrom(size_t i, std::shared_ptr<SongsWait> wait);
 
     GameFrameDef frameDef_;
     const GameInfo* game_ = nullptr;

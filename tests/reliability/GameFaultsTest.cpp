@@ -2,6 +2,7 @@
 // the game-over panel's news and poster banner, songs from a web content root, the rhythm
 // challenge's stage files and the picture-to-song challenge's pictures. Each ends in its retry
 // dialog or its documented fallback and recovers once the server answers properly again.
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -26,8 +27,12 @@
 #include "games/action/fly/GameFly_Enemy.h"
 #include "games/action/fly/GameFly_Missile.h"
 #include "games/art/ArtGame.h"
+#include "games/art/cocktail/GameCocktail_Control.h"
+#include "games/art/flipmusic/GameFlipMusic_Control.h"
 #include "games/art/musicquiz/GameMusicQuiz.h"
 #include "games/art/reversesong/GameReveseSong.h"
+#include "games/art/sequence/GameSequence_Block.h"
+#include "games/art/sequence/GameSequence_Control.h"
 #include "games/multi/MultiSong_Control.h"
 #include "games/multi/MultiSong_Player.h"
 #include "games/puzzle/songword/GameSongWord_Control.h"
@@ -437,6 +442,7 @@ class SongRoundFaults : public ChallengeFaults {
         std::function<void()> start;      // opens the scene and asks for the round's song
         std::function<bool()> answering;  // the round takes answers
         std::function<bool()> playing;    // the round open with its song
+        std::function<double()> clock;    // the round's clock, if it counts while waiting
     };
     // No connection, no answer, a broken song.
     static constexpr Fault kThree[] = {Fault::Refused, Fault::Stalled, Fault::Garbage};
@@ -470,6 +476,7 @@ class SongRoundFaults : public ChallengeFaults {
             else
                 server->Set(fault, "SONGS/");
             ASSERT_NO_FATAL_FAILURE(round.start());
+            const double clock = round.clock ? round.clock() : 0;
             GlobaCanvas& overlay = *GlobaCanvas::Instance();
             bool answered = false, wayHome = false;
             ASSERT_TRUE(WaitUntil([&] {
@@ -484,12 +491,20 @@ class SongRoundFaults : public ChallengeFaults {
                 EXPECT_TRUE(wayHome);  // a second to see it
             }
             EXPECT_FALSE(round.playing());
+            if (round.clock) {
+                EXPECT_NEAR(round.clock(), clock, 0.05);  // held all the while
+            }
 
             server->Set(Fault::None);
             alerts->Answer(0);
             ASSERT_TRUE(WaitUntil(round.playing));
             EXPECT_FALSE(overlay._Loading->ActiveSelf());
             EXPECT_EQ(alerts->Open(), nullptr);
+            if (round.clock) {
+                Seconds(0.2f);
+                EXPECT_GT(round.clock(), clock + 0.1);  // running on, without the wait
+                EXPECT_LT(round.clock(), clock + 0.5);
+            }
         }
     }
 };
@@ -506,6 +521,47 @@ TEST_F(SongRoundFaults, TheTwoPlayerSongGameWaitsForItsSong) {
                auto& g = Find<MultiSong_Control>();
                return g.canAnswer && g.mPlayers->IsPlaying();
            }},
+          kThree);
+}
+
+// The art games that decode their songs as the round opens, from a web root: the round waits
+// for every song, and a failed one asks to try again instead of playing silence.
+TEST_F(SongRoundFaults, TheCocktailMixWaitsForItsThreeSongs) {
+    Check({[this] {
+               ASSERT_NO_FATAL_FAILURE(OpenGame(GameType::Art, 3));
+               Press("ClickStartGame");
+           },
+           [this] { return Find<GameCocktail_Control>()._ImPlaying; },
+           [this] {
+               auto& g = Find<GameCocktail_Control>();
+               return g._ImPlaying && std::all_of(g.mPlayers.begin(), g.mPlayers.end(),
+                                                  [](auto* p) { return p->IsPlaying(); });
+           }},
+          kThree);
+}
+
+TEST_F(SongRoundFaults, TheSequenceBoardWaitsForEveryBlocksSong) {
+    using Phase = GameSequence_Control::Phase;
+    Check({[this] { ASSERT_NO_FATAL_FAILURE(OpenGame(GameType::Art, 2)); },
+           [this] { return Find<GameSequence_Control>().CurrentPhase() == Phase::Naming; },
+           [this] {
+               auto& g = Find<GameSequence_Control>();
+               return g.CurrentPhase() == Phase::Naming && !g._PlayingBlocks.empty() &&
+                      std::all_of(g._PlayingBlocks.begin(), g._PlayingBlocks.end(),
+                                  [](auto* b) { return b->mPLAYER->Clip() != nullptr; });
+           }},
+          kThree);
+}
+
+TEST_F(SongRoundFaults, AFlipMusicTileWaitsForItsSongWithTheClockHeld) {
+    Check({[this] {
+               ASSERT_NO_FATAL_FAILURE(OpenGame(GameType::Art, 4));
+               Press("ClickStartGame");
+               Find<GameFlipMusic_Control>().AnItemPicked(0);
+           },
+           [this] { return Find<GameFlipMusic_Control>().canClick; },
+           [this] { return Find<GameFlipMusic_Control>().mPlayer->IsPlaying(); },
+           [this] { return Find<GameFlipMusic_Control>()._TElapsed; }},
           kThree);
 }
 

@@ -9,7 +9,6 @@
 #include "games/frame/GameSceneKit.h"
 #include "runtime/audio/AudioClipCache.h"
 #include "runtime/audio/AudioPlayer.h"
-#include "runtime/audio/ClipTask.h"
 #include "runtime/core/Node.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Text.h"
@@ -92,17 +91,15 @@ rt::Routine GameCocktail_Control::RunStartRound() {
         _CorrectNames[size_t(i)] = TitleOf(mixSongs_[size_t(i)]);
         mixClips_[size_t(i)] = nullptr;
     }
-    // The three songs decode on the worker while the loading indicator turns.
-    std::array<std::shared_ptr<rt::ClipTask>, kMix> decodes;
-    for (int i = 0; i < kMix; ++i) decodes[size_t(i)] = DecodeSong(mixSongs_[size_t(i)]);
-    auto pending = [&decodes] {
-        return std::any_of(decodes.begin(), decodes.end(),
-                           [](const auto& t) { return t && !t->IsCompleted(); });
-    };
-    while (pending()) co_await rt::WaitEndOfFrame();
+    // The three songs decode on the worker while the loading indicator turns; from a web root
+    // a failed one asks to try again.
+    WaitForSongs({mixSongs_.begin(), mixSongs_.end()}, kShowBackHome | kShowScore, nullptr,
+                 [this](std::vector<std::shared_ptr<rt::AudioClip>> clips) { OpenMix(clips); });
+}
+
+void GameCocktail_Control::OpenMix(const std::vector<std::shared_ptr<rt::AudioClip>>& clips) {
     for (int i = 0; i < kMix; ++i) {
-        const auto& task = decodes[size_t(i)];
-        mixClips_[size_t(i)] = task && task->IsSucceeded() ? task->Result() : nullptr;
+        mixClips_[size_t(i)] = size_t(i) < clips.size() ? clips[size_t(i)] : nullptr;
         mPlayers[size_t(i)]->SetClip(mixClips_[size_t(i)]);
     }
     rt::AudioClipCache::Global().UnloadUnused();
@@ -122,7 +119,6 @@ rt::Routine GameCocktail_Control::RunStartRound() {
         _OptionSongNames[k]->SetText(titles_[k]);
     }
 
-    GameOverlay::Show(kShowBackHome | kShowScore);
     GameOverlay::ShowScoreHeaderValue(_SCORE);
     Show(_CTNResult, false);
     Show(_PlayUI, true);

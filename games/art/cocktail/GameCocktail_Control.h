@@ -88,6 +88,8 @@ class GameCocktail_Control : public ArtGame, public CocktailSceneData {
 
   private:
     rt::Routine RunStartRound();
+    // The round with the mix's songs there (a null clip for one that failed locally).
+    void OpenMix(const std::vector<std::shared_ptr<rt::AudioClip>>& clips);
     rt::Routine RunJudging();
     void PaintOption(int k, int color, int tick, bool tickShown);
     void ShowHearts();

@@ -77,6 +77,7 @@ void GameFlipMusic_Control::MakeANewGame() {
     _TxtTime->SetText("0:00");
     _TStart = rt::Time().time;
     countingTime = true;
+    clockHeld_ = false;
 }
 
 void GameFlipMusic_Control::LateUpdate() {
@@ -103,10 +104,40 @@ rt::Routine GameFlipMusic_Control::RunPick(int i) {
     mPlayer->SetClip(nullptr);  // lets the last song go before the next one is decoded
     // The song decodes on the worker (the song heard last is still cached and completes at
     // once): the tile shows picked meanwhile, and its ring starts with the sound.
-    songDecode_ = DecodeSong(item.mySongID);
+    const int song = item.mySongID;
+    if (SongsFromWeb()) {
+        // A download: the clock holds while it comes, and a failed one asks to try again.
+        HoldClock(true);
+        auto fetch = [this, song] { return songDecode_ = DecodeSong(song); };
+        WaitForSong(std::move(fetch), kShowBackHome, nullptr,
+                    [this, i](std::shared_ptr<rt::AudioClip> clip) {
+                        HoldClock(false);
+                        StartPlayRoutine(RunListen(i, std::move(clip)));
+                    });
+        co_return;
+    }
+    songDecode_ = DecodeSong(song);
     do co_await rt::WaitEndOfFrame();
     while (WaitingForSong());
-    mPlayer->SetClip(songDecode_ && songDecode_->IsSucceeded() ? songDecode_->Result() : nullptr);
+    StartPlayRoutine(
+        RunListen(i, songDecode_ && songDecode_->IsSucceeded() ? songDecode_->Result() : nullptr));
+}
+
+void GameFlipMusic_Control::HoldClock(bool hold) {
+    if (hold && countingTime) {
+        heldAt_ = rt::Time().time;
+        countingTime = false;
+        clockHeld_ = true;
+    } else if (!hold && clockHeld_) {
+        _TStart += rt::Time().time - heldAt_;
+        countingTime = true;
+        clockHeld_ = false;
+    }
+}
+
+rt::Routine GameFlipMusic_Control::RunListen(int i, std::shared_ptr<rt::AudioClip> song) {
+    GameFlipMusic_Item& item = *_MScripts[size_t(i)];
+    mPlayer->SetClip(std::move(song));
     songDecode_.reset();
     rt::AudioClipCache::Global().UnloadUnused();  // a long game keeps no song it played
     if (item._MProgress) rt::tw::FillTo(*item._MProgress, 1, lstDuration).SetEase(rt::Ease::Linear);

@@ -73,6 +73,12 @@ class GameFlipMusic_Control : public ArtGame, public FlipMusicSceneData {
 
   private:
     rt::Routine RunPick(int i);
+    // The listen of a picked tile, once its song is there (null: none to hear).
+    rt::Routine RunListen(int i, std::shared_ptr<rt::AudioClip> song);
+    // Stops the clock while a song downloads, and runs it on without the time it stood.
+    void HoldClock(bool hold);
     std::shared_ptr<rt::ClipTask> songDecode_;
+    bool clockHeld_ = false;
+    double heldAt_ = 0;
     void ShowPairs();
 };

@@ -12,7 +12,6 @@
 #include "games/frame/GameSceneKit.h"
 #include "runtime/audio/AudioClipCache.h"
 #include "runtime/audio/AudioPlayer.h"
-#include "runtime/audio/ClipTask.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/Node.h"
 #include "runtime/tween/Tween.h"
@@ -183,24 +182,26 @@ rt::Routine GameSequence_Control::RunBuildRound() {
     _NamesOfSongForThisRound.clear();
     rt::AudioClipCache::Global().UnloadUnused();
 
-    // The songs first, decoded on the worker while the loading indicator shows.
-    const auto lanes = ParseLayout(_MapINFOs[size_t(std::min(_ROUND, int(_MapINFOs.size()) - 1))]);
+    // The songs first, decoded on the worker while the loading indicator shows; from a web root
+    // a failed one asks to try again.
+    auto lanes = ParseLayout(_MapINFOs[size_t(std::min(_ROUND, int(_MapINFOs.size()) - 1))]);
     std::vector<int> songs;
-    decoding_.clear();
     for (const auto& lane : lanes)
         for (size_t i = 0; i < lane.size(); ++i) {
             if (_ArraySongRandomness.empty()) break;
             if (_CounterForSongPick >= int(_ArraySongRandomness.size())) _CounterForSongPick = 0;
-            const int song = _ArraySongRandomness[size_t(_CounterForSongPick++)];
-            songs.push_back(song);
-            decoding_.push_back(
-                rt::LoadClipAsync(App().contentRoot, "SONGS/m" + std::to_string(song)));
+            songs.push_back(_ArraySongRandomness[size_t(_CounterForSongPick++)]);
         }
-    co_await rt::WaitUntil([this] {
-        return std::all_of(decoding_.begin(), decoding_.end(),
-                           [](const auto& t) { return t->IsCompleted(); });
-    });
+    WaitForSongs(
+        songs, kShowBackHome | kShowScore, nullptr,
+        [this, lanes = std::move(lanes), songs](std::vector<std::shared_ptr<rt::AudioClip>> clips) {
+            LayOutRound(lanes, songs, clips);
+        });
+}
 
+void GameSequence_Control::LayOutRound(const std::vector<std::vector<BlockInfo>>& lanes,
+                                       const std::vector<int>& songs,
+                                       const std::vector<std::shared_ptr<rt::AudioClip>>& clips) {
     size_t k = 0;
     for (size_t l = 0; l < lanes.size() && l < _MLanes.size(); ++l)
         for (const BlockInfo& info : lanes[l]) {
@@ -212,11 +213,10 @@ rt::Routine GameSequence_Control::RunBuildRound() {
                 _CLForBlock.empty()
                     ? rt::Color::White()
                     : _CLForBlock[size_t(_CounterForColorUsing++) % _CLForBlock.size()];
-            block.SetMeUp(info.text, color, title, decoding_[k]->Result());
+            block.SetMeUp(info.text, color, title, k < clips.size() ? clips[k] : nullptr);
             _PlayingBlocks.push_back(&block);
             ++k;
         }
-    decoding_.clear();
 
     _NamesOfSongForThisRound = RandomizeGlobal::ShuffleListString(_NamesOfSongForThisRound);
     for (size_t i = 0; i < _AllSongOptionsOBJ.size(); ++i) {

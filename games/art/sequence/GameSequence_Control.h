@@ -25,7 +25,6 @@ class GameSequence_Option;
 namespace rt {
 class AudioClip;
 class AudioPlayer;
-class ClipTask;
 class Text;
 }  // namespace rt
 
@@ -129,6 +128,10 @@ class GameSequence_Control : public ArtGame, public SequenceSceneData {
 
   private:
     rt::Routine RunBuildRound();
+    // The round's blocks with their songs there (a null clip for one that failed locally).
+    void LayOutRound(const std::vector<std::vector<BlockInfo>>& lanes,
+                     const std::vector<int>& songs,
+                     const std::vector<std::shared_ptr<rt::AudioClip>>& clips);
     rt::Routine RunJudging();
     void UpdateBlocks();
     void UpdateMix();
@@ -142,5 +145,4 @@ class GameSequence_Control : public ArtGame, public SequenceSceneData {
     float cursorX_ = 0;
     int roundRight_ = 0;
     int roundGain_ = 0;
-    std::vector<std::shared_ptr<rt::ClipTask>> decoding_;
 };
