@@ -144,8 +144,9 @@ rt::Routine GameFrame::RunSongWait(SongFetch fetch, OverlayFlags shown, TimerCon
 struct GameFrame::SongsWait {
     std::vector<int> songs;
     std::vector<std::shared_ptr<rt::ClipTask>> tasks;
-    std::vector<bool> asked;  // the song's task was handed to WaitForSong once
-    bool retried = false;     // "Try again" was chosen for one of them
+    std::vector<bool> asked;     // the song's task was handed to WaitForSong once
+    std::vector<int> startedAt;  // the count of retries when the song's task started
+    int retries = 0;             // "Try again" chosen for any of them
     std::vector<std::shared_ptr<rt::AudioClip>> clips;
     OverlayFlags shown;
     TimerControl* clock;
@@ -157,6 +158,7 @@ void GameFrame::WaitForSongs(std::vector<int> songs, OverlayFlags shown, TimerCo
     auto wait = std::make_shared<SongsWait>();
     for (int song : songs) wait->tasks.push_back(DecodeSong(song));
     wait->asked.assign(songs.size(), false);
+    wait->startedAt.assign(songs.size(), 0);
     wait->clips.resize(songs.size());
     wait->songs = std::move(songs);
     wait->shown = shown;
@@ -186,16 +188,24 @@ void GameFrame::WaitForSongsFrom(size_t i, std::shared_ptr<SongsWait> wait) {
         wait->then(std::move(wait->clips));
         return;
     }
+    // A song asked for before the last "Try again" and still coming may have been answered by
+    // the trouble the player saw: it is waited out, and asked for anew below if it failed.
+    if (wait->startedAt[i] < wait->retries && !wait->tasks[i]->IsCompleted()) {
+        StartPlayRoutine(RunStaleSong(i, std::move(wait)));
+        return;
+    }
     // The first time, the task started with the others; after a failure a new one. Once a
     // "Try again" was chosen, a later song that had failed too is asked for anew without asking
     // the player again, so one "Try again" serves them all.
     auto fetch = [wait, i] {
-        if (wait->asked[i]) wait->retried = true;
-        if (wait->retried)
-            for (size_t j = i; j < wait->songs.size(); ++j)
-                if (wait->tasks[j] && wait->tasks[j]->IsFaulted())
-                    wait->tasks[j] = DecodeSong(wait->songs[j]);
+        if (wait->asked[i]) ++wait->retries;
         wait->asked[i] = true;
+        for (size_t j = i; j < wait->songs.size(); ++j)
+            if (wait->tasks[j] && wait->tasks[j]->IsFaulted() &&
+                wait->startedAt[j] < wait->retries) {
+                wait->tasks[j] = DecodeSong(wait->songs[j]);
+                wait->startedAt[j] = wait->retries;
+            }
         return wait->tasks[i];
     };
     WaitForSong(std::move(fetch), kShowLoading | kShowBackHome, wait->clock,
@@ -204,6 +214,15 @@ void GameFrame::WaitForSongsFrom(size_t i, std::shared_ptr<SongsWait> wait) {
                     wait->tasks[i].reset();
                     WaitForSongsFrom(i + 1, wait);
                 });
+}
+
+rt::Routine GameFrame::RunStaleSong(size_t i, std::shared_ptr<SongsWait> wait) {
+    if (wait->clock) wait->clock->onPause();
+    std::shared_ptr<rt::ClipTask> task = wait->tasks[i];
+    while (!task->IsCompleted()) co_await rt::WaitEndOfFrame();
+    task.reset();
+    if (wait->clock) wait->clock->onResume();
+    WaitForSongsFrom(i, std::move(wait));
 }
 
 void GameFrame::AskToRetrySong(SongFetch fetch, OverlayFlags shown, TimerControl* clock,

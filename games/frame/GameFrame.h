@@ -147,6 +147,7 @@ class GameFrame : public rt::Component, public virtual FrameSceneData {
     struct SongsWait;
     rt::Routine RunLocalSongs(std::shared_ptr<SongsWait> wait);
     void WaitForSongsFrom(size_t i, std::shared_ptr<SongsWait> wait);
+    rt::Routine RunStaleSong(size_t i, std::shared_ptr<SongsWait> wait);
 
     GameFrameDef frameDef_;
     const GameInfo* game_ = nullptr;

@@ -18,12 +18,34 @@ AudioClipCache& AudioClipCache::Global() {
 
 AudioClipCache::AudioClipCache() = default;
 AudioClipCache::~AudioClipCache() {
+    downloads_.clear();  // a download being run finishes, and may still post its decode
     worker_.reset();
 }
 
 DecodeWorker& AudioClipCache::Worker() {
     if (!worker_) worker_ = std::make_unique<DecodeWorker>();
     return *worker_;
+}
+
+size_t AudioClipCache::DownloadThread() {
+    size_t best = 0;
+    for (size_t i = 1; i < downloads_.size(); ++i)
+        if (downloadJobs_[i] < downloadJobs_[best]) best = i;
+    if (downloads_.empty() || (downloadJobs_[best] > 0 && downloads_.size() < kDownloads)) {
+        downloads_.push_back(std::make_unique<DecodeWorker>());
+        best = downloads_.size() - 1;
+    }
+    return best;
+}
+
+void AudioClipCache::Finish(const std::string& key, const std::shared_ptr<ClipTask>& task,
+                            std::shared_ptr<AudioClip> clip, std::string error) {
+    {
+        std::lock_guard lock(mutex_);
+        if (clip) clip = clips_.emplace(key, clip).first->second;
+        decoding_.erase(key);
+    }
+    task->Complete(std::move(clip), std::move(error));
 }
 
 std::shared_ptr<AudioClip> AudioClipCache::Get(const std::string& path) {
@@ -62,12 +84,38 @@ std::shared_ptr<ClipTask> AudioClipCache::GetAsyncWith(const std::string& key, L
     Worker().Post([this, key, task, load = std::move(load)] {
         std::string error;
         auto clip = load(error);
-        {
-            std::lock_guard lock(mutex_);
-            if (clip) clip = clips_.emplace(key, clip).first->second;
-            decoding_.erase(key);
+        Finish(key, task, std::move(clip), std::move(error));
+    });
+    return task;
+}
+
+std::shared_ptr<ClipTask> AudioClipCache::DownloadAsyncWith(const std::string& key,
+                                                            Download download) {
+    std::lock_guard lock(mutex_);
+    auto task = std::make_shared<ClipTask>(key);
+    if (auto it = clips_.find(key); it != clips_.end()) {
+        task->Complete(it->second, {});
+        return task;
+    }
+    if (auto it = decoding_.find(key); it != decoding_.end()) return it->second;
+    decoding_.emplace(key, task);
+    DecodeWorker* decoder = &Worker();  // made here: the download threads only post to it
+    const size_t thread = DownloadThread();
+    ++downloadJobs_[thread];
+    downloads_[thread]->Post([this, thread, decoder, key, task, download = std::move(download)] {
+        std::vector<unsigned char> bytes;
+        std::string name, error;
+        const bool fetched = download(bytes, name, error);
+        --downloadJobs_[thread];
+        if (!fetched) {
+            Finish(key, task, nullptr, std::move(error));
+            return;
         }
-        task->Complete(std::move(clip), std::move(error));
+        decoder->Post([this, key, task, bytes = std::move(bytes), name = std::move(name)] {
+            std::string error;
+            auto clip = AudioClip::FromBytes(bytes.data(), bytes.size(), name, &error);
+            Finish(key, task, std::move(clip), std::move(error));
+        });
     });
     return task;
 }
@@ -153,24 +201,29 @@ std::string FindResource(const std::string& contentRoot, const std::string& reso
     return {};
 }
 
-// Fetches the resource under its first name that answers, then decodes it.
-std::shared_ptr<AudioClip> FetchClip(const ClipFetcher& fetch, const std::string& resource,
-                                     std::string& error) {
+// Fetches the resource under its first name that answers; false with the last reason.
+bool FetchBytes(const ClipFetcher& fetch, const std::string& resource,
+                std::vector<unsigned char>& bytes, std::string& name, std::string& error) {
     if (!fetch) {
         error = "no way to fetch " + resource + " from the content root";
-        return nullptr;
+        return false;
     }
-    std::vector<unsigned char> bytes;
     for (const char* ext : kExtensions) {
-        std::string name = resource + ext;
+        name = resource + ext;
         std::string why;
-        if (!fetch(name, bytes, why)) {
-            error = why;
-            continue;
-        }
-        return AudioClip::FromBytes(bytes.data(), bytes.size(), name, &error);
+        if (fetch(name, bytes, why)) return true;
+        error = why;
     }
-    return nullptr;
+    return false;
+}
+
+// The same, then decoded.
+std::shared_ptr<AudioClip> FetchClip(const ClipFetcher& fetch, const std::string& resource,
+                                     std::string& error) {
+    std::vector<unsigned char> bytes;
+    std::string name;
+    if (!FetchBytes(fetch, resource, bytes, name, error)) return nullptr;
+    return AudioClip::FromBytes(bytes.data(), bytes.size(), name, &error);
 }
 
 }  // namespace
@@ -199,9 +252,11 @@ std::shared_ptr<ClipTask> LoadClipAsync(const std::string& contentRoot,
                                         const std::string& resource) {
     if (IsWebRoot(contentRoot)) {
         ClipFetcher fetch = CurrentFetcher();
-        return AudioClipCache::Global().GetAsyncWith(
-            contentRoot + "/" + resource,
-            [fetch, resource](std::string& error) { return FetchClip(fetch, resource, error); });
+        return AudioClipCache::Global().DownloadAsyncWith(
+            contentRoot + "/" + resource, [fetch, resource](std::vector<unsigned char>& bytes,
+                                                            std::string& name, std::string& error) {
+                return FetchBytes(fetch, resource, bytes, name, error);
+            });
     }
     std::string path = FindResource(contentRoot, resource);
     if (path.empty()) {

@@ -2,6 +2,8 @@
 // Clips by path, decoded once and shared. Decoding a long song takes a while (about a tenth
 // of a second for fifty seconds of Vorbis), so scenes that open with one can have it decoded
 // on the worker thread: GetAsync / LoadClipAsync return a task to poll.
+#include <array>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -34,6 +36,14 @@ class AudioClipCache {
     using Loader = std::function<std::shared_ptr<AudioClip>(std::string& error)>;
     std::shared_ptr<AudioClip> GetWith(const std::string& key, const Loader& load);
     std::shared_ptr<ClipTask> GetAsyncWith(const std::string& key, Loader load);
+    // The clip cached under key, or downloaded by download on one of a few download threads
+    // (a stalled download holds up neither the decodes nor the other downloads), then decoded
+    // on the worker and cached when it succeeds. download gives the bytes and the name they
+    // were found under (its extension tells the format).
+    using Download = std::function<bool(std::vector<unsigned char>& bytes, std::string& name,
+                                        std::string& error)>;
+    // Main thread only.
+    std::shared_ptr<ClipTask> DownloadAsyncWith(const std::string& key, Download download);
 
     // Drops the clips that nothing outside the cache holds; returns how many went.
     size_t UnloadUnused();
@@ -41,11 +51,19 @@ class AudioClipCache {
     size_t Size() const;
 
   private:
+    static constexpr size_t kDownloads = 3;  // the HTTP client keeps a worker free of large ones
     DecodeWorker& Worker();
+    // The download thread with the fewest downloads (made as needed); its index.
+    size_t DownloadThread();
+    // Caches a finished clip and completes its task.
+    void Finish(const std::string& key, const std::shared_ptr<ClipTask>& task,
+                std::shared_ptr<AudioClip> clip, std::string error);
     mutable std::mutex mutex_;  // the worker adds what it decoded
     std::unordered_map<std::string, std::shared_ptr<AudioClip>> clips_;
     std::unordered_map<std::string, std::shared_ptr<ClipTask>> decoding_;
-    std::unique_ptr<DecodeWorker> worker_;  // last: it stops first
+    std::unique_ptr<DecodeWorker> worker_;  // stops after the downloads, which post to it
+    std::vector<std::unique_ptr<DecodeWorker>> downloads_;     // made on the main thread
+    std::array<std::atomic<int>, kDownloads> downloadJobs_{};  // queued or running, by thread
 };
 
 // Fetches a file of an http(s) content root by its relative name ("SONGS/m12.ogg"), blocking

@@ -210,6 +210,24 @@ TEST_F(NetworkFaults, ASongFromAWebRootFailsWithoutStickingAndComesOnceTheServer
     rt::AudioClipCache::Global().Clear();
 }
 
+// Songs download side by side: one that stalls holds up no other (nor its decode).
+TEST_F(NetworkFaults, AStalledSongHoldsUpNoOtherSong) {
+    const std::string tone = challengetest::ToneBytes(1);
+    WriteBytes("SONGS/m1.wav", tone);
+    WriteBytes("SONGS/m2.wav", tone);
+    rt::AudioClipCache::Global().Clear();
+    server->Set(Fault::Stalled, "SONGS/m1.");
+    auto stalled = rt::LoadClipAsync(server->Url(), "SONGS/m1");
+    auto well = rt::LoadClipAsync(server->Url(), "SONGS/m2");
+    ASSERT_TRUE(WaitUntil([&] { return well->IsCompleted(); }));
+    EXPECT_TRUE(well->IsSucceeded()) << well->Error();
+    EXPECT_FALSE(stalled->IsCompleted());
+    ASSERT_TRUE(WaitUntil([&] { return stalled->IsCompleted(); }));
+    EXPECT_TRUE(stalled->IsFaulted());
+    server->Set(Fault::None);
+    rt::AudioClipCache::Global().Clear();
+}
+
 // The app closing while a song downloads on the worker: the download is given up and the
 // client it uses is destroyed only after it returned.
 TEST_F(NetworkFaults, ClosingTheNetworkWhileASongDownloadsEndsTheDownloadFirst) {
