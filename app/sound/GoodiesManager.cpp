@@ -42,6 +42,7 @@ void GoodiesManager::LoadSoundsAsync(const std::string& contentRoot) {
         {"Error", &_Error},           {"Tap", &_Tap},
         {"Wrong1", &_Wrong1},         {"Wrong2", &_Wrong2},
         {"Applause", &_Applause},     {"Explosion", &_Explode}};
+    waitForSounds_ = !rt::IsWebRoot(contentRoot);
     for (const auto& [name, into] : sounds)
         pendingSounds_.push_back(
             {rt::LoadClipAsync(contentRoot, std::string("SOUNDS/") + name), into});
@@ -97,7 +98,7 @@ void GoodiesManager::StopFade() {
 
 void GoodiesManager::PlayClip(const std::shared_ptr<rt::AudioClip>& clip) {
     if (!mPLAYER) return;
-    CollectSounds(true);  // clip is one of the fields that this fills
+    CollectSounds(waitForSounds_);  // clip is one of the fields that this fills
     songTask_.reset();
     // A feedback sound cuts the song, and with it the song's fade-in: it plays at full volume.
     StopFade();

@@ -30,9 +30,12 @@ class GoodiesManager : public rt::Component {
     // Member 0..6, read on first use (the home menu shows none of them).
     std::array<rt::Sprite, 7> _AvatarOfMembers;
 
-    // Decodes the feedback sounds on the decode worker: start-up does not wait for them,
-    // and a sound asked for before it is ready is waited for then.
+    // Decodes the feedback sounds on the decode worker: start-up does not wait for them. From
+    // a local root a sound asked for before it is ready is waited for then; from a web root it
+    // is a download, never waited for: a sound not there yet is not played.
     void LoadSoundsAsync(const std::string& contentRoot);
+    // Whether some feedback sounds are still decoding or downloading.
+    bool SoundsPending() const { return !pendingSounds_.empty(); }
     void Update() override;
 
     // Takes the node's audio player.
@@ -61,5 +64,6 @@ class GoodiesManager : public rt::Component {
     void StartSong(const std::shared_ptr<rt::AudioClip>& song);
     uint64_t fade_ = 0;  // the song's fade-in tween
     std::vector<PendingSound> pendingSounds_;
+    bool waitForSounds_ = true;               // false for a web root's
     std::shared_ptr<rt::ClipTask> songTask_;  // the song being decoded, while still wanted
 };

@@ -10,6 +10,7 @@
 #include "app/overlay/GlobaCanvas.h"
 #include "app/overlay/GlobaCanvasLayout.h"
 #include "app/promotion/PromotionBanner.h"
+#include "app/sound/GoodiesManager.h"
 #include "challenges/ChallengeGame.h"
 #include "challenges/picturesong/WC_P2S.h"
 #include "challenges/rhythm/WC_BeatControl.h"
@@ -663,6 +664,24 @@ TEST_F(ChallengeFaults, TheFlyTurretsShootSilentlyWhileTheirSoundDownloads) {
     Press("ClickStartGame");
     fired = false;
     EXPECT_TRUE(WaitUntil([&] { return turretHeard(fired); }));
+    rt::AudioClipCache::Global().Clear();
+}
+
+TEST_F(NetworkFaults, AFeedbackSoundAskedForWhileTheSoundsDownloadIsNotWaitedFor) {
+    WriteBytes("SOUNDS/Tap.wav", challengetest::ToneBytes(1));
+    rt::AudioClipCache::Global().Clear();
+    server->Set(Fault::Stalled, "SOUNDS/");
+    engine->LoadSceneNow("Home");
+    Frames(2);
+    GoodiesManager* sounds = GoodiesManager::Instance();
+    ASSERT_NE(sounds, nullptr);
+    ASSERT_TRUE(sounds->SoundsPending());
+    sounds->PlaySoundTap();  // returns at once: nothing to play yet
+    EXPECT_TRUE(sounds->SoundsPending());
+    EXPECT_FALSE(sounds->mPLAYER->IsPlaying());
+    ASSERT_TRUE(WaitUntil([&] { return !sounds->SoundsPending(); }));
+    EXPECT_EQ(sounds->_Tap, nullptr);
+    server->Set(Fault::None);
     rt::AudioClipCache::Global().Clear();
 }
 
