@@ -145,23 +145,26 @@ rt::Sprite VerticalGradient(rt::Color top, rt::Color bottom) {
     return tex ? rt::Sprite::Whole(tex) : rt::Sprite{};
 }
 
+namespace {
+// The file of relPath under a local content folder ("file://" or a plain path); empty for a
+// web address or no folder.
+std::string PathUnder(std::string folder, const std::string& relPath) {
+    if (folder.empty() || IsRemote(folder)) return {};
+    if (folder.rfind("file://", 0) == 0) folder = folder.substr(7);
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    return folder + "/" + relPath;
+}
+}  // namespace
+
 std::string LocalContentPath(const std::string& relPath) {
-    std::string root = App().contentRoot;
-    if (root.empty() || IsRemote(root)) return {};
-    if (root.rfind("file://", 0) == 0) root = root.substr(7);
-    while (root.size() > 1 && root.back() == '/') root.pop_back();
-    return root + "/" + relPath;
+    return PathUnder(App().contentRoot, relPath);
 }
 
 std::string ArtPath(const std::string& relPath) {
     if (!IsRemote(App().contentRoot)) return LocalContentPath(relPath);
-    std::string shipped = App().shippedContent;
-    if (shipped.empty() || IsRemote(shipped)) return {};
-    if (shipped.rfind("file://", 0) == 0) shipped = shipped.substr(7);
-    while (shipped.size() > 1 && shipped.back() == '/') shipped.pop_back();
-    std::string path = shipped + "/" + relPath;
+    std::string path = PathUnder(App().shippedContent, relPath);
     std::error_code ec;
-    return std::filesystem::is_regular_file(path, ec) ? path : std::string();
+    return !path.empty() && std::filesystem::is_regular_file(path, ec) ? path : std::string();
 }
 
 std::string ContentAddress(const std::string& relPath) {

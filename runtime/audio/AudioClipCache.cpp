@@ -72,15 +72,22 @@ std::shared_ptr<AudioClip> AudioClipCache::GetWith(const std::string& key, const
     return clips_.emplace(key, clip).first->second;  // the worker may have been quicker
 }
 
-std::shared_ptr<ClipTask> AudioClipCache::GetAsyncWith(const std::string& key, Loader load) {
-    std::lock_guard lock(mutex_);
-    auto task = std::make_shared<ClipTask>(key);
+std::shared_ptr<ClipTask> AudioClipCache::CachedOrRunning(const std::string& key,
+                                                          std::shared_ptr<ClipTask>& task) {
+    task = std::make_shared<ClipTask>(key);
     if (auto it = clips_.find(key); it != clips_.end()) {
         task->Complete(it->second, {});
         return task;
     }
     if (auto it = decoding_.find(key); it != decoding_.end()) return it->second;
     decoding_.emplace(key, task);
+    return nullptr;
+}
+
+std::shared_ptr<ClipTask> AudioClipCache::GetAsyncWith(const std::string& key, Loader load) {
+    std::lock_guard lock(mutex_);
+    std::shared_ptr<ClipTask> task;
+    if (auto known = CachedOrRunning(key, task)) return known;
     Worker().Post([this, key, task, load = std::move(load)] {
         std::string error;
         auto clip = load(error);
@@ -92,13 +99,8 @@ std::shared_ptr<ClipTask> AudioClipCache::GetAsyncWith(const std::string& key, L
 std::shared_ptr<ClipTask> AudioClipCache::DownloadAsyncWith(const std::string& key,
                                                             Download download) {
     std::lock_guard lock(mutex_);
-    auto task = std::make_shared<ClipTask>(key);
-    if (auto it = clips_.find(key); it != clips_.end()) {
-        task->Complete(it->second, {});
-        return task;
-    }
-    if (auto it = decoding_.find(key); it != decoding_.end()) return it->second;
-    decoding_.emplace(key, task);
+    std::shared_ptr<ClipTask> task;
+    if (auto known = CachedOrRunning(key, task)) return known;
     DecodeWorker* decoder = &Worker();  // made here: the download threads only post to it
     const size_t thread = DownloadThread();
     ++downloadJobs_[thread];

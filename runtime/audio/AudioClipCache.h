@@ -55,6 +55,10 @@ class AudioClipCache {
     DecodeWorker& Worker();
     // The download thread with the fewest downloads (made as needed); its index.
     size_t DownloadThread();
+    // Under the lock: a completed task when key is cached, the running task when it is being
+    // made; otherwise null, with `task` made and registered as the one running.
+    std::shared_ptr<ClipTask> CachedOrRunning(const std::string& key,
+                                              std::shared_ptr<ClipTask>& task);
     // Caches a finished clip and completes its task.
     void Finish(const std::string& key, const std::shared_ptr<ClipTask>& task,
                 std::shared_ptr<AudioClip> clip, std::string error);

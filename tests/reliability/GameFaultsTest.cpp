@@ -251,19 +251,12 @@ TEST_F(NetworkFaults, AMusicQuizSongAsksToRetryWithTheClockHeldAndPlaysOnceItArr
     const std::string tone = challengetest::ToneBytes(1);
     for (int s = 0; s < MyConstant::kSongCount; ++s)
         WriteBytes("SONGS/m" + std::to_string(s) + ".wav", tone);
-    const GameInfo* info = game_catalogue::Find(GameType::Art, 0);
-    ASSERT_NE(info, nullptr);
     using Phase = GameMusicQuiz::Phase;
     for (Fault fault : kAllFaults) {
         SCOPED_TRACE(FaultName(fault));
         rt::AudioClipCache::Global().Clear();
         server->Set(fault);
-        engine->LoadSceneNow("Home");
-        Frames(4);
-        MyVari::_PlayingGameType = int(GameType::Art);
-        MyVari::_PlayingGameID = 0;
-        engine->LoadSceneNow(info->scene);
-        Frames(4);
+        ASSERT_NO_FATAL_FAILURE(OpenGame(GameType::Art, 0));
         auto& game = Find<GameMusicQuiz>();
         GlobaCanvas& overlay = *GlobaCanvas::Instance();
         Press("ClickStartGame");
@@ -297,16 +290,9 @@ TEST_F(NetworkFaults, AMusicQuizSongAsksToRetryWithTheClockHeldAndPlaysOnceItArr
 // dialog or song turns up at home once the download gives up).
 TEST_F(NetworkFaults, GoingHomeWhileASongDownloadsLeavesNothingRunning) {
     WriteBytes("SONGS/m3.wav", challengetest::ToneBytes(1));
-    const GameInfo* info = game_catalogue::Find(GameType::Art, 0);
-    ASSERT_NE(info, nullptr);
     rt::AudioClipCache::Global().Clear();
     server->Set(Fault::Stalled);
-    engine->LoadSceneNow("Home");
-    Frames(4);
-    MyVari::_PlayingGameType = int(GameType::Art);
-    MyVari::_PlayingGameID = 0;
-    engine->LoadSceneNow(info->scene);
-    Frames(4);
+    ASSERT_NO_FATAL_FAILURE(OpenGame(GameType::Art, 0));
     Press("ClickStartGame");
     GlobaCanvas& overlay = *GlobaCanvas::Instance();
     ASSERT_TRUE(overlay._Loading->ActiveSelf());
@@ -347,12 +333,7 @@ TEST_F(NetworkFaults, TheOtherSongRoundsWaitForTheirSongAndAskToRetry) {
             SCOPED_TRACE(info->scene + " " + FaultName(fault));
             rt::AudioClipCache::Global().Clear();
             server->Set(fault);
-            engine->LoadSceneNow("Home");
-            Frames(4);
-            MyVari::_PlayingGameType = int(GameType::Art);
-            MyVari::_PlayingGameID = c.id;
-            engine->LoadSceneNow(info->scene);
-            Frames(4);
+            ASSERT_NO_FATAL_FAILURE(OpenGame(GameType::Art, c.id));
             auto& game = Find<ArtGame>();
             GlobaCanvas& overlay = *GlobaCanvas::Instance();
             Press("ClickStartGame");
@@ -375,20 +356,9 @@ TEST_F(NetworkFaults, TheOtherSongRoundsWaitForTheirSongAndAskToRetry) {
     rt::AudioClipCache::Global().Clear();
 }
 
-// The games as the home menu opens them, and the weekly challenges as the missions tab does
-// (the home menu first, for its overlay).
+// The weekly challenges as the missions tab opens them (the home menu first, for its overlay).
 class ChallengeFaults : public NetworkFaults {
   protected:
-    void OpenGame(GameType type, int id) {
-        const GameInfo* info = game_catalogue::Find(type, id);
-        ASSERT_NE(info, nullptr);
-        engine->LoadSceneNow("Home");
-        Frames(4);
-        MyVari::_PlayingGameType = int(type);
-        MyVari::_PlayingGameID = id;
-        engine->LoadSceneNow(info->scene);
-        Frames(4);
-    }
     template <class Game>
     Game& OpenChallenge(int id) {
         engine->LoadSceneNow("Home");

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/AppNet.h"
+#include "core/GameInfo.h"
 #include "core/MyConstant.h"
 #include "core/MyVari.h"
 #include "runtime/core/Random.h"
@@ -142,14 +143,15 @@ class PuzzleTest : public WholeAppFixture {
     }
 
     // Opens the home menu (it makes the overlay), then the game as its card does.
-    void OpenGame(int id) {
+    void OpenGame(GameType type, int id) {
         engine->LoadSceneNow("Home");
         Frames(4);
-        MyVari::_PlayingGameType = 2;
+        MyVari::_PlayingGameType = int(type);
         MyVari::_PlayingGameID = id;
-        engine->LoadSceneNow(MyVari::MiniGameSceneByID(2, id));
+        engine->LoadSceneNow(MyVari::MiniGameSceneByID(int(type), id));
         Frames(4);
     }
+    void OpenGame(int id) { OpenGame(GameType::Puzzle, id); }
     // Frames until the condition holds, each at least a millisecond of real time so that the
     // network and decoding threads get their turn; false when it did not within the time.
     template <class Pred>
